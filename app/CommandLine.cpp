@@ -1,0 +1,47 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace {
+bool ParseInt(const std::string& text, int& out) {
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc() && end == text.data() + text.size() && out >= 0;
+}
+} // namespace
+
+const char* CommandLine::Usage() {
+    return "usage: platformer [--headless] [--frames N] [--content DIR] [--scene FILE] [--data-dir DIR]\n"
+           "                  [--screenshot OUT.png] [--replay FILE]\n";
+}
+
+std::string CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](std::string& into) -> bool {
+            if (i + 1 >= args.size()) return false;
+            into = args[++i];
+            return true;
+        };
+        if (arg == "--headless") {
+            out.headless = true;
+        } else if (arg == "--help" || arg == "-h") {
+            out.help = true;
+        } else if (arg == "--frames") {
+            std::string text;
+            if (!value(text) || !ParseInt(text, out.frames)) return "--frames needs a whole number";
+        } else if (arg == "--content") {
+            if (!value(out.contentDir)) return "--content needs a folder";
+        } else if (arg == "--scene") {
+            if (!value(out.scene)) return "--scene needs a scene file";
+        } else if (arg == "--data-dir") {
+            if (!value(out.dataDir)) return "--data-dir needs a folder";
+        } else if (arg == "--screenshot") {
+            if (!value(out.screenshot)) return "--screenshot needs a file name";
+        } else if (arg == "--replay") {
+            if (!value(out.replay)) return "--replay needs a file";
+        } else {
+            return "unknown option '" + arg + "'";
+        }
+    }
+    return {};
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the player or a script asked for on the command line.
+struct CommandLine {
+    bool headless = false;
+    int frames = -1;            // -1: run until quit (headless default: 120)
+    std::string contentDir;     // default: the content folder of the build
+    std::string scene;          // a scene file instead of build index 0
+    std::string dataDir;
+    std::string screenshot;
+    std::string replay;
+    bool help = false;
+
+    // Empty on success, else what is wrong.
+    static std::string Parse(const std::vector<std::string>& args, CommandLine& out);
+    static const char* Usage();
+};

@@ -1,0 +1,5 @@
+#include "core/CoreTypes.h"
+
+#include "engine/reflection/TypeRegistry.h"
+
+void RegisterCoreTypes(engine::TypeRegistry&) {}

@@ -1,0 +1,179 @@
+#include "engine/ProjectSettings.h"
+
+#include "engine/reflection/LoadContext.h"
+#include "engine/reflection/LoadError.h"
+
+#include <fstream>
+
+namespace engine {
+
+namespace {
+float Number(const nlohmann::json& value, LoadContext& context) {
+    if (!value.is_number()) context.Fail("expected a number");
+    return value.get<float>();
+}
+
+Vector2 Pair(const nlohmann::json& value, LoadContext& context) {
+    if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) {
+        context.Fail("expected [x, y]");
+    }
+    return {value[0].get<float>(), value[1].get<float>()};
+}
+
+std::string Text(const nlohmann::json& value, LoadContext& context) {
+    if (!value.is_string()) context.Fail("expected a string");
+    return value.get<std::string>();
+}
+
+void ReadLayers(const nlohmann::json& value, ProjectSettings& out, LoadContext& context) {
+    if (!value.is_array() || value.size() > 32) context.Fail("expected an array of at most 32 layer names");
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        PathScope scope(context, i);
+        out.layers[i] = Text(value[i], context);
+    }
+}
+
+void ReadCollisionMatrix(const nlohmann::json& value, ProjectSettings& out, LoadContext& context) {
+    // {"ignore": [["Player", "Enemy"], ...]}: pairs of layers that never touch.
+    if (!value.is_object()) context.Fail("expected an object with \"ignore\"");
+    for (const auto& [key, pairs] : value.items()) {
+        PathScope scope(context, key);
+        if (key != "ignore") context.Fail("unknown key");
+        if (!pairs.is_array()) context.Fail("expected an array of layer pairs");
+        for (std::size_t i = 0; i < pairs.size(); ++i) {
+            PathScope pairScope(context, i);
+            const auto& pair = pairs[i];
+            if (!pair.is_array() || pair.size() != 2) context.Fail("expected [layer, layer]");
+            int a = out.NameToLayer(Text(pair[0], context));
+            int b = out.NameToLayer(Text(pair[1], context));
+            if (a < 0 || b < 0) context.Fail("unknown layer name");
+            out.collides[a] &= ~(1u << b);
+            out.collides[b] &= ~(1u << a);
+        }
+    }
+}
+
+void ReadScenes(const nlohmann::json& value, ProjectSettings& out, LoadContext& context) {
+    if (!value.is_array()) context.Fail("expected an array of scenes");
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        PathScope scope(context, i);
+        const auto& entry = value[i];
+        if (!entry.is_object() || !entry.contains("index") || !entry["index"].is_number_integer() ||
+            !entry.contains("path") || !entry["path"].is_string()) {
+            context.Fail("expected {\"index\": n, \"path\": \"...\"}");
+        }
+        BuildScene scene{entry["index"].get<int>(), entry["path"].get<std::string>(), {}};
+        scene.name = entry.contains("name") ? Text(entry["name"], context)
+                                            : std::filesystem::path(scene.path).stem().stem().string();
+        if (out.SceneByIndex(scene.index)) context.Fail("scene index listed twice");
+        out.scenes.push_back(std::move(scene));
+    }
+}
+} // namespace
+
+ProjectSettings::ProjectSettings() {
+    collides.fill(0xFFFFFFFFu);
+    layers[0] = "Default";
+}
+
+std::string ProjectSettings::Load(const std::filesystem::path& file, ProjectSettings& out) {
+    out = ProjectSettings();
+    LoadContext context(file.string(), nullptr);
+    try {
+        std::ifstream in(file);
+        if (!in) context.Fail("cannot open the project settings");
+        try {
+            out.raw = nlohmann::json::parse(in);
+        } catch (const nlohmann::json::parse_error& e) {
+            context.Fail(std::string("malformed JSON: ") + e.what());
+        }
+        if (!out.raw.is_object()) context.Fail("expected an object");
+        const auto& raw = out.raw;
+        if (raw.contains("layers")) {
+            PathScope scope(context, "layers");
+            ReadLayers(raw["layers"], out, context);
+        }
+        if (raw.contains("tags")) {
+            PathScope scope(context, "tags");
+            if (!raw["tags"].is_array()) context.Fail("expected an array of tags");
+            out.tags = {"Untagged"};
+            for (std::size_t i = 0; i < raw["tags"].size(); ++i) {
+                PathScope item(context, i);
+                std::string tag = Text(raw["tags"][i], context);
+                if (!out.HasTag(tag)) out.tags.push_back(tag);
+            }
+        }
+        if (raw.contains("collisionMatrix")) {
+            PathScope scope(context, "collisionMatrix");
+            ReadCollisionMatrix(raw["collisionMatrix"], out, context);
+        }
+        if (raw.contains("gravity")) {
+            PathScope scope(context, "gravity");
+            out.gravity = Pair(raw["gravity"], context);
+        }
+        if (raw.contains("fixedTimestep")) {
+            PathScope scope(context, "fixedTimestep");
+            out.fixedTimestep = Number(raw["fixedTimestep"], context);
+            if (!(out.fixedTimestep > 0.0f)) context.Fail("must be above 0");
+        }
+        if (raw.contains("maximumDeltaTime")) {
+            PathScope scope(context, "maximumDeltaTime");
+            out.maximumDeltaTime = Number(raw["maximumDeltaTime"], context);
+        }
+        if (raw.contains("physicsScale")) {
+            PathScope scope(context, "physicsScale");
+            out.physicsScale = Number(raw["physicsScale"], context);
+            if (!(out.physicsScale > 0.0f)) context.Fail("must be above 0");
+        }
+        if (raw.contains("scenes")) {
+            PathScope scope(context, "scenes");
+            ReadScenes(raw["scenes"], out, context);
+        }
+        if (raw.contains("inputActions")) {
+            PathScope scope(context, "inputActions");
+            out.inputActions = Text(raw["inputActions"], context);
+        }
+        if (raw.contains("mixer")) {
+            PathScope scope(context, "mixer");
+            out.mixer = Text(raw["mixer"], context);
+        }
+        if (raw.contains("referenceResolution")) {
+            PathScope scope(context, "referenceResolution");
+            out.referenceResolution = Pair(raw["referenceResolution"], context);
+        }
+    } catch (const LoadError& e) {
+        return e.what();
+    }
+    return {};
+}
+
+int ProjectSettings::NameToLayer(const std::string& name) const {
+    if (name.empty()) return -1;
+    for (int i = 0; i < 32; ++i) {
+        if (layers[static_cast<std::size_t>(i)] == name) return i;
+    }
+    return -1;
+}
+
+bool ProjectSettings::HasTag(const std::string& tag) const {
+    for (const auto& t : tags) {
+        if (t == tag) return true;
+    }
+    return false;
+}
+
+const BuildScene* ProjectSettings::SceneByIndex(int index) const {
+    for (const auto& scene : scenes) {
+        if (scene.index == index) return &scene;
+    }
+    return nullptr;
+}
+
+const BuildScene* ProjectSettings::SceneByName(const std::string& name) const {
+    for (const auto& scene : scenes) {
+        if (scene.name == name) return &scene;
+    }
+    return nullptr;
+}
+
+} // namespace engine

@@ -1,0 +1,153 @@
+#pragma once
+
+#include "engine/AssetRegistry.h"
+#include "engine/EngineModule.h"
+#include "engine/InvokeScheduler.h"
+#include "engine/Lifecycle.h"
+#include "engine/Log.h"
+#include "engine/ProjectSettings.h"
+#include "engine/Random.h"
+#include "engine/RoutineScheduler.h"
+#include "engine/SceneManager.h"
+#include "engine/TimeState.h"
+#include "engine/math/Quaternion.h"
+#include "engine/reflection/TypeRegistry.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+class Prefab;
+class Transform;
+
+struct RuntimeOptions {
+    std::filesystem::path contentRoot;
+    bool headless = true;
+    std::uint32_t seed = 12345;
+    // Registers the game's component and asset types (the engine never names them itself).
+    std::function<void(TypeRegistry&)> registerTypes;
+    // Adds platform modules (physics, input, rendering, audio) before the first frame.
+    std::function<void(class Runtime&)> addModules;
+    bool echoLog = true;
+};
+
+// One running game: the object model, the clock, the scenes and the platform modules, and the
+// frame that drives them in a fixed order.
+class Runtime {
+public:
+    explicit Runtime(RuntimeOptions options);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // The runtime whose frame is running (or the last one made current).
+    static Runtime* Current();
+    void MakeCurrent();
+
+    const RuntimeOptions& options() const { return _options; }
+    // Empty when content/project.json loaded; else why not.
+    const std::string& startupError() const { return _startupError; }
+
+    LogSink log;
+    TypeRegistry types;
+    ProjectSettings project;
+    TimeState time;
+    RandomGenerator random;
+    AssetRegistry assets;
+    RoutineScheduler routines;
+    InvokeScheduler invokes;
+    Lifecycle lifecycle;
+    SceneManager scenes;
+
+    // One frame of `realDelta` seconds, in the engine's order.
+    void Frame(float realDelta);
+
+    void AddModule(std::unique_ptr<EngineModule> module);
+    const std::vector<std::unique_ptr<EngineModule>>& modules() const { return _modules; }
+    template <class M>
+    M* GetModule() const {
+        for (const auto& module : _modules) {
+            if (auto* found = dynamic_cast<M*>(module.get())) return found;
+        }
+        return nullptr;
+    }
+
+    GameObject& CreateGameObject(std::string name);
+    GameObject* Instantiate(const Prefab& prefab, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
+    GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
+    void Destroy(GameObject* object);
+    void Destroy(Component* component);
+
+    // Lookups over the loaded scenes, active objects only, in scene order.
+    GameObject* Find(std::string_view name) const;
+    GameObject* FindWithTag(std::string_view tag) const;
+    std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+
+    // The application was sent to the background (true) or came back (false).
+    void SetApplicationPaused(bool paused);
+    void Quit();
+    bool quitRequested() const { return _quitRequested; }
+
+    std::uint64_t fixedStepLimit = 8; // physics steps at most per frame
+
+private:
+    template <class Fn>
+    void ForEachObject(Fn fn) const;
+    GameObject* Spawn(const Prefab& prefab, Transform* parent, const std::function<void(Transform&)>& place);
+
+    RuntimeOptions _options;
+    std::string _startupError;
+    std::vector<std::unique_ptr<EngineModule>> _modules;
+    bool _quitRequested = false;
+    bool _quitBroadcast = false;
+    Runtime* _previousCurrent = nullptr;
+};
+
+} // namespace engine
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+
+namespace engine {
+
+template <class Fn>
+void Runtime::ForEachObject(Fn fn) const {
+    for (Scene* scene : scenes.loadedScenes()) {
+        for (const auto& object : scene->objects()) {
+            if (!object->destroyed() && fn(*object)) return;
+        }
+    }
+}
+
+template <class T>
+T* Runtime::FindObjectOfType(bool includeInactive) const {
+    T* found = nullptr;
+    ForEachObject([&](GameObject& object) {
+        if (!includeInactive && !object.activeInHierarchy()) return false;
+        found = object.GetComponent<T>();
+        return found != nullptr;
+    });
+    return found;
+}
+
+template <class T>
+std::vector<T*> Runtime::FindObjectsOfType(bool includeInactive) const {
+    std::vector<T*> found;
+    ForEachObject([&](GameObject& object) {
+        if (!includeInactive && !object.activeInHierarchy()) return false;
+        for (T* component : object.GetComponents<T>()) found.push_back(component);
+        return false;
+    });
+    return found;
+}
+
+} // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class AssetRegistry;
+class Object;
+class TypeInfo;
+
+// State of one file being loaded: where in the JSON we are (for error messages), how to reach
+// assets and objects of the same file, and the fix-ups that run once every object exists.
+class LoadContext {
+public:
+    LoadContext(std::string file, AssetRegistry* assets) : _file(std::move(file)), _assets(assets) {}
+
+    const std::string& file() const { return _file; }
+    AssetRegistry* assets() const { return _assets; }
+
+    std::string Path() const;
+    [[noreturn]] void Fail(const std::string& message) const;
+
+    void Push(const std::string& segment) { _path.push_back(segment); }
+    void Push(std::size_t index) { _path.push_back(std::to_string(index)); }
+    void Pop() { _path.pop_back(); }
+
+    // Resolves "#id" (a game object) or "#id:Type" (its first component of that type) in this file.
+    std::function<Object*(const std::string& reference, const TypeInfo* expected)> resolveLocal;
+
+    // Queued with the JSON path of the moment, run after every object of the file exists.
+    void Defer(std::function<void(LoadContext&)> fixup);
+    void RunDeferred();
+
+private:
+    struct Deferred {
+        std::vector<std::string> path;
+        std::function<void(LoadContext&)> fixup;
+    };
+    std::string _file;
+    AssetRegistry* _assets;
+    std::vector<std::string> _path;
+    std::vector<Deferred> _deferred;
+};
+
+// Pushes a JSON path segment for the life of a scope.
+class PathScope {
+public:
+    template <class Segment>
+    PathScope(LoadContext& context, Segment segment) : _context(context) {
+        _context.Push(segment);
+    }
+    ~PathScope() { _context.Pop(); }
+    PathScope(const PathScope&) = delete;
+    PathScope& operator=(const PathScope&) = delete;
+
+private:
+    LoadContext& _context;
+};
+
+} // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/reflection/TypeInfo.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+template <class T>
+class TypeBuilder;
+
+// Every reflected type of one runtime, by name and by C++ type.
+class TypeRegistry {
+public:
+    template <class T, class Base = void>
+    TypeBuilder<T> Add(std::string name);
+
+    const TypeInfo* Find(std::string_view name) const;
+    const TypeInfo* Find(std::type_index type) const;
+    template <class T>
+    const TypeInfo* Of() const {
+        return Find(std::type_index(typeid(T)));
+    }
+
+    const std::vector<std::unique_ptr<TypeInfo>>& all() const { return _types; }
+
+private:
+    TypeInfo& Insert(std::string name, std::type_index type, const TypeInfo* base);
+
+    std::vector<std::unique_ptr<TypeInfo>> _types;
+    std::unordered_map<std::string, TypeInfo*> _byName;
+    std::unordered_map<std::type_index, TypeInfo*> _byType;
+};
+
+} // namespace engine
