@@ -1,6 +1,7 @@
 #include "engine/Runtime.h"
 
 #include "engine/Behaviour.h"
+#include "engine/EngineModules.h"
 #include "engine/EngineTypes.h"
 #include "engine/Prefab.h"
 #include "engine/SceneBuilder.h"
@@ -52,6 +53,7 @@ Runtime::Runtime(RuntimeOptions options)
     }
     time.fixedDeltaTime = project.fixedTimestep;
     time.maximumDeltaTime = project.maximumDeltaTime;
+    AddEngineModules(*this);
     if (_options.addModules) _options.addModules(*this);
 }
 

@@ -1,0 +1,9 @@
+#include "engine/EngineModules.h"
+
+#include "engine/Runtime.h"
+
+namespace engine {
+
+void AddEngineModules(Runtime&) {}
+
+} // namespace engine
