@@ -1,9 +1,12 @@
 #include "core/values/ShopItemVariable.h"
 
+#include "core/data/ShopItemDataSO.h"
 #include "engine/reflection/TypeBuilder.h"
 
 void ShopItemVariable::Reflect(engine::TypeRegistry& registry) {
     registry.Add<ShopItemVariable, engine::DataAsset>("ShopItemVariable")
         .Field("DeveloperDescription", &ShopItemVariable::DeveloperDescription)
+        .Field("Value", &ShopItemVariable::Value)
+        .Method("SetValue", static_cast<void (ShopItemVariable::*)(ShopItemDataSO*)>(&ShopItemVariable::SetValue))
         .Method("SetValue", static_cast<void (ShopItemVariable::*)(ShopItemVariable*)>(&ShopItemVariable::SetValue));
 }
