@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "engine/Runtime.h"
+#include "engine/storage/StorageModule.h"
 #include "interface/GameTypes.h"
 
 #include <cstdio>
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
         std::printf("%s", CommandLine::Usage());
         return 0;
     }
+    const bool askedHeadless = command.headless;
     if (!command.headless) {
         std::printf("This build has no window yet: running headless.\n");
         command.headless = true;
@@ -41,6 +43,11 @@ int main(int argc, char** argv) {
     if (!runtime.startupError().empty()) {
         std::fprintf(stderr, "platformer: %s\n", runtime.startupError().c_str());
         return 1;
+    }
+    if (auto* storage = runtime.GetModule<engine::StorageModule>()) {
+        if (!command.dataDir.empty()) storage->dataFolder().SetOverride(command.dataDir);
+        // A player's run keeps its saves even while the game draws nothing.
+        if (!askedHeadless) storage->dataFolder().UseUserFolder();
     }
 
     std::string scenePath = command.scene;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Whole-file reads and writes for saves and preferences. Nothing here throws: failures come back
+// as false with `error` saying what went wrong.
+struct StorageFile {
+    // Writes beside the target first ("<name>.tmp"), flushes it to the disk, then renames it over
+    // the target, so a crash or a full disk mid-write leaves the old file whole.
+    static bool WriteAtomically(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes,
+                                std::string& error);
+    static bool WriteAtomically(const std::filesystem::path& path, const std::string& text, std::string& error);
+
+    // Reads at most `maxBytes`; a longer file is refused rather than read in.
+    static bool Read(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes, std::string& error,
+                     std::size_t maxBytes = std::size_t{64} << 20);
+
+    // Moves a file that could not be decoded out of the way ("<name>.bad", then "<name>.bad-2", ...)
+    // so that the next save does not destroy it. Returns the new path, or empty when it stayed.
+    static std::filesystem::path SetAside(const std::filesystem::path& path, std::string& error);
+
+    // The temporary file WriteAtomically goes through for `path`.
+    static std::filesystem::path TemporaryFor(const std::filesystem::path& path);
+};
+
+} // namespace engine
