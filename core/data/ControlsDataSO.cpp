@@ -2,9 +2,7 @@
 
 #include "engine/reflection/TypeBuilder.h"
 
-const char* ToString(DefaultControlType type) {
-    return type == DefaultControlType::gamepad ? "gamepad" : "mobile";
-}
+const char* ToString(DefaultControlType type) { return type == DefaultControlType::gamepad ? "gamepad" : "mobile"; }
 
 void ControlsDataSO::Reflect(engine::TypeRegistry& registry) {
     registry.Add<ControlsDataSO, engine::DataAsset>("ControlsDataSO")

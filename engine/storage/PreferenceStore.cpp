@@ -53,9 +53,13 @@ std::string Encode(const std::map<std::string, std::variant<int, float, std::str
                            {"floats", nlohmann::json::object()},
                            {"strings", nlohmann::json::object()}};
     for (const auto& [key, value] : entries) {
-        if (auto* i = std::get_if<int>(&value)) root["ints"][key] = *i;
-        else if (auto* f = std::get_if<float>(&value)) root["floats"][key] = *f;
-        else root["strings"][key] = std::get<std::string>(value);
+        if (auto* i = std::get_if<int>(&value)) {
+            root["ints"][key] = *i;
+        } else if (auto* f = std::get_if<float>(&value)) {
+            root["floats"][key] = *f;
+        } else {
+            root["strings"][key] = std::get<std::string>(value);
+        }
     }
     return root.dump(2) + "\n";
 }

@@ -11,9 +11,7 @@
 namespace engine {
 
 namespace {
-std::string Describe(const std::filesystem::path& path, int code) {
-    return path.string() + ": " + std::strerror(code);
-}
+std::string Describe(const std::filesystem::path& path, int code) { return path.string() + ": " + std::strerror(code); }
 
 // Flushes the folder entry too, so that the rename itself survives a power cut.
 void SyncFolder(const std::filesystem::path& folder) {

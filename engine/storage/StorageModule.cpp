@@ -19,8 +19,8 @@ PreferenceStore& StorageModule::preferences() {
     if (!_preferences) {
         const std::filesystem::path& folder = _folder.Path();
         // Without a folder the store still works for the run, and Save reports why it cannot write.
-        _preferences = std::make_unique<PreferenceStore>(folder.empty() ? std::filesystem::path()
-                                                                        : folder / kPreferencesFile);
+        _preferences =
+            std::make_unique<PreferenceStore>(folder.empty() ? std::filesystem::path() : folder / kPreferencesFile);
     }
     return *_preferences;
 }

@@ -1,5 +1,5 @@
-#include "engine/Runtime.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/Runtime.h"
 #include "engine/storage/StorageModule.h"
 #include "engine/testing/Harness.h"
 #include "tests/engine/storage/StorageTestFolder.h"
@@ -18,12 +18,16 @@ struct EnvironmentScope {
             saved = old;
             had = true;
         }
-        if (value) ::setenv(engine::DataFolder::kEnvironmentVariable, value, 1);
-        else ::unsetenv(engine::DataFolder::kEnvironmentVariable);
+        if (value)
+            ::setenv(engine::DataFolder::kEnvironmentVariable, value, 1);
+        else
+            ::unsetenv(engine::DataFolder::kEnvironmentVariable);
     }
     ~EnvironmentScope() {
-        if (had) ::setenv(engine::DataFolder::kEnvironmentVariable, saved.c_str(), 1);
-        else ::unsetenv(engine::DataFolder::kEnvironmentVariable);
+        if (had)
+            ::setenv(engine::DataFolder::kEnvironmentVariable, saved.c_str(), 1);
+        else
+            ::unsetenv(engine::DataFolder::kEnvironmentVariable);
     }
 };
 } // namespace
@@ -94,8 +98,7 @@ TEST(StorageModuleTest, EveryRuntimeHasOneAndItWritesPreferencesAtTheEnd) {
         storage->dataFolder().SetOverride(root);
         storage->preferences().SetFloat("TotalPlayTime", 42.5f);
     }
-    EXPECT_EQ(engine::PreferenceStore(root / engine::StorageModule::kPreferencesFile).GetFloat("TotalPlayTime"),
-              42.5f);
+    EXPECT_EQ(engine::PreferenceStore(root / engine::StorageModule::kPreferencesFile).GetFloat("TotalPlayTime"), 42.5f);
 }
 
 TEST(StorageModuleTest, WithoutAFolderPreferencesLiveForTheRunAndSavingSaysWhy) {

@@ -93,7 +93,8 @@ TEST_P(PreferenceStoreBadFileTest, IsReadAsEmptyLoggedOnceAndKeptAside) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, PreferenceStoreBadFileTest,
-                         ::testing::Values(BadPreferences{"empty", ""}, BadPreferences{"truncated", "{\"floats\": {\"Tot"},
+                         ::testing::Values(BadPreferences{"empty", ""},
+                                           BadPreferences{"truncated", "{\"floats\": {\"Tot"},
                                            BadPreferences{"array", "[1, 2]"},
                                            BadPreferences{"wrongKind", "{\"floats\": {\"TotalPlayTime\": \"soon\"}}"},
                                            BadPreferences{"intTooWide", "{\"ints\": {\"a\": 9999999999}}"},
