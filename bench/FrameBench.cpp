@@ -21,6 +21,8 @@ public:
 };
 } // namespace
 
+// Counting replacement of the global allocator; GCC cannot see that these two pair up.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
     gAllocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1)) return p;
