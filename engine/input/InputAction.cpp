@@ -113,7 +113,9 @@ void InputAction::Enable() {
     if (!_system) return;
     // Without an initial state check a control already held must be let go before it counts.
     for (auto& source : _sources) {
-        source.masked = !initialStateCheck && source.ReadValue(_system->devices()).magnitude() > 0.0f;
+        // A position is where the finger was, not something being held.
+        bool position = !source.composite && source.control.source == InputControl::Source::TouchPosition;
+        source.masked = !initialStateCheck && !position && source.ReadValue(_system->devices()).magnitude() > 0.0f;
     }
     _system->Register(this);
 }
@@ -148,6 +150,26 @@ int InputAction::PickDriver(const std::vector<float>& magnitudes) const {
     return best;
 }
 
+Vector2 InputAction::CurrentValue() const {
+    if (!enabled() || !_system) return {};
+    const InputDevices& devices = _system->devices();
+    Vector2 best;
+    float bestMagnitude = 0.0f;
+    for (const InputActionSource& source : _sources) {
+        if (source.masked) continue;
+        Vector2 value = source.ReadValue(devices);
+        float magnitude = value.magnitude();
+        if (source.control.source == InputControl::Source::TouchPosition && !source.composite) {
+            return value; // a position is read whether or not a finger is down
+        }
+        if (magnitude > bestMagnitude) {
+            best = value;
+            bestMagnitude = magnitude;
+        }
+    }
+    return best;
+}
+
 void InputAction::Evaluate(const InputDevices& devices, double time, std::uint64_t evaluation) {
     if (!enabled()) return;
     _evaluation = evaluation;
@@ -159,9 +181,6 @@ void InputAction::Evaluate(const InputDevices& devices, double time, std::uint64
         float magnitude = source.composite || source.control.kind() == ControlValueKind::Vector2
                               ? value.magnitude()
                               : std::fabs(value.x);
-        if (source.control.source == InputControl::Source::TouchPosition && !source.composite) {
-            magnitude = source.control.Magnitude(devices);
-        }
         if (source.masked) {
             if (magnitude > 0.0f) continue;
             source.masked = false;
@@ -199,10 +218,10 @@ void InputAction::RunPressMachine(Vector2 value, double time) {
         break;
     case InputActionPhase::Started:
         if (_magnitude >= _pressPoint) Emit(InputActionPhase::Performed, value, time);
-        else if (_magnitude <= 0.0f) Emit(InputActionPhase::Canceled, value, time);
+        else if (_magnitude <= 0.0f) Emit(InputActionPhase::Canceled, {}, time);
         break;
     case InputActionPhase::Performed:
-        if (_magnitude <= release) Emit(InputActionPhase::Canceled, value, time);
+        if (_magnitude <= release) Emit(InputActionPhase::Canceled, {}, time);
         break;
     default:
         break;

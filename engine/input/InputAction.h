@@ -99,10 +99,15 @@ public:
     void SetActionMap(InputActionMap* map) { _map = map; }
     bool valueIsVector() const { return expectedControlType == "Vector2"; }
 
+    // The value the controls give right now, so a callback of one action reads another's
+    // current value even before that one's own callbacks ran this frame.
     template <class T>
     T ReadValue() const {
-        return _context.ReadValue<T>();
+        InputCallbackContext now = _context;
+        now.value = CurrentValue();
+        return now.ReadValue<T>();
     }
+    Vector2 CurrentValue() const;
     bool IsPressed() const { return enabled() && _magnitude >= _pressPoint; }
     bool triggered() const { return _performedFrame != 0 && _performedFrame == _evaluation; }
     // The context of the most recent phase change (what a callback running now receives).

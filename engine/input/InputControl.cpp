@@ -212,13 +212,4 @@ Vector2 InputControl::ReadVector(const InputDevices& devices) const {
     }
 }
 
-float InputControl::Magnitude(const InputDevices& devices) const {
-    if (kind() == ControlValueKind::Vector2) {
-        // A touch position is not an actuation: the finger being down is.
-        if (source == Source::TouchPosition) return devices.primaryTouch().pressed ? 1.0f : 0.0f;
-        return ReadVector(devices).magnitude();
-    }
-    return std::fabs(ReadScalar(devices));
-}
-
 } // namespace engine

@@ -32,8 +32,6 @@ struct InputControl {
     ControlValueKind kind() const;
     float ReadScalar(const InputDevices& devices) const;
     Vector2 ReadVector(const InputDevices& devices) const;
-    // How far the control is from rest: the value for scalars, the length for vectors.
-    float Magnitude(const InputDevices& devices) const;
 
     // False with `error` set when the path names no control we know.
     static bool Parse(const std::string& path, InputControl& out, std::string& error);
