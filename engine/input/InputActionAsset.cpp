@@ -313,7 +313,9 @@ std::unique_ptr<InputActionAsset> InputActionAsset::FromFile(const std::filesyst
 
 std::unique_ptr<InputActionAsset> InputActionAsset::Clone() const {
     std::string error;
-    auto copy = FromJson(_source, path(), error);
+    // An asset made without a file (an empty data asset) copies to an empty one.
+    auto copy = _source.is_null() ? nullptr : FromJson(_source, path(), error);
+    if (!copy) copy = std::make_unique<InputActionAsset>();
     copy->SetName(name());
     copy->SetPath(path());
     copy->SetType(type());
@@ -391,6 +393,7 @@ void ReadStandaloneAction(const json& entry, InputAction& action, LoadContext& c
               context);
     ReadActionFields(entry, action, context);
     action.bindings().clear();
+    action.sources().clear();
     std::vector<std::pair<std::size_t, InputBinding>> bindings;
     if (entry.contains("bindings")) {
         PathScope scope(context, "bindings");

@@ -1,5 +1,6 @@
 #include "engine/input/InputSystem.h"
 
+#include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/input/InputAction.h"
 #include "engine/input/InputActionAsset.h"
@@ -57,10 +58,12 @@ void InputSystem::QueueKey(int scancode, bool down) {
 }
 
 void InputSystem::QueueKey(const std::string& keyName, bool down) {
-    for (int code : KeyScancodes(keyName)) {
-        QueueKey(code, down);
-        return; // "shift" and friends press the left key
+    std::vector<int> codes = KeyScancodes(keyName);
+    if (codes.empty()) {
+        Log::Error("input: no key named '" + keyName + "'");
+        return;
     }
+    QueueKey(codes.front(), down); // "shift" and friends press the left key
 }
 
 void InputSystem::QueueGamepadAdded(int pad) { Queue(DeviceEvent::Gamepad(DeviceEventKind::GamepadAdded, pad)); }

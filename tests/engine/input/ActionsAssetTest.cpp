@@ -1,6 +1,8 @@
 #include "InputWorld.h"
 
 #include "engine/input/PlayerInput.h"
+#include "engine/reflection/LoadContext.h"
+#include "engine/reflection/LoadError.h"
 
 #include <gtest/gtest.h>
 
@@ -158,4 +160,31 @@ TEST(ActionsAssetTest, PlayerInputNamingAnUnknownActionFailsTheSceneLoad) {
     EXPECT_NE(error.find("scenes/UnknownAction.scene.json"), std::string::npos) << error;
     EXPECT_NE(error.find("actionEvents/0: unknown action 'Play/Jupm' in 'input/TestControls.json'"), std::string::npos)
         << error;
+}
+
+TEST(ActionsAssetTest, AnAssetMadeWithoutAFileCopiesToAnEmptyOne) {
+    InputActionAsset empty;
+    auto copy = empty.Clone();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->actionMaps().empty());
+}
+
+TEST(ActionsAssetTest, StandaloneActionReadsItsOwnBindings) {
+    engine::LoadContext context("scenes/Hero.scene.json", nullptr);
+    engine::InputAction action;
+    engine::ReadStandaloneAction(nlohmann::json::parse(R"j({"name": "Menu", "type": "Button", "expectedControlType": "Button",
+        "bindings": [{"path": "<Keyboard>/escape", "interactions": "Press"}, {"path": "<Gamepad>/start"}]})j"),
+                                 action, context);
+    EXPECT_EQ(action.name(), "Menu");
+    ASSERT_EQ(action.sources().size(), 2u);
+    EXPECT_TRUE(action.sources()[0].press);
+    EXPECT_FALSE(action.sources()[1].press);
+    try {
+        engine::ReadStandaloneAction(nlohmann::json::parse(R"j({"name": "Menu", "bindings": [{"path": "<Gamepad>/begin"}]})j"),
+                                     action, context);
+        ADD_FAILURE() << "an unknown path must fail";
+    } catch (const engine::LoadError& e) {
+        EXPECT_EQ(std::string(e.what()), "scenes/Hero.scene.json: /bindings/0/path: unknown control path '<Gamepad>/begin' "
+                                         "(action 'Menu')");
+    }
 }
