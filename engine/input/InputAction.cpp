@@ -197,6 +197,14 @@ void InputAction::Evaluate(const InputDevices& devices, double time, std::uint64
     Vector2 value = anyActuated ? _values[static_cast<std::size_t>(driver)] : Vector2{};
     _magnitude = anyActuated ? _magnitudes[static_cast<std::size_t>(driver)] : 0.0f;
     bool press = _driver >= 0 ? _sources[static_cast<std::size_t>(_driver)].press : false;
+    if (_direct) {
+        // A direct press stands in for the action's first binding.
+        value = *_direct;
+        _magnitude = valueIsVector() ? value.magnitude() : std::fabs(value.x);
+        press = !_sources.empty() && _sources.front().press;
+        _pressPoint = _sources.empty() ? kDefaultPressPoint : _sources.front().pressPoint;
+    }
+    _pressInteraction = press;
     if (press || type == InputActionType::Button) RunPressMachine(value, time);
     else if (type == InputActionType::Value) RunValueMachine(value, time);
     else RunPassThrough(value, time);
@@ -204,7 +212,7 @@ void InputAction::Evaluate(const InputDevices& devices, double time, std::uint64
 }
 
 void InputAction::RunPressMachine(Vector2 value, double time) {
-    bool pressInteraction = _driver >= 0 && _sources[static_cast<std::size_t>(_driver)].press;
+    bool pressInteraction = _pressInteraction;
     float release = _pressPoint * kReleaseFraction;
     switch (_phase) {
     case InputActionPhase::Waiting:

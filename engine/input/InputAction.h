@@ -8,6 +8,7 @@
 #include "engine/reflection/Value.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,11 @@ public:
     Vector2 CurrentValue() const;
     bool IsPressed() const { return enabled() && _magnitude >= _pressPoint; }
     bool triggered() const { return _performedFrame != 0 && _performedFrame == _evaluation; }
+    // Tests and tools press an action without a device: the value holds from the next dispatch
+    // until ReleaseDirectly, driving the action as its first binding would.
+    void PressDirectly(Vector2 value = {1.0f, 0.0f}) { _direct = value; }
+    void ReleaseDirectly() { _direct.reset(); }
+
     // The context of the most recent phase change (what a callback running now receives).
     const CallbackContext& context() const { return _context; }
 
@@ -134,6 +140,8 @@ private:
     float _magnitude = 0.0f;
     float _pressPoint = kDefaultPressPoint;
     int _driver = -1;
+    bool _pressInteraction = false;
+    std::optional<Vector2> _direct;
     double _startTime = 0.0;
     std::uint64_t _evaluation = 0;
     std::uint64_t _performedFrame = 0;

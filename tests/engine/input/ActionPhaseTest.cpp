@@ -259,3 +259,19 @@ TEST_F(ActionPhaseTest, TouchPositionIsCurrentWhenTheContactStarts) {
     // The primary touch ended though finger 1 is still down; it does not take over.
     EXPECT_FALSE(input.devices().primaryTouch().pressed);
 }
+
+TEST_F(ActionPhaseTest, ActionsCanBePressedDirectly) {
+    auto controls = GameControls();
+    auto& jump = *controls->FindAction("Gameplay/Jump");
+    auto& move = *controls->FindAction("Gameplay/Move");
+    log.Watch(jump);
+    log.Watch(move);
+    controls->Enable();
+    Run({
+        {"jump pressed directly", [&](InputSystem&) { jump.PressDirectly(); }, "Jump:Started(1,0) Jump:Performed(1,0)"},
+        {"held", Nothing(), ""},
+        {"released", [&](InputSystem&) { jump.ReleaseDirectly(); }, "Jump:Canceled(0,0)"},
+        {"move up directly", [&](InputSystem&) { move.PressDirectly({0, 1}); }, "Move:Started(0,1) Move:Performed(0,1)"},
+        {"move released", [&](InputSystem&) { move.ReleaseDirectly(); }, "Move:Canceled(0,0)"},
+    });
+}
