@@ -10,11 +10,16 @@ namespace engine {
 
 const char* ToString(InputActionPhase phase) {
     switch (phase) {
-    case InputActionPhase::Disabled: return "Disabled";
-    case InputActionPhase::Waiting: return "Waiting";
-    case InputActionPhase::Started: return "Started";
-    case InputActionPhase::Performed: return "Performed";
-    case InputActionPhase::Canceled: return "Canceled";
+    case InputActionPhase::Disabled:
+        return "Disabled";
+    case InputActionPhase::Waiting:
+        return "Waiting";
+    case InputActionPhase::Started:
+        return "Started";
+    case InputActionPhase::Performed:
+        return "Performed";
+    case InputActionPhase::Canceled:
+        return "Canceled";
     }
     return "?";
 }
@@ -178,9 +183,8 @@ void InputAction::Evaluate(const InputDevices& devices, double time, std::uint64
     for (std::size_t i = 0; i < _sources.size(); ++i) {
         InputActionSource& source = _sources[i];
         Vector2 value = source.ReadValue(devices);
-        float magnitude = source.composite || source.control.kind() == ControlValueKind::Vector2
-                              ? value.magnitude()
-                              : std::fabs(value.x);
+        float magnitude = source.composite || source.control.kind() == ControlValueKind::Vector2 ? value.magnitude()
+                                                                                                 : std::fabs(value.x);
         if (source.masked) {
             if (magnitude > 0.0f) continue;
             source.masked = false;
@@ -205,9 +209,12 @@ void InputAction::Evaluate(const InputDevices& devices, double time, std::uint64
         _pressPoint = _sources.empty() ? kDefaultPressPoint : _sources.front().pressPoint;
     }
     _pressInteraction = press;
-    if (press || type == InputActionType::Button) RunPressMachine(value, time);
-    else if (type == InputActionType::Value) RunValueMachine(value, time);
-    else RunPassThrough(value, time);
+    if (press || type == InputActionType::Button)
+        RunPressMachine(value, time);
+    else if (type == InputActionType::Value)
+        RunValueMachine(value, time);
+    else
+        RunPassThrough(value, time);
     _lastValue = value;
 }
 
@@ -225,8 +232,10 @@ void InputAction::RunPressMachine(Vector2 value, double time) {
         }
         break;
     case InputActionPhase::Started:
-        if (_magnitude >= _pressPoint) Emit(InputActionPhase::Performed, value, time);
-        else if (_magnitude <= 0.0f) Emit(InputActionPhase::Canceled, {}, time);
+        if (_magnitude >= _pressPoint)
+            Emit(InputActionPhase::Performed, value, time);
+        else if (_magnitude <= 0.0f)
+            Emit(InputActionPhase::Canceled, {}, time);
         break;
     case InputActionPhase::Performed:
         if (_magnitude <= release) Emit(InputActionPhase::Canceled, {}, time);
@@ -245,8 +254,10 @@ void InputAction::RunValueMachine(Vector2 value, double time) {
         }
         break;
     case InputActionPhase::Performed:
-        if (_magnitude <= 0.0f) Emit(InputActionPhase::Canceled, value, time);
-        else if (!(value == _lastValue)) Emit(InputActionPhase::Performed, value, time);
+        if (_magnitude <= 0.0f)
+            Emit(InputActionPhase::Canceled, value, time);
+        else if (!(value == _lastValue))
+            Emit(InputActionPhase::Performed, value, time);
         break;
     default:
         break;
@@ -260,7 +271,8 @@ void InputAction::RunPassThrough(Vector2 value, double time) {
 }
 
 void InputAction::Emit(InputActionPhase phase, Vector2 value, double time) {
-    if (phase == InputActionPhase::Started || (phase == InputActionPhase::Performed && _phase == InputActionPhase::Waiting)) {
+    if (phase == InputActionPhase::Started ||
+        (phase == InputActionPhase::Performed && _phase == InputActionPhase::Waiting)) {
         _startTime = time;
     }
     _phase = phase;

@@ -43,9 +43,10 @@ bool Flag(const json& entry, const char* key, bool fallback, LoadContext& contex
 }
 
 InputBinding ReadBinding(const json& entry, LoadContext& context) {
-    CheckKeys(entry, {"name", "id", "path", "interactions", "processors", "groups", "action", "isComposite",
-                      "isPartOfComposite"},
-              context);
+    CheckKeys(
+        entry,
+        {"name", "id", "path", "interactions", "processors", "groups", "action", "isComposite", "isPartOfComposite"},
+        context);
     InputBinding binding;
     binding.name = Text(entry, "name", context);
     binding.id = Text(entry, "id", context);
@@ -115,7 +116,8 @@ InputControl ReadControl(const InputBinding& binding, const InputAction& action,
     return control;
 }
 
-void ReadPress(const InputBinding& binding, const InputAction& action, InputActionSource& source, LoadContext& context) {
+void ReadPress(const InputBinding& binding, const InputAction& action, InputActionSource& source,
+               LoadContext& context) {
     std::string error;
     const std::string& text = binding.interactions.empty() ? action.interactions : binding.interactions;
     if (!ParseInteractions(text, source.press, source.pressPoint, error)) {
@@ -174,7 +176,8 @@ void BuildSources(InputAction& action, const std::vector<std::pair<std::size_t, 
                 PathScope pathScope(context, "path");
                 context.Fail("composite part '" + binding.path + "' must be a button or an axis");
             }
-            action.sources()[composite - 1].parts[static_cast<std::size_t>(part - partNames.begin())].push_back(std::move(control));
+            action.sources()[composite - 1].parts[static_cast<std::size_t>(part - partNames.begin())].push_back(
+                std::move(control));
             continue;
         }
         composite = 0;
@@ -210,8 +213,8 @@ void ReadMap(const json& entry, InputActionMap& map, LoadContext& context) {
         if (!actions.is_array()) context.Fail("expected an array");
         for (std::size_t i = 0; i < actions.size(); ++i) {
             PathScope item(context, i);
-            CheckKeys(actions[i], {"name", "id", "type", "expectedControlType", "processors", "interactions",
-                                   "initialStateCheck"},
+            CheckKeys(actions[i],
+                      {"name", "id", "type", "expectedControlType", "processors", "interactions", "initialStateCheck"},
                       context);
             auto action = std::make_unique<InputAction>();
             ReadActionFields(actions[i], *action, context);
@@ -225,13 +228,15 @@ void ReadMap(const json& entry, InputActionMap& map, LoadContext& context) {
     for (std::size_t i = 0; i < bindings.size(); ++i) {
         PathScope item(context, i);
         InputBinding binding = ReadBinding(bindings[i], context);
-        auto it = std::find_if(map.actions().begin(), map.actions().end(),
-                               [&](const auto& a) { return a->name() == binding.action || (!a->id.empty() && a->id == binding.action); });
+        auto it = std::find_if(map.actions().begin(), map.actions().end(), [&](const auto& a) {
+            return a->name() == binding.action || (!a->id.empty() && a->id == binding.action);
+        });
         if (it == map.actions().end()) {
             PathScope actionScope(context, "action");
             context.Fail("binding names unknown action '" + binding.action + "' of map '" + map.name + "'");
         }
-        if (binding.isPartOfComposite && (i == 0 || perAction[static_cast<std::size_t>(it - map.actions().begin())].empty())) {
+        if (binding.isPartOfComposite &&
+            (i == 0 || perAction[static_cast<std::size_t>(it - map.actions().begin())].empty())) {
             context.Fail("composite part '" + binding.name + "' follows no composite");
         }
         map.bindings().push_back(binding);
@@ -388,9 +393,10 @@ bool InputActionAsset::enabled() const {
 }
 
 void ReadStandaloneAction(const json& entry, InputAction& action, LoadContext& context) {
-    CheckKeys(entry, {"name", "id", "type", "expectedControlType", "processors", "interactions", "initialStateCheck",
-                      "bindings"},
-              context);
+    CheckKeys(
+        entry,
+        {"name", "id", "type", "expectedControlType", "processors", "interactions", "initialStateCheck", "bindings"},
+        context);
     ReadActionFields(entry, action, context);
     action.bindings().clear();
     action.sources().clear();

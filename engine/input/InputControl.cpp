@@ -183,10 +183,14 @@ float InputControl::ReadScalar(const InputDevices& devices) const {
     case Source::StickDirection: {
         Vector2 stick = devices.Stick(static_cast<GamepadStick>(codes[0]));
         switch (codes[1]) {
-        case 0: return std::max(0.0f, stick.y);
-        case 1: return std::max(0.0f, -stick.y);
-        case 2: return std::max(0.0f, -stick.x);
-        default: return std::max(0.0f, stick.x);
+        case 0:
+            return std::max(0.0f, stick.y);
+        case 1:
+            return std::max(0.0f, -stick.y);
+        case 2:
+            return std::max(0.0f, -stick.x);
+        default:
+            return std::max(0.0f, stick.x);
         }
     }
     case Source::TouchPress:

@@ -53,9 +53,7 @@ InputSystem* InputSystem::Current() {
 
 void InputSystem::Queue(const DeviceEvent& event) { _queue.push_back(event); }
 
-void InputSystem::QueueKey(int scancode, bool down) {
-    Queue(DeviceEvent::Key(scancode, down));
-}
+void InputSystem::QueueKey(int scancode, bool down) { Queue(DeviceEvent::Key(scancode, down)); }
 
 void InputSystem::QueueKey(const std::string& keyName, bool down) {
     std::vector<int> codes = KeyScancodes(keyName);

@@ -10,8 +10,16 @@ namespace engine {
 
 LegacyAxes::LegacyAxes() {
     _axes = {
-        {"Horizontal", {SDL_SCANCODE_A, SDL_SCANCODE_LEFT}, {SDL_SCANCODE_D, SDL_SCANCODE_RIGHT}, SDL_CONTROLLER_AXIS_LEFTX, {}},
-        {"Vertical", {SDL_SCANCODE_S, SDL_SCANCODE_DOWN}, {SDL_SCANCODE_W, SDL_SCANCODE_UP}, SDL_CONTROLLER_AXIS_LEFTY, {}},
+        {"Horizontal",
+         {SDL_SCANCODE_A, SDL_SCANCODE_LEFT},
+         {SDL_SCANCODE_D, SDL_SCANCODE_RIGHT},
+         SDL_CONTROLLER_AXIS_LEFTX,
+         {}},
+        {"Vertical",
+         {SDL_SCANCODE_S, SDL_SCANCODE_DOWN},
+         {SDL_SCANCODE_W, SDL_SCANCODE_UP},
+         SDL_CONTROLLER_AXIS_LEFTY,
+         {}},
         {"Fire1", {}, {SDL_SCANCODE_LCTRL}, -1, {SDL_CONTROLLER_BUTTON_X}},
         {"Fire2", {}, {SDL_SCANCODE_LALT}, -1, {SDL_CONTROLLER_BUTTON_B}},
         {"Fire3", {}, {SDL_SCANCODE_LSHIFT}, -1, {SDL_CONTROLLER_BUTTON_Y}},

@@ -8,7 +8,8 @@
 namespace engine {
 
 void PlayerInputActionEvent::Reflect(TypeBuilder<PlayerInputActionEvent>& builder) {
-    builder.Field("actionName", &PlayerInputActionEvent::actionName).Field("response", &PlayerInputActionEvent::response);
+    builder.Field("actionName", &PlayerInputActionEvent::actionName)
+        .Field("response", &PlayerInputActionEvent::response);
 }
 
 void PlayerInput::Reflect(TypeRegistry& registry) {
@@ -64,8 +65,10 @@ void PlayerInput::OnDisable() { DeactivateInput(); }
 
 void PlayerInput::ActivateInput() {
     if (!_copy) return;
-    if (_current) _current->Enable();
-    else _copy->Enable();
+    if (_current)
+        _current->Enable();
+    else
+        _copy->Enable();
 }
 
 void PlayerInput::DeactivateInput() {
@@ -80,8 +83,10 @@ void PlayerInput::SwitchCurrentActionMap(std::string mapName) {
         return;
     }
     bool active = isActiveAndEnabled();
-    if (_current) _current->Disable();
-    else _copy->Disable();
+    if (_current)
+        _current->Disable();
+    else
+        _copy->Disable();
     _current = next;
     if (active) _current->Enable();
 }

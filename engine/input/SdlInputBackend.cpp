@@ -42,7 +42,8 @@ int SdlInputBackend::FingerId(std::int64_t touch, std::int64_t finger, bool rele
         id = it->second;
     } else {
         // The smallest free number, as touch screens number fingers.
-        while (std::any_of(_fingers.begin(), _fingers.end(), [&](const auto& entry) { return entry.second == id; })) ++id;
+        while (std::any_of(_fingers.begin(), _fingers.end(), [&](const auto& entry) { return entry.second == id; }))
+            ++id;
         _fingers[key] = id;
     }
     if (release) _fingers.erase(key);
@@ -103,7 +104,8 @@ void SdlInputBackend::Translate(Runtime& runtime, const SDL_Event& event, std::v
     case SDL_CONTROLLERAXISMOTION: {
         float value = std::clamp(static_cast<float>(event.caxis.value) / 32767.0f, -1.0f, 1.0f);
         // SDL's stick Y grows downwards; ours grows upwards.
-        if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY || event.caxis.axis == SDL_CONTROLLER_AXIS_RIGHTY) value = -value;
+        if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY || event.caxis.axis == SDL_CONTROLLER_AXIS_RIGHTY)
+            value = -value;
         out.push_back(DeviceEvent::Gamepad(DeviceEventKind::GamepadAxis, static_cast<int>(event.caxis.which),
                                            event.caxis.axis, value));
         break;
@@ -112,9 +114,12 @@ void SdlInputBackend::Translate(Runtime& runtime, const SDL_Event& event, std::v
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
         bool up = event.type == SDL_FINGERUP;
-        TouchPhase phase = event.type == SDL_FINGERDOWN ? TouchPhase::Began : up ? TouchPhase::Ended : TouchPhase::Moved;
-        out.push_back(DeviceEvent::Touch(FingerId(event.tfinger.touchId, event.tfinger.fingerId, up), phase,
-                                         ScreenPosition(event.tfinger.windowID, event.tfinger.x, event.tfinger.y, true)));
+        TouchPhase phase = event.type == SDL_FINGERDOWN ? TouchPhase::Began
+                           : up                         ? TouchPhase::Ended
+                                                        : TouchPhase::Moved;
+        out.push_back(
+            DeviceEvent::Touch(FingerId(event.tfinger.touchId, event.tfinger.fingerId, up), phase,
+                               ScreenPosition(event.tfinger.windowID, event.tfinger.x, event.tfinger.y, true)));
         break;
     }
     case SDL_MOUSEBUTTONDOWN:

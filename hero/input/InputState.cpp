@@ -13,8 +13,10 @@ void InputState::Reflect(engine::TypeRegistry& registry) {
 
 void InputState::SetButtonValue(Buttons key, bool value) {
     ButtonState& state = buttonStates[key];
-    if (state.value && !value) state.holdTime = 0.0f;
-    else if (state.value && value) state.holdTime += engine::Time::deltaTime();
+    if (state.value && !value)
+        state.holdTime = 0.0f;
+    else if (state.value && value)
+        state.holdTime += engine::Time::deltaTime();
     state.value = value;
 }
 
@@ -28,9 +30,7 @@ float InputState::GetButtonHoldTime(Buttons key) const {
     return it == buttonStates.end() ? 0.0f : it->second.holdTime;
 }
 
-void InputState::ResetInputState() {
-    absVelX = absVelY = velX = velY = 0.0f;
-}
+void InputState::ResetInputState() { absVelX = absVelY = velX = velY = 0.0f; }
 
 void InputState::FixedUpdate() {
     if (!body2d) return;

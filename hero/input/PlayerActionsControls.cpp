@@ -131,7 +131,8 @@ void PlayerActionsControls::GameplayActions::Subscribe(IGameplayActions* instanc
 }
 
 void PlayerActionsControls::GameplayActions::Unsubscribe(IGameplayActions* instance) {
-    for (engine::InputAction* action : {_jump, _switch, _swapWeapons, _attackFire, _dash, _skipDialogue, _move, _crouch, _climb}) {
+    for (engine::InputAction* action :
+         {_jump, _switch, _swapWeapons, _attackFire, _dash, _skipDialogue, _move, _crouch, _climb}) {
         Unhook(*action, instance);
     }
 }

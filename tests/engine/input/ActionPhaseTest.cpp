@@ -132,7 +132,8 @@ TEST_F(ActionPhaseTest, InitialStateCheckSeesControlsHeldWhenTheMapIsEnabled) {
     controls->FindActionMap("Gameplay")->Enable();
     Run({
         // Move and Jump check the state at enable; Attack/Fire waits for a fresh press.
-        {"first frame enabled", Nothing(), "Jump:Started(1,0) Jump:Performed(1,0) Move:Started(1,0) Move:Performed(1,0)"},
+        {"first frame enabled", Nothing(),
+         "Jump:Started(1,0) Jump:Performed(1,0) Move:Started(1,0) Move:Performed(1,0)"},
         {"enter released", Key("enter", false), ""},
         {"enter pressed again", Key("enter", true), "Attack/Fire:Started(1,0) Attack/Fire:Performed(1,0)"},
     });
@@ -146,7 +147,11 @@ TEST_F(ActionPhaseTest, DisablingAMapMidPressCancelsAndIgnoresTheRelease) {
     log.Watch(*controls->FindAction("Gameplay/Move"));
     gameplay->Enable();
     Run({
-        {"space and a down", [](InputSystem& i) { i.QueueKey("space", true); i.QueueKey("a", true); },
+        {"space and a down",
+         [](InputSystem& i) {
+             i.QueueKey("space", true);
+             i.QueueKey("a", true);
+         },
          "Jump:Started(1,0) Jump:Performed(1,0) Move:Started(-1,0) Move:Performed(-1,0)"},
     });
     gameplay->Disable();
@@ -241,8 +246,10 @@ TEST_F(ActionPhaseTest, TouchPositionIsCurrentWhenTheContactStarts) {
     auto& contact = *controls->FindAction("Touch/PrimaryContact");
     auto& position = *controls->FindAction("Touch/PrimaryPosition");
     std::vector<Vector2> atStart, atEnd;
-    contact.started.Add(this, [&](const engine::InputCallbackContext&) { atStart.push_back(position.ReadValue<Vector2>()); });
-    contact.canceled.Add(this, [&](const engine::InputCallbackContext&) { atEnd.push_back(position.ReadValue<Vector2>()); });
+    contact.started.Add(this,
+                        [&](const engine::InputCallbackContext&) { atStart.push_back(position.ReadValue<Vector2>()); });
+    contact.canceled.Add(this,
+                         [&](const engine::InputCallbackContext&) { atEnd.push_back(position.ReadValue<Vector2>()); });
     // The contact action comes first in the map: its callback must still see the new position.
     controls->FindActionMap("Touch")->Enable();
     input.QueueTouch(0, engine::TouchPhase::Began, {100, 200});
@@ -271,7 +278,11 @@ TEST_F(ActionPhaseTest, ActionsCanBePressedDirectly) {
         {"jump pressed directly", [&](InputSystem&) { jump.PressDirectly(); }, "Jump:Started(1,0) Jump:Performed(1,0)"},
         {"held", Nothing(), ""},
         {"released", [&](InputSystem&) { jump.ReleaseDirectly(); }, "Jump:Canceled(0,0)"},
-        {"move up directly", [&](InputSystem&) { move.PressDirectly({0, 1}); }, "Move:Started(0,1) Move:Performed(0,1)"},
+        {"move up directly",
+         [&](InputSystem&) {
+             move.PressDirectly({0, 1});
+         },
+         "Move:Started(0,1) Move:Performed(0,1)"},
         {"move released", [&](InputSystem&) { move.ReleaseDirectly(); }, "Move:Canceled(0,0)"},
     });
 }

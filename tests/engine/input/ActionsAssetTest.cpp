@@ -72,23 +72,29 @@ TEST(ActionsAssetTest, BadEntriesAreLoadErrorsNamingFileAndEntry) {
          "/maps/0/bindings/0/action: binding names unknown action 'Jupm' of map 'Play'"},
         {"unknown action type", Asset(R"j({"name": "Jump", "type": "Trigger"})j", ""),
          "/maps/0/actions/0/type: unknown action type 'Trigger'"},
-        {"unknown interaction", Asset(kJump, R"j({"path": "<Keyboard>/space", "interactions": "Hold", "action": "Jump"})j"),
+        {"unknown interaction",
+         Asset(kJump, R"j({"path": "<Keyboard>/space", "interactions": "Hold", "action": "Jump"})j"),
          "/maps/0/bindings/0/interactions: unknown interaction 'Hold' (action 'Jump')"},
-        {"bad press point", Asset(kJump, R"j({"path": "<Keyboard>/space", "interactions": "Press(pressPoint=2)", "action": "Jump"})j"),
+        {"bad press point",
+         Asset(kJump, R"j({"path": "<Keyboard>/space", "interactions": "Press(pressPoint=2)", "action": "Jump"})j"),
          "/maps/0/bindings/0/interactions: unsupported interaction parameter 'pressPoint=2'"},
-        {"part without a composite", Asset(kMove, R"j({"name": "up", "path": "<Keyboard>/w", "action": "Move", "isPartOfComposite": true})j"),
+        {"part without a composite",
+         Asset(kMove, R"j({"name": "up", "path": "<Keyboard>/w", "action": "Move", "isPartOfComposite": true})j"),
          "/maps/0/bindings/0: composite part 'up' follows no composite"},
         {"unknown part", Asset(kMove, R"j({"name": "Keys", "path": "2DVector", "action": "Move", "isComposite": true},
                                       {"name": "north", "path": "<Keyboard>/w", "action": "Move", "isPartOfComposite": true})j"),
          "/maps/0/bindings/1/name: unknown composite part 'north'"},
-        {"unknown composite", Asset(kMove, R"j({"name": "Keys", "path": "3DVector", "action": "Move", "isComposite": true})j"),
+        {"unknown composite",
+         Asset(kMove, R"j({"name": "Keys", "path": "3DVector", "action": "Move", "isComposite": true})j"),
          "/maps/0/bindings/0/path: unknown composite '3DVector'"},
         {"stick on a button action", Asset(kJump, R"j({"path": "<Gamepad>/leftStick", "action": "Jump"})j"),
          "/maps/0/bindings/0/path: control '<Gamepad>/leftStick' does not give the Button that action 'Jump' expects"},
-        {"composite on a button action", Asset(kJump, R"j({"name": "Keys", "path": "2DVector", "action": "Jump", "isComposite": true})j"),
+        {"composite on a button action",
+         Asset(kJump, R"j({"name": "Keys", "path": "2DVector", "action": "Jump", "isComposite": true})j"),
          "/maps/0/bindings/0: a 2-D composite cannot drive 'Jump'"},
         {"action twice", Asset(kJump + "," + kJump, ""), "/maps/0/actions/1: action 'Jump' appears twice"},
-        {"misspelt key", Asset(kJump, R"j({"path": "<Keyboard>/space", "acton": "Jump"})j"), "/maps/0/bindings/0/acton: unknown key"},
+        {"misspelt key", Asset(kJump, R"j({"path": "<Keyboard>/space", "acton": "Jump"})j"),
+         "/maps/0/bindings/0/acton: unknown key"},
         {"processors", Asset(kJump, R"j({"path": "<Keyboard>/space", "processors": "invert", "action": "Jump"})j"),
          "/maps/0/bindings/0/processors: processors are not supported"},
         {"no maps", R"j({"name": "Broken"})j", "test.inputactions.json: /: missing \"maps\""},
@@ -106,8 +112,8 @@ TEST(ActionsAssetTest, BadEntriesAreLoadErrorsNamingFileAndEntry) {
 TEST(ActionsAssetTest, ProjectActionsLoadAsAnAssetAndErrorsNameTheFile) {
     Harness world(InputWorld());
     std::string error;
-    auto* asset = world.runtime().assets.Load("input/TestControls.json",
-                                             world.runtime().types.Of<InputActionAsset>(), error);
+    auto* asset =
+        world.runtime().assets.Load("input/TestControls.json", world.runtime().types.Of<InputActionAsset>(), error);
     ASSERT_NE(asset, nullptr) << error;
     EXPECT_EQ(dynamic_cast<InputActionAsset*>(asset)->FindActionMap("Menu")->actions().size(), 1u);
 
@@ -172,19 +178,21 @@ TEST(ActionsAssetTest, AnAssetMadeWithoutAFileCopiesToAnEmptyOne) {
 TEST(ActionsAssetTest, StandaloneActionReadsItsOwnBindings) {
     engine::LoadContext context("scenes/Hero.scene.json", nullptr);
     engine::InputAction action;
-    engine::ReadStandaloneAction(nlohmann::json::parse(R"j({"name": "Menu", "type": "Button", "expectedControlType": "Button",
+    engine::ReadStandaloneAction(
+        nlohmann::json::parse(R"j({"name": "Menu", "type": "Button", "expectedControlType": "Button",
         "bindings": [{"path": "<Keyboard>/escape", "interactions": "Press"}, {"path": "<Gamepad>/start"}]})j"),
-                                 action, context);
+        action, context);
     EXPECT_EQ(action.name(), "Menu");
     ASSERT_EQ(action.sources().size(), 2u);
     EXPECT_TRUE(action.sources()[0].press);
     EXPECT_FALSE(action.sources()[1].press);
     try {
-        engine::ReadStandaloneAction(nlohmann::json::parse(R"j({"name": "Menu", "bindings": [{"path": "<Gamepad>/begin"}]})j"),
-                                     action, context);
+        engine::ReadStandaloneAction(
+            nlohmann::json::parse(R"j({"name": "Menu", "bindings": [{"path": "<Gamepad>/begin"}]})j"), action, context);
         ADD_FAILURE() << "an unknown path must fail";
     } catch (const engine::LoadError& e) {
-        EXPECT_EQ(std::string(e.what()), "scenes/Hero.scene.json: /bindings/0/path: unknown control path '<Gamepad>/begin' "
-                                         "(action 'Menu')");
+        EXPECT_EQ(std::string(e.what()),
+                  "scenes/Hero.scene.json: /bindings/0/path: unknown control path '<Gamepad>/begin' "
+                  "(action 'Menu')");
     }
 }

@@ -51,7 +51,8 @@ void Play(InputSystem& input, int frame) {
     if (frame == 24) input.QueueKey("space", false);
     if (frame == 40) input.QueueKey("d", false);
     if (frame == 41) input.QueueGamepadAdded(0);
-    if (frame >= 41 && frame < 90) input.QueueStick(engine::GamepadStick::Left, {-0.01f * static_cast<float>(frame - 40), 0.3f});
+    if (frame >= 41 && frame < 90)
+        input.QueueStick(engine::GamepadStick::Left, {-0.01f * static_cast<float>(frame - 40), 0.3f});
     if (frame == 60) input.QueueGamepadButton(SDL_CONTROLLER_BUTTON_A, true);
     if (frame == 61) input.QueueGamepadButton(SDL_CONTROLLER_BUTTON_A, false);
     if (frame == 90) input.QueueStick(engine::GamepadStick::Left, {0, 0});

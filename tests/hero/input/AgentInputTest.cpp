@@ -1,9 +1,9 @@
+#include "hero/input/AgentInput.h"
 #include "core/data/AgentInputDataSO.h"
 #include "engine/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/PlayerInput.h"
 #include "engine/testing/Harness.h"
-#include "hero/input/AgentInput.h"
 #include "interface/GameTypes.h"
 
 #include <SDL2/SDL_gamecontroller.h>
@@ -34,9 +34,7 @@ protected:
         agent = world.Find<AgentInput>("Hero");
         ASSERT_NE(agent, nullptr);
         ASSERT_NE(agent->agentInputData, nullptr);
-        auto record = [this](const char* name) {
-            return [this, name] { events.push_back(name); };
-        };
+        auto record = [this](const char* name) { return [this, name] { events.push_back(name); }; };
         agent->OnAttack.Add(this, record("OnAttack"));
         agent->OnJumpPressed.Add(this, record("OnJumpPressed"));
         agent->OnJumpReleased.Add(this, record("OnJumpReleased"));

@@ -1,7 +1,7 @@
+#include "hero/input/PlayerActionsControls.h"
 #include "engine/input/InputActionMap.h"
 #include "engine/input/InputSystem.h"
 #include "engine/testing/Harness.h"
-#include "hero/input/PlayerActionsControls.h"
 #include "interface/GameTypes.h"
 
 #include <gtest/gtest.h>
