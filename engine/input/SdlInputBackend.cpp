@@ -52,7 +52,10 @@ int SdlInputBackend::FingerId(std::int64_t touch, std::int64_t finger, bool rele
 
 Vector2 SdlInputBackend::ScreenPosition(std::uint32_t windowId, float x, float y, bool normalised) const {
     int width = 1, height = 1;
-    if (SDL_Window* window = SDL_GetWindowFromID(windowId)) SDL_GetWindowSize(window, &width, &height);
+    SDL_Window* window = SDL_GetWindowFromID(windowId);
+    if (!window) window = SDL_GetMouseFocus(); // some touch drivers leave the window unset
+    if (!window) window = SDL_GetKeyboardFocus();
+    if (window) SDL_GetWindowSize(window, &width, &height);
     float px = normalised ? x * static_cast<float>(width) : x;
     float py = normalised ? y * static_cast<float>(height) : y;
     // Screen positions have their origin at the bottom left, as the cameras expect.
