@@ -120,7 +120,7 @@ void InputAction::Enable() {
     for (auto& source : _sources) {
         // A position is where the finger was, not something being held.
         bool position = !source.composite && source.control.source == InputControl::Source::TouchPosition;
-        source.masked = !initialStateCheck && !position && source.ReadValue(_system->devices()).magnitude() > 0.0f;
+        source.masked = !initialStateCheck && !position && source.ReadValue(_system->actionDevices()).magnitude() > 0.0f;
     }
     _system->Register(this);
 }
@@ -157,7 +157,7 @@ int InputAction::PickDriver(const std::vector<float>& magnitudes) const {
 
 Vector2 InputAction::CurrentValue() const {
     if (!enabled() || !_system) return {};
-    const InputDevices& devices = _system->devices();
+    const InputDevices& devices = _system->actionDevices();
     Vector2 best;
     float bestMagnitude = 0.0f;
     for (const InputActionSource& source : _sources) {

@@ -100,14 +100,45 @@ void InputSystem::PollEvents(Runtime& runtime) {
     if (_recording) _record.Append(runtime.time.unscaledDeltaTime, _frameEvents);
 }
 
+namespace {
+// Which control an event changes: a second change of the same control within one frame must be
+// seen by the actions separately.
+std::uint64_t ControlOf(const DeviceEvent& event) {
+    auto kind = static_cast<std::uint64_t>(event.kind == DeviceEventKind::GamepadRemoved ? DeviceEventKind::GamepadAdded
+                                                                                        : event.kind);
+    auto device = static_cast<std::uint64_t>(static_cast<std::uint32_t>(event.device));
+    auto control = static_cast<std::uint64_t>(static_cast<std::uint16_t>(event.control));
+    if (event.kind == DeviceEventKind::Touch || event.kind == DeviceEventKind::GamepadAdded ||
+        event.kind == DeviceEventKind::GamepadRemoved) {
+        control = 0;
+    }
+    return kind << 56 | device << 16 | control;
+}
+} // namespace
+
 void InputSystem::DispatchInput(Runtime&) {
     ++_evaluation;
+    _actionDevices.BeginFrame();
+    _touched.clear();
+    for (const DeviceEvent& event : _frameEvents) {
+        std::uint64_t control = ControlOf(event);
+        if (std::find(_touched.begin(), _touched.end(), control) != _touched.end()) {
+            EvaluateActions();
+            _touched.clear();
+        }
+        _actionDevices.Apply(event, _time);
+        _touched.push_back(control);
+    }
+    EvaluateActions();
+}
+
+void InputSystem::EvaluateActions() {
     // Callbacks may enable or disable actions: run over the list as it stood, skipping any that
     // left it meanwhile.
     _dispatch = _actions;
     for (InputAction* action : _dispatch) {
         if (std::find(_actions.begin(), _actions.end(), action) == _actions.end()) continue;
-        action->Evaluate(_devices, _time, _evaluation);
+        action->Evaluate(_actionDevices, _time, _evaluation);
     }
 }
 

@@ -44,7 +44,11 @@ public:
     void QueueTrigger(bool right, float value, int pad = 0);
     void QueueTouch(int finger, TouchPhase phase, Vector2 position);
 
+    // Every device as of this frame's events (what the older axis-and-key layer reads).
     const InputDevices& devices() const { return _devices; }
+    // The devices as the actions see them: during dispatch they take this frame's events one
+    // change at a time, so a key pressed and let go within one frame still presses its actions.
+    const InputDevices& actionDevices() const { return _actionDevices; }
     const LegacyAxes& legacyAxes() const { return _legacy; }
     // Real time of this frame's device changes, seconds since start.
     double time() const { return _time; }
@@ -64,7 +68,11 @@ private:
     std::unique_ptr<SdlInputBackend> _sdl;
     std::vector<DeviceEvent> _queue;
     std::vector<DeviceEvent> _frameEvents;
+    void EvaluateActions();
+
     InputDevices _devices;
+    InputDevices _actionDevices;
+    std::vector<std::uint64_t> _touched; // controls changed since the actions last looked
     LegacyAxes _legacy;
     std::vector<InputAction*> _actions;
     std::vector<InputAction*> _dispatch;

@@ -67,7 +67,7 @@ TEST_F(ActionPhaseTest, PressButtonStartsAndPerformsOnPressAndCancelsOnRelease) 
     });
 }
 
-TEST_F(ActionPhaseTest, PressAndReleaseWithinOneFrameIsNotSeen) {
+TEST_F(ActionPhaseTest, PressAndReleaseWithinOneFrameStillPresses) {
     auto controls = GameControls();
     auto& attack = *controls->FindAction("Gameplay/Attack/Fire");
     log.Watch(attack);
@@ -77,7 +77,7 @@ TEST_F(ActionPhaseTest, PressAndReleaseWithinOneFrameIsNotSeen) {
               i.QueueKey("enter", true);
               i.QueueKey("enter", false);
           },
-          ""}});
+          "Attack/Fire:Started(1,0) Attack/Fire:Performed(1,0) Attack/Fire:Canceled(0,0)"}});
 }
 
 TEST_F(ActionPhaseTest, MovementCompositeFollowsTheMostActuatedSource) {
