@@ -33,9 +33,12 @@ void Pool::Reflect(engine::TypeRegistry& registry) {
 void Pool::Awake() { singleton = this; }
 
 const std::string& Pool::TagOf(std::size_t index) {
-    while (_tags.size() <= index) {
-        const PoolItem& item = items[_tags.size()];
-        _tags.push_back(item.prefab ? PrefabRoot::Of(*item.prefab, runtime().assets).tag : std::string());
+    // Items added since the last look are read all at once, so the list grows only here.
+    if (_tags.size() <= index) {
+        _tags.reserve(items.size());
+        for (std::size_t i = _tags.size(); i < items.size(); ++i) {
+            _tags.push_back(items[i].prefab ? PrefabRoot::Of(*items[i].prefab, runtime().assets).tag : std::string());
+        }
     }
     return _tags[index];
 }
@@ -46,6 +49,7 @@ engine::GameObject* Pool::MakeInstance(PoolItem& item) {
 }
 
 void Pool::Start() {
+    if (!items.empty()) TagOf(items.size() - 1);
     for (std::size_t i = 0; i < items.size(); ++i) {
         PoolItem& item = items[i];
         if (!item.prefab) {

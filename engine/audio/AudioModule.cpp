@@ -335,7 +335,7 @@ float AudioModule::lastMixPeak() const {
     return peak;
 }
 
-void AudioModule::Render(float seconds) {
+void AudioModule::Mix(float seconds) {
     if (!_device.loopback()) return;
     _device.MakeCurrent();
     _pendingFrames += std::max(seconds, 0.0f) * static_cast<double>(_device.frequency());
@@ -354,7 +354,7 @@ void AudioModule::ReapFinished() {
 void AudioModule::UpdateAudio(Runtime& runtime) {
     if (!_device.isOpen()) return;
     // Sound runs in real time: a paused game (time scale 0) still hears its music.
-    Render(runtime.time.unscaledDeltaTime);
+    Mix(runtime.time.unscaledDeltaTime);
     _device.MakeCurrent();
     ReapFinished();
     std::erase_if(_temporaries, [&](const Ref<GameObject>& object) {

@@ -64,7 +64,7 @@ public:
     std::span<const float> lastMix() const { return _mix; }
     float lastMixPeak() const;
     // Mixes `seconds` of sound into lastMix (loopback only); each frame does this for its duration.
-    void Render(float seconds);
+    void Mix(float seconds);
 
     void UpdateAudio(Runtime& runtime) override;
 
