@@ -37,7 +37,7 @@ ALint StateOf(std::uint32_t name) {
 }
 } // namespace
 
-AudioModule::AudioModule(Runtime& runtime) : _runtime(runtime) {
+AudioModule::AudioModule(Runtime& runtime) : _runtime(runtime), _self(std::make_shared<AudioModule*>(this)) {
     std::string error = _device.Open(runtime.options().headless);
     if (!error.empty())
         Log::Error("Audio is off: " + error);
@@ -47,6 +47,7 @@ AudioModule::AudioModule(Runtime& runtime) : _runtime(runtime) {
 }
 
 AudioModule::~AudioModule() {
+    *_self = nullptr;
     for (AudioMixer* mixer : _mixers) mixer->SetChangedListener(nullptr);
     if (!_device.isOpen()) return;
     _device.MakeCurrent();

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioDevice.h"
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -39,6 +40,8 @@ public:
     ~AudioModule() override;
 
     const AudioDevice& device() const { return _device; }
+    // Reads this module until it is destroyed, then null.
+    std::shared_ptr<AudioModule* const> slot() const { return _self; }
 
     // The mixer by name: the project's mixer when its name matches, else audio/<name>.mixer.json.
     AudioMixer* LoadMixer(const std::string& name, std::string& error);
@@ -86,6 +89,7 @@ private:
     const Voice* MainVoice(const AudioSource& source) const;
 
     Runtime& _runtime;
+    std::shared_ptr<AudioModule*> _self;
     AudioDevice _device;
     std::vector<Voice> _voices;
     std::vector<std::uint32_t> _idle; // device sources not in use

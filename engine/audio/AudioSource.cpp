@@ -13,46 +13,48 @@
 namespace engine {
 
 AudioSource::~AudioSource() {
-    if (AudioModule* audio = _module) audio->StopVoices(*this, true);
+    if (AudioModule* audio = playingModule()) audio->StopVoices(*this, true);
 }
 
-AudioModule* AudioSource::module() const {
-    if (!_module) _module = runtime().GetModule<AudioModule>();
-    return _module;
+AudioModule* AudioSource::module() {
+    if (!_module) {
+        if (auto* audio = runtime().GetModule<AudioModule>()) _module = audio->slot();
+    }
+    return playingModule();
 }
 
 void AudioSource::SetClip(AudioClip* clip) {
     if (clip == _clip) return;
     _clip = clip;
     _startTime = 0.0f;
-    if (AudioModule* audio = module()) audio->StopVoices(*this, false);
+    if (AudioModule* audio = playingModule()) audio->StopVoices(*this, false);
 }
 
 void AudioSource::SetOutputAudioMixerGroup(AudioMixerGroup* group) {
     _output = group;
-    if (AudioModule* audio = module()) audio->RefreshVoices(*this);
+    if (AudioModule* audio = playingModule()) audio->RefreshVoices(*this);
 }
 
 void AudioSource::SetVolume(float volume) {
     if (std::isnan(volume)) return;
     _volume = std::clamp(volume, 0.0f, 1.0f);
-    if (AudioModule* audio = module()) audio->RefreshVoices(*this);
+    if (AudioModule* audio = playingModule()) audio->RefreshVoices(*this);
 }
 
 void AudioSource::SetPitch(float pitch) {
     if (std::isnan(pitch)) return;
     _pitch = std::clamp(pitch, -3.0f, 3.0f);
-    if (AudioModule* audio = module()) audio->RefreshVoices(*this);
+    if (AudioModule* audio = playingModule()) audio->RefreshVoices(*this);
 }
 
 void AudioSource::SetLoop(bool loop) {
     _loop = loop;
-    if (AudioModule* audio = module()) audio->RefreshVoices(*this);
+    if (AudioModule* audio = playingModule()) audio->RefreshVoices(*this);
 }
 
 void AudioSource::SetMute(bool mute) {
     _mute = mute;
-    if (AudioModule* audio = module()) audio->RefreshVoices(*this);
+    if (AudioModule* audio = playingModule()) audio->RefreshVoices(*this);
 }
 
 void AudioSource::SetSpatialBlend(float blend) {
@@ -87,11 +89,11 @@ void AudioSource::PlayOneShot(AudioClip* clip, float volumeScale) {
 void AudioSource::Stop() {
     _paused = false;
     _startTime = 0.0f;
-    if (AudioModule* audio = module()) audio->StopVoices(*this, true);
+    if (AudioModule* audio = playingModule()) audio->StopVoices(*this, true);
 }
 
 void AudioSource::Pause() {
-    AudioModule* audio = module();
+    AudioModule* audio = playingModule();
     if (!audio || !audio->IsSounding(*this)) return;
     _paused = true;
     audio->PauseVoices(*this, true);
@@ -100,16 +102,16 @@ void AudioSource::Pause() {
 void AudioSource::UnPause() {
     if (!_paused) return;
     _paused = false;
-    if (AudioModule* audio = module()) audio->PauseVoices(*this, false);
+    if (AudioModule* audio = playingModule()) audio->PauseVoices(*this, false);
 }
 
 bool AudioSource::isPlaying() const {
-    AudioModule* audio = module();
+    AudioModule* audio = playingModule();
     return audio && audio->IsSounding(*this);
 }
 
 float AudioSource::time() const {
-    AudioModule* audio = module();
+    AudioModule* audio = playingModule();
     if (audio && audio->HasMainVoice(*this)) return audio->MainVoiceTime(*this);
     return _startTime;
 }
@@ -117,7 +119,7 @@ float AudioSource::time() const {
 void AudioSource::SetTime(float seconds) {
     if (!_clip || std::isnan(seconds)) return;
     seconds = std::clamp(seconds, 0.0f, _clip->length());
-    AudioModule* audio = module();
+    AudioModule* audio = playingModule();
     if (audio && audio->HasMainVoice(*this))
         audio->SetMainVoiceTime(*this, seconds);
     else

@@ -3,6 +3,8 @@
 #include "engine/Behaviour.h"
 #include "engine/math/Vector3.h"
 
+#include <memory>
+
 namespace engine {
 
 class AudioClip;
@@ -62,7 +64,10 @@ public:
     void OnDisable() override;
 
 private:
-    AudioModule* module() const;
+    // The module, found on first play; afterwards read through a slot that the module clears when
+    // it goes, so a source outliving it (torn down last) never reaches a deleted module.
+    AudioModule* module();
+    AudioModule* playingModule() const { return _module ? *_module : nullptr; }
 
     AudioClip* _clip = nullptr;
     AudioMixerGroup* _output = nullptr;
@@ -74,7 +79,7 @@ private:
     float _spatialBlend = 0.0f;
     bool _paused = false;
     float _startTime = 0.0f; // a time set while stopped, used by the next Play
-    mutable AudioModule* _module = nullptr;
+    std::shared_ptr<AudioModule* const> _module;
 };
 
 } // namespace engine

@@ -301,3 +301,40 @@ TEST_F(AudioSourceTest, SceneSourcesTakeTheirFields) {
     EXPECT_EQ(bass->outputAudioMixerGroup()->name(), "Music");
     EXPECT_EQ(&bass->outputAudioMixerGroup()->audioMixer(), &drums->outputAudioMixerGroup()->audioMixer());
 }
+
+namespace {
+// Plays a sound as it goes: during a runtime's teardown this makes a source that outlives the
+// audio module.
+class PartingShot : public engine::Behaviour {
+public:
+    AudioClip* clip = nullptr;
+    void OnDestroy() override { AudioSource::PlayClipAtPoint(clip, {}); }
+};
+} // namespace
+
+TEST(AudioTeardownTest, ASourceOutlivingTheModuleIsSafe) {
+    Harness world(AudioWorld());
+    auto* shot = world.Create("Parting").AddComponent<PartingShot>();
+    shot->clip = world.runtime().assets.Load<AudioClip>("sounds/Tone.wav");
+    // The harness goes at the end of the scope; under the sanitizers a stale module would show.
+}
+
+TEST(AudioTeardownTest, TwoRuntimesEachHaveTheirOwnDevice) {
+    Harness first(AudioWorld());
+    Harness second(AudioWorld());
+    auto play = [](Harness& world) {
+        auto* source = world.Create("Speaker").AddComponent<AudioSource>();
+        source->SetClip(world.runtime().assets.Load<AudioClip>("sounds/Tone.wav"));
+        source->Play();
+        return source;
+    };
+    AudioSource* a = play(first);
+    first.Step(2);
+    AudioSource* b = play(second);
+    second.Step(1);
+    first.Step(1);
+    EXPECT_NEAR(a->time(), 3.0f / 60.0f, 2e-4f);
+    EXPECT_NEAR(b->time(), 1.0f / 60.0f, 2e-4f);
+    EXPECT_EQ(first.runtime().GetModule<engine::AudioModule>()->Voices().size(), 1u);
+    EXPECT_EQ(second.runtime().GetModule<engine::AudioModule>()->Voices().size(), 1u);
+}
