@@ -20,7 +20,7 @@
 namespace engine {
 
 namespace {
-// Above unity for mixer boosts; OpenAL Soft caps a source's own maximum at 1 unless told.
+// Room for mixer boosts above a gain of 1, where OpenAL Soft caps a source unless told otherwise.
 constexpr float kMaximumVoiceGain = 16.0f;
 
 std::string MixerNameOf(const std::string& path) {

@@ -129,7 +129,7 @@ void AudioSource::SetTime(float seconds) {
 void AudioSource::PlayClipAtPoint(AudioClip* clip, Vector3 position, float volume) {
     Runtime* runtime = Runtime::Current();
     if (!clip || !runtime) return;
-    GameObject& object = runtime->CreateGameObject("One shot audio");
+    GameObject& object = runtime->CreateGameObject("Sound at point");
     object.transform().SetPosition(position);
     auto* source = object.AddComponent<AudioSource>();
     source->SetPlayOnAwake(false);

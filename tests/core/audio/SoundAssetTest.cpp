@@ -103,7 +103,7 @@ TEST_F(SoundAssetTest, NoClipsLeaveTheSourceAlone) {
     EXPECT_EQ(source->clip(), Clip("Blip"));
     EXPECT_EQ(source->volume(), 0.3f);
     EXPECT_EQ(source->pitch(), 1.2f);
-    EXPECT_EQ(world.Find("One shot audio"), nullptr);
+    EXPECT_EQ(world.Find("Sound at point"), nullptr);
     // Nothing was drawn either.
     engine::RandomGenerator fresh(12345);
     EXPECT_EQ(world.runtime().random.Value(), fresh.Value());
@@ -125,7 +125,7 @@ TEST_F(SoundAssetTest, PlayClipAtPointSoundsAtThePointNotOnTheSource) {
     EXPECT_FALSE(source->isPlaying());
     EXPECT_EQ(source->clip(), Clip("Bloop"));
     EXPECT_EQ(source->volume(), 0.7f);
-    engine::GameObject* shot = world.Find("One shot audio");
+    engine::GameObject* shot = world.Find("Sound at point");
     ASSERT_NE(shot, nullptr);
     EXPECT_EQ(shot->transform().position(), (engine::Vector3{4, 5, 0}));
     auto* shotSource = shot->GetComponent<AudioSource>();

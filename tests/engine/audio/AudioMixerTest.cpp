@@ -162,15 +162,15 @@ TEST_F(AudioMixerTest, MinusEightyDecibelsIsSilence) {
     EXPECT_GT(audio().lastMixPeak(), 0.01f);
 }
 
-TEST_F(AudioMixerTest, GainAboveUnityIsHeard) {
+TEST_F(AudioMixerTest, GainAboveOneIsHeard) {
     AudioSource& music = PlayIn("Music", Group("Music"), 0.2f);
     world.Step(2);
-    float unity = audio().lastMixPeak();
-    ASSERT_GT(unity, 0.0f);
+    float atZeroDb = audio().lastMixPeak();
+    ASSERT_GT(atZeroDb, 0.0f);
     mixer().SetFloat("musicVolume", 6.0f);
     EXPECT_NEAR(DeviceGain(music), 0.2f * AudioMixer::DecibelsToGain(6.0f), 1e-6f);
     world.Step(2);
-    EXPECT_NEAR(audio().lastMixPeak() / unity, AudioMixer::DecibelsToGain(6.0f), 0.02f);
+    EXPECT_NEAR(audio().lastMixPeak() / atZeroDb, AudioMixer::DecibelsToGain(6.0f), 0.02f);
 }
 
 TEST_F(AudioMixerTest, LoadedByNameThroughTheProject) {

@@ -268,7 +268,7 @@ TEST_F(AudioSourceTest, SoundGoesOnWhileGameTimeIsStopped) {
 
 TEST_F(AudioSourceTest, PlayClipAtPointLeavesNoObjectBehind) {
     engine::AudioSource::PlayClipAtPoint(Clip("sounds/Short.wav"), {3.0f, 4.0f, 0.0f}, 0.5f);
-    engine::GameObject* shot = world.Find("One shot audio");
+    engine::GameObject* shot = world.Find("Sound at point");
     ASSERT_NE(shot, nullptr);
     EXPECT_EQ(shot->transform().position().x, 3.0f);
     auto* source = shot->GetComponent<AudioSource>();
@@ -276,12 +276,12 @@ TEST_F(AudioSourceTest, PlayClipAtPointLeavesNoObjectBehind) {
     EXPECT_TRUE(source->isPlaying());
     EXPECT_EQ(source->volume(), 0.5f);
     world.Step(5);
-    EXPECT_NE(world.Find("One shot audio"), nullptr);
+    EXPECT_NE(world.Find("Sound at point"), nullptr);
     world.Step(2);
-    EXPECT_EQ(world.Find("One shot audio"), nullptr);
+    EXPECT_EQ(world.Find("Sound at point"), nullptr);
 
     engine::AudioSource::PlayClipAtPoint(nullptr, {});
-    EXPECT_EQ(world.Find("One shot audio"), nullptr);
+    EXPECT_EQ(world.Find("Sound at point"), nullptr);
 }
 
 TEST_F(AudioSourceTest, SceneSourcesTakeTheirFields) {
