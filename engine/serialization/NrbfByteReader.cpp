@@ -23,6 +23,11 @@ bool NrbfByteReader::FailAt(std::size_t offset, std::string_view message) {
     return false;
 }
 
+bool NrbfByteReader::AddContext(std::string_view context) {
+    if (Failed()) _error += ", in " + std::string(context);
+    return false;
+}
+
 bool NrbfByteReader::Take(std::size_t count, std::string_view what, const std::uint8_t*& out) {
     if (Failed()) return false;
     if (count > Remaining())
@@ -36,9 +41,9 @@ bool NrbfByteReader::Take(std::size_t count, std::string_view what, const std::u
 bool NrbfByteReader::Require(std::size_t count, std::size_t itemBytes, std::string_view what) {
     if (Failed()) return false;
     if (itemBytes != 0 && count > Remaining() / itemBytes)
-        return Fail(std::string(what) + " of " + std::to_string(count) + " items needs at least " +
-                    std::to_string(static_cast<unsigned long long>(count) * itemBytes) + " bytes, " +
-                    std::to_string(Remaining()) + " left");
+        return Fail("the data ends inside " + std::string(what) + ": " + std::to_string(count) +
+                    " items need at least " + std::to_string(static_cast<unsigned long long>(count) * itemBytes) +
+                    " bytes, " + std::to_string(Remaining()) + " left");
     return true;
 }
 

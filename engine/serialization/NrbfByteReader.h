@@ -32,6 +32,8 @@ public:
     bool Require(std::size_t count, std::size_t itemBytes, std::string_view what);
     bool Fail(std::string_view message);
     bool FailAt(std::size_t offset, std::string_view message);
+    // Says where a failed read was, after the fact, so no message is put together while all goes well.
+    bool AddContext(std::string_view context);
 
 private:
     bool Take(std::size_t count, std::string_view what, const std::uint8_t*& out);

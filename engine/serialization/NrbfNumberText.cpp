@@ -10,27 +10,38 @@
 namespace engine {
 namespace {
 
+// All significant digits of |value| up to `count`, correctly rounded, and the decimal exponent of the first.
+void ScientificDigits(double value, int count, std::string& digits, int& exponent) {
+    char buffer[1024];
+    auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, count - 1);
+    std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
+    std::size_t e = text.find('e');
+    digits.clear();
+    exponent = 0;
+    if (error != std::errc() || e == std::string_view::npos) {
+        digits = std::string(static_cast<std::size_t>(count), '0');
+        return;
+    }
+    for (char c : text.substr(0, e))
+        if (c != '.') digits += c;
+    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
+}
+
 // The significant digits of the exact binary value, rounded half away from zero as the runtime does (the C
 // library rounds exact ties to even), and the decimal exponent of the first digit.
 void RoundedDigits(double value, int precision, std::string& digits, int& exponent) {
-    // 800 digits hold every double exactly, so a tie is seen as a tie.
-    char buffer[1024];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific,
-                                      800);
-    std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
-    std::size_t e = text.find('e');
-    exponent = 0;
-    if (error != std::errc() || e == std::string_view::npos) {
-        digits = "0";
-        return;
-    }
-    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
-
+    // Thirty digits more decide the rounding unless they read as an exact half; then only all of them do,
+    // and 800 digits hold every double exactly.
+    constexpr int guard = 30;
     std::string all;
-    for (char c : text.substr(0, e))
-        if (c != '.') all += c;
-    digits = all.substr(0, static_cast<std::size_t>(precision));
-    if (all[static_cast<std::size_t>(precision)] >= '5') {
+    ScientificDigits(value, precision + guard, all, exponent);
+    auto cut = static_cast<std::size_t>(precision);
+    if (all[cut] == '5' && all.find_first_not_of('0', cut + 1) == std::string::npos)
+        ScientificDigits(value, 800, all, exponent);
+
+    digits = all.substr(0, cut);
+    if (all[cut] >= '5') {
         std::size_t i = digits.size();
         while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
         if (i == 0) {
@@ -51,29 +62,30 @@ std::string FormatGeneral(double value, int precision) {
     int exponent = 0;
     RoundedDigits(value, precision, digits, exponent);
 
-    std::string out = value < 0 ? "-" : "";
+    // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + std::string.
+    std::string out;
+    if (value < 0) out.push_back('-');
     if (exponent >= precision || exponent < -4) {
-        out += digits[0];
-        if (digits.size() > 1) out += "." + digits.substr(1);
+        out.push_back(digits[0]);
+        if (digits.size() > 1) out.append(".").append(digits, 1);
         int magnitude = exponent < 0 ? -exponent : exponent;
-        out += exponent < 0 ? "E-" : "E+";
-        if (magnitude < 10) out += '0';
-        out += std::to_string(magnitude);
+        out.append(exponent < 0 ? "E-" : "E+");
+        if (magnitude < 10) out.push_back('0');
+        out.append(std::to_string(magnitude));
     } else if (exponent < 0) {
-        out += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+        out.append("0.").append(static_cast<std::size_t>(-exponent - 1), '0').append(digits);
     } else {
         auto whole = static_cast<std::size_t>(exponent + 1);
         if (digits.size() <= whole) {
-            out += digits + std::string(whole - digits.size(), '0');
+            out.append(digits).append(whole - digits.size(), '0');
         } else {
-            out += digits.substr(0, whole) + "." + digits.substr(whole);
+            out.append(digits, 0, whole).append(".").append(digits, whole);
         }
     }
     return out;
 }
 
-template <class T>
-bool ParseNumber(std::string_view text, T& value) {
+template <class T> bool ParseNumber(std::string_view text, T& value) {
     if (text == "NaN") {
         // The runtime's own NaN has the sign bit set.
         value = -std::numeric_limits<T>::quiet_NaN();
@@ -95,8 +107,7 @@ bool ParseNumber(std::string_view text, T& value) {
     return error == std::errc() && end == text.data() + text.size();
 }
 
-template <class T>
-std::string FormatRoundTrip(T value, int shortPrecision, int longPrecision) {
+template <class T> std::string FormatRoundTrip(T value, int shortPrecision, int longPrecision) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     if (value == 0) return "0";

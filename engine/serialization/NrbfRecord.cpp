@@ -7,16 +7,26 @@ namespace engine {
 
 const char* ToString(NrbfType type) {
     switch (type) {
-    case NrbfType::Boolean: return "Boolean";
-    case NrbfType::Int32: return "Int32";
-    case NrbfType::Int64: return "Int64";
-    case NrbfType::Single: return "Single";
-    case NrbfType::Double: return "Double";
-    case NrbfType::String: return "String";
-    case NrbfType::StringList: return "List<String>";
-    case NrbfType::SingleArray: return "Single[]";
-    case NrbfType::Int32Array: return "Int32[]";
-    case NrbfType::BooleanArray: return "Boolean[]";
+    case NrbfType::Boolean:
+        return "Boolean";
+    case NrbfType::Int32:
+        return "Int32";
+    case NrbfType::Int64:
+        return "Int64";
+    case NrbfType::Single:
+        return "Single";
+    case NrbfType::Double:
+        return "Double";
+    case NrbfType::String:
+        return "String";
+    case NrbfType::StringList:
+        return "List<String>";
+    case NrbfType::SingleArray:
+        return "Single[]";
+    case NrbfType::Int32Array:
+        return "Int32[]";
+    case NrbfType::BooleanArray:
+        return "Boolean[]";
     }
     return "?";
 }
@@ -26,6 +36,20 @@ bool IsNullable(NrbfType type) { return type >= NrbfType::String; }
 bool NrbfHolds(NrbfType type, const NrbfValue& value) {
     if (std::holds_alternative<NrbfNull>(value)) return IsNullable(type);
     return value.index() == static_cast<std::size_t>(type) + 1;
+}
+
+std::size_t NrbfDecodedBytes(const NrbfValue& value) {
+    constexpr std::size_t perText = sizeof(std::string);
+    if (const auto* text = std::get_if<std::string>(&value)) return perText + text->size();
+    if (const auto* list = std::get_if<std::vector<std::string>>(&value)) {
+        std::size_t bytes = 0;
+        for (const std::string& item : *list) bytes += perText + item.size();
+        return bytes;
+    }
+    if (const auto* floats = std::get_if<std::vector<float>>(&value)) return floats->size() * 4;
+    if (const auto* ints = std::get_if<std::vector<std::int32_t>>(&value)) return ints->size() * 4;
+    if (const auto* bools = std::get_if<std::vector<bool>>(&value)) return bools->size() * 4;
+    return 0;
 }
 
 NrbfRecord& NrbfRecord::Add(std::string name, NrbfType type, NrbfValue value) {
@@ -64,8 +88,12 @@ namespace {
 struct SameVisitor {
     const NrbfValue& other;
 
-    bool operator()(float a) const { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(std::get<float>(other)); }
-    bool operator()(double a) const { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(std::get<double>(other)); }
+    bool operator()(float a) const {
+        return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(std::get<float>(other));
+    }
+    bool operator()(double a) const {
+        return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(std::get<double>(other));
+    }
     bool operator()(const std::vector<float>& a) const {
         const auto& b = std::get<std::vector<float>>(other);
         if (a.size() != b.size()) return false;
@@ -73,8 +101,7 @@ struct SameVisitor {
             if (std::bit_cast<std::uint32_t>(a[i]) != std::bit_cast<std::uint32_t>(b[i])) return false;
         return true;
     }
-    template <class T>
-    bool operator()(const T& a) const { return a == std::get<T>(other); }
+    template <class T> bool operator()(const T& a) const { return a == std::get<T>(other); }
 };
 
 } // namespace

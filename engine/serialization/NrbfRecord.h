@@ -15,9 +15,9 @@ struct NrbfNull {
 };
 
 // One alternative per NrbfType, in the same order after the null, so a value's index tells its type.
-using NrbfValue = std::variant<NrbfNull, bool, std::int32_t, std::int64_t, float, double, std::string,
-                               std::vector<std::string>, std::vector<float>, std::vector<std::int32_t>,
-                               std::vector<bool>>;
+using NrbfValue =
+    std::variant<NrbfNull, bool, std::int32_t, std::int64_t, float, double, std::string, std::vector<std::string>,
+                 std::vector<float>, std::vector<std::int32_t>, std::vector<bool>>;
 
 struct NrbfMember {
     std::string Name;
@@ -41,6 +41,9 @@ struct NrbfRecord {
 
 // Whether the value is one a member of the type can hold.
 bool NrbfHolds(NrbfType type, const NrbfValue& value);
+
+// What a decoded text, list or array counts against NrbfLimits::MaxDecodedBytes.
+std::size_t NrbfDecodedBytes(const NrbfValue& value);
 
 // Floats compare by bit pattern (unlike the variant's own ==): a codec that turned -0 into 0 or changed a NaN
 // would not be exact.
