@@ -3,6 +3,8 @@
 #include "core/pools/PoolManager.h"
 #include "engine/Prefab.h"
 #include "engine/Transform.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioModule.h"
 #include "engine/audio/AudioSource.h"
 
 #include <gtest/gtest.h>
@@ -97,4 +99,20 @@ TEST_F(PoolManagerTest, APooledObjectThatDestroyedItselfIsMadeAgain) {
     EXPECT_FALSE(remade->gameObject().activeSelf());
     EXPECT_EQ(remade->transform().parent()->gameObject().name(), "Spark_Anchor");
     EXPECT_EQ(manager->poolDictionary.at(Template("Spark")->GetInstanceID()).components.size(), 3u);
+}
+
+TEST_F(PoolManagerTest, ASoundObjectHandedOutAgainIsCutOff) {
+    std::vector<float> tone(44100 / 2, 0.2f);
+    engine::AudioClip* clip = world.runtime().GetModule<engine::AudioModule>()->CreateClip("Hum", tone, 1, 44100);
+    AudioSource* first = NextSpark();
+    first->gameObject().SetActive(true);
+    first->SetClip(clip);
+    first->Play();
+    world.Step(2);
+    EXPECT_TRUE(first->isPlaying());
+    NextSpark();
+    NextSpark();
+    EXPECT_TRUE(first->isPlaying()); // two other users so far
+    EXPECT_EQ(NextSpark(), first);
+    EXPECT_FALSE(first->isPlaying());
 }
