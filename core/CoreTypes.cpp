@@ -1,5 +1,7 @@
 #include "core/CoreTypes.h"
 
+#include "core/PoolAndAudioTypes.h"
+
 #include "core/data/CoreDataTypes.h"
 #include "core/events/CollectibleGameEvent.h"
 #include "core/events/GameBoolEvent.h"
@@ -74,5 +76,6 @@ void RegisterCoreTypes(engine::TypeRegistry& registry) {
     RegisterValues(registry);
     RegisterEvents(registry);
     RegisterFramework(registry);
+    RegisterCorePoolAndAudioTypes(registry);
     RegisterCoreDataTypes(registry);
 }

@@ -2,6 +2,8 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Prefab.h"
+#include "engine/audio/AudioTypes.h"
+#include "engine/input/InputTypes.h"
 #include "engine/reflection/TypeBuilder.h"
 
 namespace engine {
@@ -26,6 +28,10 @@ void RegisterObjectModel(TypeRegistry& registry) {
 }
 } // namespace
 
-void RegisterEngineTypes(TypeRegistry& registry) { RegisterObjectModel(registry); }
+void RegisterEngineTypes(TypeRegistry& registry) {
+    RegisterObjectModel(registry);
+    RegisterInputTypes(registry);
+    RegisterAudioTypes(registry);
+}
 
 } // namespace engine
