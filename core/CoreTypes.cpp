@@ -15,6 +15,7 @@
 #include "core/events/WeaponDataGameEvent.h"
 #include "core/framework/GameLogicSingletonComponent.h"
 #include "core/framework/SDKManager.h"
+#include "core/saves/CoreSaveTypes.h"
 #include "core/values/BoolVariable.h"
 #include "core/values/CollectiblesListVariable.h"
 #include "core/values/FloatVariable.h"
@@ -78,4 +79,5 @@ void RegisterCoreTypes(engine::TypeRegistry& registry) {
     RegisterFramework(registry);
     RegisterCorePoolAndAudioTypes(registry);
     RegisterCoreDataTypes(registry);
+    RegisterCoreSaveTypes(registry);
 }

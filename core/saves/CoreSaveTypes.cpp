@@ -1,0 +1,15 @@
+#include "core/saves/CoreSaveTypes.h"
+
+#include "core/saves/ControlOptionsController.h"
+#include "core/saves/GameDataController.h"
+#include "core/saves/GameOptionsController.h"
+#include "core/saves/ShopDataController.h"
+#include "core/saves/SoundOptionsController.h"
+
+void RegisterCoreSaveTypes(engine::TypeRegistry& registry) {
+    GameDataController::Reflect(registry);
+    ShopDataController::Reflect(registry);
+    GameOptionsController::Reflect(registry);
+    ControlOptionsController::Reflect(registry);
+    SoundOptionsController::Reflect(registry);
+}

@@ -1,0 +1,118 @@
+#include "core/saves/SaveSystem.h"
+
+#include "core/saves/ControlOptionsController.h"
+#include "core/saves/GameDataController.h"
+#include "core/saves/GameOptionsController.h"
+#include "core/saves/SaveRecordCodec.h"
+#include "core/saves/ShopDataController.h"
+#include "core/saves/SoundOptionsController.h"
+#include "engine/Log.h"
+#include "engine/serialization/NrbfReader.h"
+#include "engine/serialization/NrbfWriter.h"
+#include "engine/storage/StorageFile.h"
+#include "engine/storage/StorageModule.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+// The file names keep their leading slash, as the save code has always named them.
+std::filesystem::path PathOf(const char* file, std::string& error) {
+    engine::StorageModule* storage = engine::StorageModule::Current();
+    const std::filesystem::path* folder = storage ? &storage->DataPath() : nullptr;
+    if (!folder || folder->empty()) {
+        error = "there is no data folder";
+        return {};
+    }
+    return *folder / (file[0] == '/' ? file + 1 : file);
+}
+
+template <class R> bool Save(const char* file, const R& record) {
+    std::string error;
+    std::filesystem::path path = PathOf(file, error);
+    if (!path.empty()) {
+        engine::NrbfBytesResult encoded = engine::NrbfWriter::Write(SaveRecordCodec::ToNrbf(record));
+        if (!encoded.Ok())
+            error = path.string() + ": " + encoded.Error;
+        else if (engine::StorageFile::WriteAtomically(path, encoded.Bytes, error))
+            return true;
+    }
+    engine::Log::Error("Error writing to file: " + error);
+    return false;
+}
+
+void SetAside(const std::filesystem::path& path, const std::string& reason) {
+    std::string error;
+    std::filesystem::path aside = engine::StorageFile::SetAside(path, error);
+    engine::Log::Error("Save file " + path.string() + " is damaged (" + reason + "); read as missing and " +
+                       (aside.empty() ? "could not be kept aside: " + error : "kept as " + aside.string()));
+}
+
+template <class R> std::optional<R> Load(const char* file, bool logReadErrors) {
+    std::string error;
+    std::filesystem::path path = PathOf(file, error);
+    std::vector<std::uint8_t> bytes;
+    engine::NrbfLimits limits;
+    if (path.empty() || !engine::StorageFile::Read(path, bytes, error, limits.MaxInputBytes)) {
+        if (logReadErrors) engine::Log::Error("Error reading from file: " + error);
+        return std::nullopt;
+    }
+    engine::NrbfRecordResult decoded = engine::NrbfReader::Read(bytes, limits);
+    R record;
+    if (!decoded.Ok())
+        error = decoded.Error;
+    else if (SaveRecordCodec::FromNrbf(decoded.Record, record, error))
+        return record;
+    SetAside(path, error);
+    return std::nullopt;
+}
+
+bool IsBareFileName(const std::string& file) {
+    std::filesystem::path name(file);
+    return !file.empty() && name.filename() == name && file != "." && file != "..";
+}
+} // namespace
+
+bool SaveSystem::SaveGameData(const GameDataController& data) { return Save(kGameDataFile, GameData(data)); }
+std::optional<GameData> SaveSystem::LoadGameData() { return Load<GameData>(kGameDataFile, true); }
+
+bool SaveSystem::SaveShopData(const ShopDataController& data) { return Save(kShopDataFile, ShopData(data)); }
+std::optional<ShopData> SaveSystem::LoadShopData() { return Load<ShopData>(kShopDataFile, false); }
+
+bool SaveSystem::SaveGameOptionsData(const GameOptionsController& data) {
+    return Save(kGameOptionsFile, GameOptionsData(data));
+}
+std::optional<GameOptionsData> SaveSystem::LoadGameOptionsData() {
+    return Load<GameOptionsData>(kGameOptionsFile, false);
+}
+
+bool SaveSystem::SaveControlOptionsData(const ControlOptionsController& data) {
+    return Save(kControlOptionsFile, ControlOptionsData(data));
+}
+std::optional<ControlOptionsData> SaveSystem::LoadControlOptionsData() {
+    return Load<ControlOptionsData>(kControlOptionsFile, false);
+}
+
+bool SaveSystem::SaveSoundOptionsData(const SoundOptionsController& data) {
+    return Save(kSoundOptionsFile, SoundOptionsData(data));
+}
+std::optional<SoundOptionsData> SaveSystem::LoadSoundOptionsData() {
+    return Load<SoundOptionsData>(kSoundOptionsFile, false);
+}
+
+bool SaveSystem::DeleteGameData(const std::string& file) {
+    std::string error;
+    std::filesystem::path path;
+    if (!IsBareFileName(file))
+        error = "not a file name of the data folder";
+    else
+        path = PathOf(file.c_str(), error);
+    if (!path.empty()) {
+        std::error_code code;
+        std::filesystem::remove(path, code);
+        if (!code) return true;
+        error = code.message();
+    }
+    engine::Log::Error("Error deleting " + file + " data: " + error);
+    return false;
+}

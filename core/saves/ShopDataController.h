@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/values/References.h"
+#include "engine/Behaviour.h"
+#include "engine/Event.h"
+
+namespace engine {
+class TypeRegistry;
+}
+
+// The save bridge of the shop record.
+class ShopDataController : public engine::Behaviour {
+public:
+    // Raised after the shop file was written (not when writing failed).
+    engine::Event<> OnChanged;
+    ListReference itemsPurchasedRef;
+    ListReference multiItemsPurchasedRef;
+    IntReference coinsCollectedRef;
+    IntReference greenGemsCollectedRef;
+    IntReference blueGemsCollectedRef;
+    IntReference purpleGemsCollectedRef;
+
+    void SaveData();
+
+    static void Reflect(engine::TypeRegistry& registry);
+};
