@@ -3,6 +3,8 @@
 #include "core/saves/ControlOptionsController.h"
 #include "core/saves/GameDataController.h"
 #include "core/saves/GameOptionsController.h"
+#include "core/saves/SaveSpinner.h"
+#include "core/saves/ShopController.h"
 #include "core/saves/ShopDataController.h"
 #include "core/saves/SoundOptionsController.h"
 
@@ -12,4 +14,6 @@ void RegisterCoreSaveTypes(engine::TypeRegistry& registry) {
     GameOptionsController::Reflect(registry);
     ControlOptionsController::Reflect(registry);
     SoundOptionsController::Reflect(registry);
+    ShopController::Reflect(registry);
+    SaveSpinner::Reflect(registry);
 }
