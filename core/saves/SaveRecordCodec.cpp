@@ -35,10 +35,11 @@ void SaveRecordCodec::Put(engine::NrbfRecord& model, const char* name, bool valu
 }
 
 void SaveRecordCodec::Put(engine::NrbfRecord& model, const char* name, const SaveText& value) {
-    if (value)
+    if (value) {
         model.Add(name, engine::NrbfType::String, *value);
-    else
+    } else {
         model.Add(name, engine::NrbfType::String, engine::NrbfNull{});
+    }
 }
 
 void SaveRecordCodec::Put(engine::NrbfRecord& model, const char* name, const SaveList& value) {
@@ -63,20 +64,22 @@ bool SaveRecordCodec::Take(const engine::NrbfMember& member, bool& out, std::str
 
 bool SaveRecordCodec::Take(const engine::NrbfMember& member, SaveText& out, std::string& error) {
     if (!Expect(member, engine::NrbfType::String, error)) return false;
-    if (const auto* text = std::get_if<std::string>(&member.Value))
+    if (const auto* text = std::get_if<std::string>(&member.Value)) {
         out = *text;
-    else
+    } else {
         out.reset();
+    }
     return true;
 }
 
 // A list left null by an unlinked bridge field reads as empty, so no reader meets a missing list.
 bool SaveRecordCodec::Take(const engine::NrbfMember& member, SaveList& out, std::string& error) {
     if (!Expect(member, engine::NrbfType::StringList, error)) return false;
-    if (const auto* list = std::get_if<std::vector<std::string>>(&member.Value))
+    if (const auto* list = std::get_if<std::vector<std::string>>(&member.Value)) {
         out = *list;
-    else
+    } else {
         out.clear();
+    }
     return true;
 }
 

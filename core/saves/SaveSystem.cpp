@@ -32,10 +32,11 @@ template <class R> bool Save(const char* file, const R& record) {
     std::filesystem::path path = PathOf(file, error);
     if (!path.empty()) {
         engine::NrbfBytesResult encoded = engine::NrbfWriter::Write(SaveRecordCodec::ToNrbf(record));
-        if (!encoded.Ok())
+        if (!encoded.Ok()) {
             error = path.string() + ": " + encoded.Error;
-        else if (engine::StorageFile::WriteAtomically(path, encoded.Bytes, error))
+        } else if (engine::StorageFile::WriteAtomically(path, encoded.Bytes, error)) {
             return true;
+        }
     }
     engine::Log::Error("Error writing to file: " + error);
     return false;
@@ -53,16 +54,23 @@ template <class R> std::optional<R> Load(const char* file, bool logReadErrors) {
     std::filesystem::path path = PathOf(file, error);
     std::vector<std::uint8_t> bytes;
     engine::NrbfLimits limits;
+    std::error_code code;
+    if (!path.empty() && std::filesystem::is_regular_file(path, code) &&
+        std::filesystem::file_size(path, code) > limits.MaxInputBytes && !code) {
+        SetAside(path, "larger than any save file");
+        return std::nullopt;
+    }
     if (path.empty() || !engine::StorageFile::Read(path, bytes, error, limits.MaxInputBytes)) {
         if (logReadErrors) engine::Log::Error("Error reading from file: " + error);
         return std::nullopt;
     }
     engine::NrbfRecordResult decoded = engine::NrbfReader::Read(bytes, limits);
     R record;
-    if (!decoded.Ok())
+    if (!decoded.Ok()) {
         error = decoded.Error;
-    else if (SaveRecordCodec::FromNrbf(decoded.Record, record, error))
+    } else if (SaveRecordCodec::FromNrbf(decoded.Record, record, error)) {
         return record;
+    }
     SetAside(path, error);
     return std::nullopt;
 }
@@ -103,10 +111,11 @@ std::optional<SoundOptionsData> SaveSystem::LoadSoundOptionsData() {
 bool SaveSystem::DeleteGameData(const std::string& file) {
     std::string error;
     std::filesystem::path path;
-    if (!IsBareFileName(file))
+    if (!IsBareFileName(file)) {
         error = "not a file name of the data folder";
-    else
+    } else {
         path = PathOf(file.c_str(), error);
+    }
     if (!path.empty()) {
         std::error_code code;
         std::filesystem::remove(path, code);

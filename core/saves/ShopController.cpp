@@ -26,10 +26,11 @@ void ShopController::ProcessShopData() {
     if (multiItemsPurchased) multiItemsPurchased->SetMultipleValues(_savedShopData->multiItemsPurchased);
     // With nothing bought the flags stay as they are.
     if (Holds(itemsPurchased)) RestoreFlags();
-    if (Holds(multiItemsPurchased))
+    if (Holds(multiItemsPurchased)) {
         RestoreRepurchases();
-    else
+    } else {
         ResetRepurchases();
+    }
 }
 
 void ShopController::RestoreFlags() {

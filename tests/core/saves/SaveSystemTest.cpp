@@ -304,6 +304,8 @@ const BadFile kBadFiles[] = {
          return Encoded(model);
      },
      [] { return SaveSystem::LoadControlOptionsData().has_value(); }},
+    {"oversized", "sound.data", [] { return std::vector<std::uint8_t>(engine::NrbfLimits{}.MaxInputBytes + 1, 0); },
+     [] { return SaveSystem::LoadSoundOptionsData().has_value(); }},
     {"shopWithProgressInside", "shop.data", [] { return GoodProgress(); },
      [] { return SaveSystem::LoadShopData().has_value(); }},
 };
