@@ -1,9 +1,12 @@
 #include "engine/EngineModules.h"
 
 #include "engine/Runtime.h"
+#include "engine/render/RenderModule.h"
 
 namespace engine {
 
-void AddEngineModules(Runtime&) {}
+void AddEngineModules(Runtime& runtime) {
+    runtime.AddModule(std::make_unique<RenderModule>(runtime, runtime.options().headless));
+}
 
 } // namespace engine

@@ -1,0 +1,23 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/Runtime.h"
+#include "engine/render/RenderModule.h"
+
+namespace engine {
+
+Material* Renderer::sharedMaterial() const {
+    if (material) return material;
+    auto* module = runtime().GetModule<RenderModule>();
+    return module ? module->defaultMaterial() : nullptr;
+}
+
+void Renderer::OnEnable() {
+    if (auto* module = runtime().GetModule<RenderModule>()) module->Register(*this);
+}
+
+void Renderer::OnDisable() {
+    if (auto* module = runtime().GetModule<RenderModule>()) module->Unregister(*this);
+    _visible = false;
+}
+
+} // namespace engine
