@@ -1,11 +1,13 @@
 #include "engine/EngineModules.h"
 
 #include "engine/Runtime.h"
+#include "engine/animation/AnimationModule.h"
 #include "engine/render/RenderModule.h"
 
 namespace engine {
 
 void AddEngineModules(Runtime& runtime) {
+    runtime.AddModule(std::make_unique<AnimationModule>(runtime));
     runtime.AddModule(std::make_unique<RenderModule>(runtime, runtime.options().headless));
 }
 

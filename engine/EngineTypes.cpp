@@ -2,6 +2,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Prefab.h"
+#include "engine/animation/AnimationTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/reflection/TypeBuilder.h"
 
@@ -30,6 +31,7 @@ void RegisterObjectModel(TypeRegistry& registry) {
 void RegisterEngineTypes(TypeRegistry& registry) {
     RegisterObjectModel(registry);
     RegisterRenderTypes(registry);
+    RegisterAnimationTypes(registry);
 }
 
 } // namespace engine
