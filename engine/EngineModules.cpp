@@ -2,12 +2,14 @@
 
 #include "engine/Runtime.h"
 #include "engine/animation/AnimationModule.h"
+#include "engine/camera/CameraBrain.h"
 #include "engine/render/RenderModule.h"
 
 namespace engine {
 
 void AddEngineModules(Runtime& runtime) {
     runtime.AddModule(std::make_unique<AnimationModule>(runtime));
+    runtime.AddModule(std::make_unique<CameraBrain>());
     runtime.AddModule(std::make_unique<RenderModule>(runtime, runtime.options().headless));
 }
 

@@ -1,5 +1,6 @@
 #include "engine/render/RenderTypes.h"
 
+#include "engine/camera/FollowCamera.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/LineRenderer.h"
@@ -112,6 +113,17 @@ void RegisterViews(TypeRegistry& registry) {
         .Field("depth", &Camera::depth)
         .Field("targetTexture", &Camera::targetTexture)
         .Method("SetOrthographicSize", &Camera::SetOrthographicSize);
+    registry.Add<FollowCamera, Behaviour>("FollowCamera")
+        .Field("priority", &FollowCamera::priority)
+        .Field("follow", &FollowCamera::follow)
+        .Field("trackedObjectOffset", &FollowCamera::trackedObjectOffset)
+        .Field("damping", &FollowCamera::damping)
+        .Field("orthographicSize", &FollowCamera::orthographicSize)
+        .Field("noiseAmplitude", &FollowCamera::noiseAmplitude)
+        .Field("noiseFrequency", &FollowCamera::noiseFrequency)
+        .Method("SetPriority", &FollowCamera::SetPriority)
+        .Method("SetOrthographicSize", &FollowCamera::SetOrthographicSize)
+        .Method("SetNoise", &FollowCamera::SetNoise);
     registry.Add<Light2D, Behaviour>("Light2D")
         .Field("lightType", &Light2D::lightType)
         .Field("color", &Light2D::color)
