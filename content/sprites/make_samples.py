@@ -30,10 +30,10 @@ CLEAR = (0, 0, 0, 0)
 
 def hero(x, y):
     # A 16x16 figure facing right: body, head, and an eye and arm on the right side.
-    if 5 <= x <= 10 and 1 <= y <= 5:
-        return (240, 200, 160, 255)  # head
     if x == 9 and y == 3:
         return (20, 20, 20, 255)  # eye
+    if 5 <= x <= 10 and 1 <= y <= 5:
+        return (240, 200, 160, 255)  # head
     if 4 <= x <= 11 and 6 <= y <= 12:
         return (40, 110, 220, 255)  # body
     if 12 <= x <= 14 and 8 <= y <= 9:

@@ -96,11 +96,12 @@ void RenderContext::DrawDisc(Vector2 center, float radius, Color inner, Color ou
     std::vector<Vector2> points{center};
     std::vector<Color> colors{inner};
     std::vector<int> indices;
-    for (int i = 0; i <= kSegments; ++i) {
+    for (int i = 0; i < kSegments; ++i) {
         float angle = 2.0f * Mathf::PI * static_cast<float>(i) / kSegments;
         points.push_back(center + Vector2{std::cos(angle), std::sin(angle)} * radius);
         colors.push_back(outer);
-        if (i > 0) indices.insert(indices.end(), {0, i, i + 1});
+        // The last triangle reuses the first rim point, so no sliver is lit twice.
+        indices.insert(indices.end(), {0, i + 1, (i + 1) % kSegments + 1});
     }
     DrawTriangles(points, colors, indices, additive);
 }

@@ -48,6 +48,14 @@ RenderModule::RenderModule(Runtime& runtime, bool headless) : _runtime(runtime),
             _headless = true;
             return;
         }
+        // Without a display SDL falls back to a driver that shows nothing: that is no window.
+        std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+            runtime.log.Write(LogLevel::Error, "cannot open a window: no display");
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            _headless = true;
+            return;
+        }
         float scale = std::min(1.0f, static_cast<float>(kMaxWindowWidth) / static_cast<float>(_width));
         _window = SDL_CreateWindow("platformer", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    static_cast<int>(_width * scale), static_cast<int>(_height * scale),
