@@ -1,5 +1,6 @@
 #include "core/CoreTypes.h"
 
+#include "core/data/HeroTuningTypes.h"
 #include "core/events/CollectibleGameEvent.h"
 #include "core/events/GameBoolEvent.h"
 #include "core/events/GameEvent.h"
@@ -73,4 +74,5 @@ void RegisterCoreTypes(engine::TypeRegistry& registry) {
     RegisterValues(registry);
     RegisterEvents(registry);
     RegisterFramework(registry);
+    RegisterHeroTuningTypes(registry);
 }

@@ -1,0 +1,13 @@
+#include "core/data/HeroTuningTypes.h"
+
+#include "core/data/AgentCatalogueAssets.h"
+#include "core/data/AgentDataSO.h"
+#include "core/data/AgentInputDataSO.h"
+#include "core/data/AgentMovementDataSO.h"
+
+void RegisterHeroTuningTypes(engine::TypeRegistry& registry) {
+    AgentDataSO::Reflect(registry);
+    AgentInputDataSO::Reflect(registry);
+    AgentMovementDataSO::Reflect(registry);
+    RegisterAgentCatalogueAssets(registry);
+}
