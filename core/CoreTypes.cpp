@@ -1,5 +1,6 @@
 #include "core/CoreTypes.h"
 
+#include "core/camera/CameraEffectTypes.h"
 #include "core/data/HeroTuningTypes.h"
 #include "core/events/CollectibleGameEvent.h"
 #include "core/events/GameBoolEvent.h"
@@ -75,4 +76,5 @@ void RegisterCoreTypes(engine::TypeRegistry& registry) {
     RegisterEvents(registry);
     RegisterFramework(registry);
     RegisterHeroTuningTypes(registry);
+    RegisterCameraEffectTypes(registry);
 }
