@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include "engine/Runtime.h"
+#include "engine/render/RenderModule.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/reflection/TypeBuilder.h"
 
@@ -13,9 +14,18 @@ void ViewportRect::Reflect(TypeBuilder<ViewportRect>& builder) {
         .Field("height", &ViewportRect::height);
 }
 
+void Camera::OnEnable() {
+    if (auto* module = runtime().GetModule<RenderModule>()) module->Register(*this);
+}
+
+void Camera::OnDisable() {
+    if (auto* module = runtime().GetModule<RenderModule>()) module->Unregister(*this);
+}
+
 Camera* Camera::main() {
     Runtime* runtime = Runtime::Current();
     if (!runtime) return nullptr;
+    if (auto* module = runtime->GetModule<RenderModule>()) return module->mainCamera();
     for (GameObject* object : runtime->FindGameObjectsWithTag("MainCamera")) {
         for (Camera* camera : object->GetComponents<Camera>()) {
             if (camera->enabled()) return camera;

@@ -44,6 +44,9 @@ public:
     Vector3 ScreenToWorldPoint(Vector3 screen) const; // screen z: distance in front of the camera
     Vector3 WorldToViewportPoint(Vector3 world) const;
     Vector3 ViewportToWorldPoint(Vector3 viewport) const;
+
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 } // namespace engine

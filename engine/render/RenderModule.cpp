@@ -125,6 +125,19 @@ void RenderModule::Register(Light2D& light) {
 
 void RenderModule::Unregister(Light2D& light) { std::erase(_lights, &light); }
 
+void RenderModule::Register(Camera& camera) {
+    if (std::find(_cameras.begin(), _cameras.end(), &camera) == _cameras.end()) _cameras.push_back(&camera);
+}
+
+void RenderModule::Unregister(Camera& camera) { std::erase(_cameras, &camera); }
+
+Camera* RenderModule::mainCamera() const {
+    for (Camera* camera : _cameras) {
+        if (camera->CompareTag("MainCamera")) return camera;
+    }
+    return nullptr;
+}
+
 void RenderModule::PollEvents(Runtime& runtime) {
     if (!_window) return;
     SDL_PumpEvents();
@@ -239,11 +252,11 @@ void RenderModule::DrawCamera(Camera& camera, int width, int height) {
     SDL_RenderSetClipRect(_renderer, nullptr);
 }
 
-void RenderModule::Rasterise(Runtime& runtime) {
+void RenderModule::Rasterise() {
     EnsureTarget();
     if (!_renderer) return;
-    std::vector<Camera*> cameras = runtime.FindObjectsOfType<Camera>();
-    std::erase_if(cameras, [](Camera* c) { return !c->enabled(); });
+    BuildDrawList();
+    std::vector<Camera*> cameras = _cameras;
     std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
     SDL_SetRenderTarget(_renderer, nullptr);
     ClearWith(_renderer, Color::black());
@@ -270,12 +283,9 @@ void RenderModule::Rasterise(Runtime& runtime) {
 
 void RenderModule::Render(Runtime& runtime) {
     UpdateVisibility(runtime);
-    BuildDrawList();
-    bool wantsPicture = !_screenshotPath.empty() || !_targets.empty();
-    if (!wantsPicture && _headless) {
-        for (Camera* camera : runtime.FindObjectsOfType<Camera>()) wantsPicture |= camera->targetTexture != nullptr;
-    }
-    if (_window || wantsPicture) Rasterise(runtime);
+    bool wantsPicture = !_screenshotPath.empty();
+    for (Camera* camera : _cameras) wantsPicture = wantsPicture || camera->targetTexture != nullptr;
+    if (_window || wantsPicture) Rasterise();
     if (!_screenshotPath.empty()) {
         std::string error = WritePng(_screenshotPath);
         if (!error.empty()) runtime.log.Write(LogLevel::Error, error);
@@ -284,14 +294,10 @@ void RenderModule::Render(Runtime& runtime) {
     if (_window && _renderer) SDL_RenderPresent(_renderer);
 }
 
-void RenderModule::RenderNow(Runtime& runtime) {
-    BuildDrawList();
-    Rasterise(runtime);
-}
+void RenderModule::RenderNow(Runtime&) { Rasterise(); }
 
 std::string RenderModule::SaveScreenshot(const std::string& path) {
-    BuildDrawList();
-    Rasterise(_runtime);
+    Rasterise();
     return WritePng(path);
 }
 

@@ -41,8 +41,12 @@ public:
     void Unregister(Renderer& renderer);
     void Register(Light2D& light);
     void Unregister(Light2D& light);
+    void Register(Camera& camera);
+    void Unregister(Camera& camera);
+    // The first enabled camera on an active object tagged "MainCamera".
+    Camera* mainCamera() const;
 
-    // The renderers of the last frame, in drawing order.
+    // The renderers of the last picture drawn, in drawing order.
     const std::vector<Renderer*>& drawList() const { return _drawList; }
 
     // Writes the picture of the coming frame's render as a PNG once it is drawn.
@@ -65,7 +69,7 @@ private:
     void EnsureTarget();
     void UpdateVisibility(Runtime& runtime);
     void BuildDrawList();
-    void Rasterise(Runtime& runtime);
+    void Rasterise();
     void DrawCamera(Camera& camera, int width, int height);
     void DrawLights(class RenderContext& context);
     void ReleaseTextures();
@@ -78,6 +82,7 @@ private:
     std::vector<Renderer*> _renderers;
     std::vector<Renderer*> _drawList;
     std::vector<Light2D*> _lights;
+    std::vector<Camera*> _cameras;
     std::uint64_t _nextOrder = 1;
     std::string _screenshotPath;
 

@@ -1,9 +1,22 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/Runtime.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderModule.h"
 
 namespace engine {
+
+Renderer::Renderer() = default;
+Renderer::~Renderer() = default;
+
+Material* Renderer::instanceMaterial() {
+    if (!_instance || material != _instance.get()) {
+        Material* source = sharedMaterial();
+        _instance = source ? source->Clone() : std::make_unique<Material>();
+        material = _instance.get();
+    }
+    return _instance.get();
+}
 
 Material* Renderer::sharedMaterial() const {
     if (material) return material;

@@ -3,6 +3,7 @@
 #include "engine/Behaviour.h"
 #include "engine/render/Bounds.h"
 
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -14,6 +15,8 @@ class RenderContext;
 // depth, and told when it enters or leaves the main camera's view.
 class Renderer : public Behaviour {
 public:
+    Renderer();
+    ~Renderer() override;
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
     Material* material = nullptr; // null: the default material
@@ -21,6 +24,9 @@ public:
     // The material drawn with: the one set, else the shared default.
     Material* sharedMaterial() const;
     void SetMaterial(Material* m) { material = m; }
+    // This renderer's own copy of its material, made on first use; changing it changes no one
+    // else. It stays the renderer's material until another is set.
+    Material* instanceMaterial();
     bool isVisible() const { return _visible; }
 
     virtual Bounds bounds() const = 0;
@@ -33,6 +39,7 @@ public:
 
 private:
     friend class RenderModule;
+    std::unique_ptr<Material> _instance;
     bool _visible = false;
     std::uint64_t _order = 0; // registration order, the last tie-break of the draw list
 };

@@ -26,6 +26,8 @@ public:
     const Texture* texture() const { return _texture.get(); }
     void SetTexture(std::shared_ptr<const Texture> texture) { _texture = std::move(texture); }
 
+    // Pixels of the whole picture (the frame's own size when there is no picture).
+    Vector2 textureSize() const;
     // World size and the pivot's offset from the bottom-left corner, in world units.
     Vector2 size() const { return {rect.width / pixelsPerUnit, rect.height / pixelsPerUnit}; }
     Vector2 pivotOffset() const { return {pivot.x * size().x, pivot.y * size().y}; }

@@ -55,15 +55,6 @@ SDL_Surface* Texture::silhouette() const {
     return _silhouette;
 }
 
-void Texture::SetPixel(int x, int y, Color color) {
-    if (x < 0 || y < 0 || x >= _surface->w || y >= _surface->h) return;
-    SDL_Rect one{x, y, 1, 1};
-    SDL_FillRect(_surface, &one,
-                 SDL_MapRGBA(_surface->format, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)));
-    SDL_FreeSurface(_silhouette);
-    _silhouette = nullptr;
-}
-
 Color Texture::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= _surface->w || y >= _surface->h) return Color::clear();
     auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(_surface->pixels) + y * _surface->pitch);

@@ -27,7 +27,6 @@ public:
     SDL_Surface* surface() const { return _surface; }
     // The same shape in plain white, for flashes: made on first use.
     SDL_Surface* silhouette() const;
-    void SetPixel(int x, int y, Color color);
     Color GetPixel(int x, int y) const;
 
 private:

@@ -194,3 +194,34 @@ TEST(SpriteSheetTest, SceneNamingAMissingSheetFailsWithTheFileNamed) {
     EXPECT_NE(error.find("sprites/missing.sheet.json"), std::string::npos) << error;
     EXPECT_NE(error.find("/objects/0/components/0/fields/sprite"), std::string::npos) << error;
 }
+
+TEST_F(SpriteRenderingTest, InstanceMaterialIsTheRenderersOwnCopy) {
+    auto* shared = world.runtime().assets.Create<Material>("dotted");
+    shared->SetInt("_StencilComp", 3);
+    SpriteRenderer& a = Box("a", {0, 0, 0}, Color::white());
+    SpriteRenderer& b = Box("b", {0, 0, 0}, Color::white());
+    a.material = shared;
+    b.material = shared;
+    Material* own = a.instanceMaterial();
+    EXPECT_NE(own, shared);
+    EXPECT_EQ(a.sharedMaterial(), own);
+    EXPECT_EQ(a.instanceMaterial(), own); // made once
+    EXPECT_EQ(own->GetInt("_StencilComp"), 3);
+    own->mainTextureScale = {12.5f, 1};
+    own->SetInt("_StencilComp", 6);
+    EXPECT_EQ(shared->GetInt("_StencilComp"), 3);
+    EXPECT_EQ(shared->mainTextureScale, Vector2::one());
+    EXPECT_EQ(b.sharedMaterial(), shared);
+
+    a.material = shared; // another material set: the next copy is of it
+    EXPECT_NE(a.instanceMaterial(), shared);
+    EXPECT_EQ(a.sharedMaterial()->GetInt("_StencilComp"), 3);
+}
+
+TEST_F(SpriteRenderingTest, SpriteTextureSizeIsThePictureOrItsFrame) {
+    Sprite* framed = LoadSprite("sprites/halves.sheet.json#Left");
+    EXPECT_EQ(framed->textureSize(), (Vector2{4, 2}));
+    Sprite* boxed = LoadSprite("sprites/noimage.sheet.json#Box");
+    EXPECT_EQ(boxed->textureSize(), (Vector2{4, 4}));
+    EXPECT_EQ(boxed->size(), (Vector2{2, 2}));
+}
