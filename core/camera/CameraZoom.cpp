@@ -34,8 +34,10 @@ void CameraZoom::SetSize(float size) {
 }
 
 void CameraZoom::Update() {
-    if (_zoomIn) ZoomCamera("zoomIn", _defaultCamSize - zoomAmount, true, 0.0f, 0.0f);
-    else if (_zoomOut) ZoomCamera("zoomOut", zoomAmount * 2.0f, true, 0.0f, 0.0f);
+    if (_zoomIn)
+        ZoomCamera("zoomIn", _defaultCamSize - zoomAmount, true, 0.0f, 0.0f);
+    else if (_zoomOut)
+        ZoomCamera("zoomOut", zoomAmount * 2.0f, true, 0.0f, 0.0f);
 }
 
 void CameraZoom::ZoomCamera(const std::string& zoomValue, float zoomSize, bool playSound, float offsetX,

@@ -48,7 +48,7 @@ public:
     int MaxBullets = 10;
     float GravityAmount = 40;
     engine::Material* DeathImpactMaterial = nullptr;
-    engine::Asset* WalkFrictionMaterial = nullptr;  // physics materials
+    engine::Asset* WalkFrictionMaterial = nullptr; // physics materials
     engine::Asset* WaterFrictionMaterial = nullptr;
     int InvincibilityTime = 5;
     int HitInvincibilityTime = 3;

@@ -14,8 +14,8 @@ public:
     float NormalSpeed = 80;
     float WaterSpeed = 40;
     float SprintSpeed = 5;
-    float Acceleration = 5; // per second while there is movement input
-    float Decelartion = 5;  // per second while there is none
+    float Acceleration = 5;                      // per second while there is movement input
+    float Decelartion = 5;                       // per second while there is none
     engine::DataAsset* WalkAudioEvent = nullptr; // a sound asset; nothing reads it
 
     static void Reflect(engine::TypeRegistry& registry);

@@ -1,8 +1,8 @@
 #include "engine/animation/AnimationClip.h"
 
 #include "engine/AssetRegistry.h"
-#include "engine/render/Sprite.h"
 #include "engine/reflection/TypeRegistry.h"
+#include "engine/render/Sprite.h"
 
 #include <nlohmann/json.hpp>
 
@@ -29,11 +29,16 @@ Sprite* AnimationClip::SpriteAt(float time) const {
 
 namespace {
 bool ReadArgument(const nlohmann::json& arg, Value& out) {
-    if (arg.is_boolean()) out = Value(arg.get<bool>());
-    else if (arg.is_number_integer()) out = Value(arg.get<int>());
-    else if (arg.is_number()) out = Value(arg.get<float>());
-    else if (arg.is_string()) out = Value(arg.get<std::string>());
-    else return false;
+    if (arg.is_boolean())
+        out = Value(arg.get<bool>());
+    else if (arg.is_number_integer())
+        out = Value(arg.get<int>());
+    else if (arg.is_number())
+        out = Value(arg.get<float>());
+    else if (arg.is_string())
+        out = Value(arg.get<std::string>());
+    else
+        return false;
     return true;
 }
 } // namespace
@@ -111,7 +116,8 @@ std::unique_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& doc
         } else if (entry.contains("frame")) {
             if (!entry["frame"].is_number_integer()) return fail(path + "/frame", "expected a frame index");
             int frame = entry["frame"].get<int>();
-            if (frame < 0 || frame > static_cast<int>(clip->frames.size())) return fail(path + "/frame", "no such frame");
+            if (frame < 0 || frame > static_cast<int>(clip->frames.size()))
+                return fail(path + "/frame", "no such frame");
             for (int f = 0; f < frame; ++f) event.time += clip->frames[static_cast<std::size_t>(f)].duration;
         }
         if (entry.contains("arg") && !ReadArgument(entry["arg"], event.argument)) {
@@ -126,32 +132,33 @@ std::unique_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& doc
 
 void RegisterClipLoader(AssetRegistry& assets) {
     AssetRegistry* registry = &assets;
-    assets.RegisterLoader(".anim.json", [registry](const std::filesystem::path& file, const std::string&,
-                                                   std::string& error) -> std::unique_ptr<Asset> {
-        std::string relative = file.lexically_relative(registry->contentRoot()).generic_string();
-        std::ifstream in(file);
-        if (!in) {
-            error = "animation clip '" + relative + "' not found";
-            return nullptr;
-        }
-        nlohmann::json document;
-        try {
-            document = nlohmann::json::parse(in);
-        } catch (const nlohmann::json::parse_error& e) {
-            error = relative + ": /: malformed JSON: " + e.what();
-            return nullptr;
-        }
-        std::unique_ptr<AnimationClip> clip;
-        try {
-            clip = AnimationClip::FromJson(document, *registry, relative, error);
-        } catch (const nlohmann::json::exception& e) {
-            error = relative + ": " + e.what();
-        }
-        if (!clip) return nullptr;
-        clip->SetName(file.stem().stem().string());
-        clip->SetType(registry->types().Of<AnimationClip>());
-        return clip;
-    });
+    assets.RegisterLoader(".anim.json",
+                          [registry](const std::filesystem::path& file, const std::string&,
+                                     std::string& error) -> std::unique_ptr<Asset> {
+                              std::string relative = file.lexically_relative(registry->contentRoot()).generic_string();
+                              std::ifstream in(file);
+                              if (!in) {
+                                  error = "animation clip '" + relative + "' not found";
+                                  return nullptr;
+                              }
+                              nlohmann::json document;
+                              try {
+                                  document = nlohmann::json::parse(in);
+                              } catch (const nlohmann::json::parse_error& e) {
+                                  error = relative + ": /: malformed JSON: " + e.what();
+                                  return nullptr;
+                              }
+                              std::unique_ptr<AnimationClip> clip;
+                              try {
+                                  clip = AnimationClip::FromJson(document, *registry, relative, error);
+                              } catch (const nlohmann::json::exception& e) {
+                                  error = relative + ": " + e.what();
+                              }
+                              if (!clip) return nullptr;
+                              clip->SetName(file.stem().stem().string());
+                              clip->SetType(registry->types().Of<AnimationClip>());
+                              return clip;
+                          });
 }
 
 } // namespace engine

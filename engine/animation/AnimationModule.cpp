@@ -29,7 +29,7 @@ void AnimationModule::Animate(Runtime& runtime) {
         auto* animator = static_cast<Animator*>(handle->object);
         if (!animator || std::find(_animators.begin(), _animators.end(), animator) == _animators.end()) continue;
         float dt = animator->updateMode == Animator::UpdateMode::UnscaledTime ? runtime.time.unscaledDeltaTime
-                                                                                : runtime.time.deltaTime;
+                                                                              : runtime.time.deltaTime;
         animator->Advance(dt);
     }
 }

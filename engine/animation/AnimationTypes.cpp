@@ -8,7 +8,8 @@ namespace engine {
 void RegisterAnimationTypes(TypeRegistry& registry) {
     registry.Add<AnimationClip, Asset>("AnimationClip");
     registry.Add<AnimatorController, Asset>("AnimatorController");
-    registry.Add<Animator, Behaviour>("Animator")
+    registry
+        .Add<Animator, Behaviour>("Animator")
         // Every clip event must reach a component of the animator's object: checked once the
         // whole file is built, so the error names the file instead of failing at play time.
         .CustomField("controller",

@@ -3,8 +3,8 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/animation/AnimationModule.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/reflection/TypeInfo.h"
+#include "engine/render/SpriteRenderer.h"
 
 #include <cmath>
 
@@ -16,12 +16,18 @@ using Type = AnimatorController::ParameterType;
 
 bool Holds(const AnimatorController::Condition& c, float value) {
     switch (c.mode) {
-    case Mode::Equals: return value == c.threshold;
-    case Mode::NotEqual: return value != c.threshold;
-    case Mode::Greater: return value > c.threshold;
-    case Mode::Less: return value < c.threshold;
-    case Mode::If: return value != 0.0f;
-    case Mode::IfNot: return value == 0.0f;
+    case Mode::Equals:
+        return value == c.threshold;
+    case Mode::NotEqual:
+        return value != c.threshold;
+    case Mode::Greater:
+        return value > c.threshold;
+    case Mode::Less:
+        return value < c.threshold;
+    case Mode::If:
+        return value != 0.0f;
+    case Mode::IfNot:
+        return value == 0.0f;
     }
     return false;
 }
@@ -101,7 +107,8 @@ void Animator::Play(const std::string& stateName, int, float normalizedTime) {
 float* Animator::Parameter(const std::string& name, const char* use) {
     int index = controller ? controller->FindParameter(name) : -1;
     if (index < 0) {
-        Log::Warning(std::string("Animator on '") + gameObject().name() + "': " + use + " of unknown parameter '" + name + "'");
+        Log::Warning(std::string("Animator on '") + gameObject().name() + "': " + use + " of unknown parameter '" +
+                     name + "'");
         return nullptr;
     }
     if (_values.size() != controller->parameters.size()) {
@@ -233,8 +240,10 @@ void Animator::SendEvent(const AnimationEvent& event, const std::string& clipPat
         const MethodInfo* method = FindReceiver(*component->type(), event);
         if (!method) continue;
         received = true;
-        if (method->parameters.empty()) method->invoke(*component, {});
-        else method->invoke(*component, std::span<const Value>(&event.argument, 1));
+        if (method->parameters.empty())
+            method->invoke(*component, {});
+        else
+            method->invoke(*component, std::span<const Value>(&event.argument, 1));
         if (!self) return;
     }
     if (!received) {

@@ -79,7 +79,7 @@ private:
 
     std::vector<float> _values;
     int _state = -1;
-    float _time = 0.0f;    // seconds into the state, unbounded for loops
+    float _time = 0.0f; // seconds into the state, unbounded for loops
     bool _freshState = false;
     bool _stopped = false;
 };

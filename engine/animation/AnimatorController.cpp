@@ -36,9 +36,9 @@ struct Reader {
 
 bool ReadMode(const std::string& text, AnimatorController::ConditionMode& out) {
     using Mode = AnimatorController::ConditionMode;
-    static const std::pair<const char*, Mode> kModes[] = {{"Equals", Mode::Equals}, {"NotEqual", Mode::NotEqual},
+    static const std::pair<const char*, Mode> kModes[] = {{"Equals", Mode::Equals},   {"NotEqual", Mode::NotEqual},
                                                           {"Greater", Mode::Greater}, {"Less", Mode::Less},
-                                                          {"If", Mode::If},         {"IfNot", Mode::IfNot}};
+                                                          {"If", Mode::If},           {"IfNot", Mode::IfNot}};
     for (const auto& [name, mode] : kModes) {
         if (text == name) {
             out = mode;
@@ -99,7 +99,8 @@ bool ReadTransition(const nlohmann::json& entry, const std::string& path, Animat
             return r.Fail(at + "/parameter", "unknown parameter '" + c["parameter"].get<std::string>() + "'");
         }
         auto type = out.parameters[static_cast<std::size_t>(condition.parameter)].type;
-        bool flag = type == AnimatorController::ParameterType::Bool || type == AnimatorController::ParameterType::Trigger;
+        bool flag =
+            type == AnimatorController::ParameterType::Bool || type == AnimatorController::ParameterType::Trigger;
         std::string mode = c.value("mode", std::string(flag ? "If" : "Equals"));
         if (!ReadMode(mode, condition.mode)) return r.Fail(at + "/mode", "unknown mode '" + mode + "'");
         if (c.contains("value")) {
@@ -178,20 +179,21 @@ std::unique_ptr<AnimatorController> AnimatorController::Load(const std::filesyst
 
 void RegisterControllerLoader(AssetRegistry& assets) {
     AssetRegistry* registry = &assets;
-    assets.RegisterLoader(".controller.json", [registry](const std::filesystem::path& file, const std::string&,
-                                                         std::string& error) -> std::unique_ptr<Asset> {
-        std::string relative = file.lexically_relative(registry->contentRoot()).generic_string();
-        std::unique_ptr<AnimatorController> controller;
-        try {
-            controller = AnimatorController::Load(file, relative, *registry, error);
-        } catch (const nlohmann::json::exception& e) {
-            error = relative + ": " + e.what();
-        }
-        if (!controller) return nullptr;
-        controller->SetName(file.stem().stem().string());
-        controller->SetType(registry->types().Of<AnimatorController>());
-        return controller;
-    });
+    assets.RegisterLoader(".controller.json",
+                          [registry](const std::filesystem::path& file, const std::string&,
+                                     std::string& error) -> std::unique_ptr<Asset> {
+                              std::string relative = file.lexically_relative(registry->contentRoot()).generic_string();
+                              std::unique_ptr<AnimatorController> controller;
+                              try {
+                                  controller = AnimatorController::Load(file, relative, *registry, error);
+                              } catch (const nlohmann::json::exception& e) {
+                                  error = relative + ": " + e.what();
+                              }
+                              if (!controller) return nullptr;
+                              controller->SetName(file.stem().stem().string());
+                              controller->SetType(registry->types().Of<AnimatorController>());
+                              return controller;
+                          });
 }
 
 } // namespace engine

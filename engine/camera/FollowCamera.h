@@ -17,7 +17,7 @@ public:
     int priority = 10;
     Ref<Transform> follow;
     Vector3 trackedObjectOffset;
-    Vector2 damping{1.0f, 1.0f};    // seconds to all but reach the target on each axis; 0 snaps
+    Vector2 damping{1.0f, 1.0f};   // seconds to all but reach the target on each axis; 0 snaps
     float orthographicSize = 5.0f; // half the view's height in world units
     float noiseAmplitude = 0.0f;   // world units of shake; 0 is still
     float noiseFrequency = 1.0f;   // how fast the shake moves

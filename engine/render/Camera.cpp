@@ -1,9 +1,9 @@
 #include "engine/render/Camera.h"
 
 #include "engine/Runtime.h"
+#include "engine/reflection/TypeBuilder.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/reflection/TypeBuilder.h"
 
 namespace engine {
 
@@ -76,8 +76,8 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
 Vector3 Camera::ScreenToWorldPoint(Vector3 screenPoint) const {
     Vector2 screen = screenSize();
     float w = rect.width * screen.x, h = rect.height * screen.y;
-    Vector3 v{w > 0 ? (screenPoint.x - rect.x * screen.x) / w : 0.5f, h > 0 ? (screenPoint.y - rect.y * screen.y) / h : 0.5f,
-              screenPoint.z};
+    Vector3 v{w > 0 ? (screenPoint.x - rect.x * screen.x) / w : 0.5f,
+              h > 0 ? (screenPoint.y - rect.y * screen.y) / h : 0.5f, screenPoint.z};
     return ViewportToWorldPoint(v);
 }
 

@@ -9,8 +9,7 @@
 namespace engine {
 
 class RenderTexture;
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 
 // The part of the screen a camera draws into, 0..1 from the bottom-left corner.
 struct ViewportRect {
@@ -29,16 +28,16 @@ public:
     ViewportRect rect;
     Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
     bool clearWithColor = true;
-    float depth = 0.0f;                   // cameras draw in rising depth
+    float depth = 0.0f;                     // cameras draw in rising depth
     RenderTexture* targetTexture = nullptr; // draws there instead of the screen
 
     // The enabled camera on the active object tagged "MainCamera", or null.
     static Camera* main();
 
     void SetOrthographicSize(float size) { orthographicSize = size; }
-    float aspect() const;            // width over height of the view
-    Vector2 screenSize() const;      // the reference resolution (or the target texture's size)
-    Bounds viewBounds() const;       // the world area seen
+    float aspect() const;       // width over height of the view
+    Vector2 screenSize() const; // the reference resolution (or the target texture's size)
+    Bounds viewBounds() const;  // the world area seen
 
     Vector3 WorldToScreenPoint(Vector3 world) const;
     Vector3 ScreenToWorldPoint(Vector3 screen) const; // screen z: distance in front of the camera

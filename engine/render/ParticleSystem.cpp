@@ -56,8 +56,10 @@ void ParticleSystem::Advance(float dt) {
         _emitCarry -= static_cast<float>(whole);
         Emit(whole);
         if (_time >= duration) {
-            if (looping) _time -= duration;
-            else _emitting = false;
+            if (looping)
+                _time -= duration;
+            else
+                _emitting = false;
         }
     }
     Vector2 gravity = runtime().project.gravity * gravityModifier;

@@ -57,9 +57,9 @@ RenderModule::RenderModule(Runtime& runtime, bool headless) : _runtime(runtime),
             return;
         }
         float scale = std::min(1.0f, static_cast<float>(kMaxWindowWidth) / static_cast<float>(_width));
-        _window = SDL_CreateWindow("platformer", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   static_cast<int>(_width * scale), static_cast<int>(_height * scale),
-                                   SDL_WINDOW_RESIZABLE);
+        _window =
+            SDL_CreateWindow("platformer", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             static_cast<int>(_width * scale), static_cast<int>(_height * scale), SDL_WINDOW_RESIZABLE);
         if (_window) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_PRESENTVSYNC);
         if (!_renderer) {
             runtime.log.Write(LogLevel::Error, std::string("cannot open a window: ") + SDL_GetError());
@@ -99,7 +99,8 @@ void RenderModule::EnsureTarget() {
     if (_renderer) return;
     _surface = SDL_CreateRGBSurfaceWithFormat(0, _width, _height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (_surface) _renderer = SDL_CreateSoftwareRenderer(_surface);
-    if (!_renderer) _runtime.log.Write(LogLevel::Error, std::string("cannot make the off-screen target: ") + SDL_GetError());
+    if (!_renderer)
+        _runtime.log.Write(LogLevel::Error, std::string("cannot make the off-screen target: ") + SDL_GetError());
 }
 
 int RenderModule::SortingLayerIndex(const std::string& name) const {
@@ -170,8 +171,10 @@ void RenderModule::UpdateVisibility(Runtime&) {
         auto* renderer = dynamic_cast<Renderer*>(handle->object);
         if (!renderer) continue;
         for (Behaviour* behaviour : renderer->gameObject().GetComponents<Behaviour>()) {
-            if (visible) behaviour->OnBecameVisible();
-            else behaviour->OnBecameInvisible();
+            if (visible)
+                behaviour->OnBecameVisible();
+            else
+                behaviour->OnBecameInvisible();
         }
     }
 }
@@ -187,7 +190,8 @@ void RenderModule::BuildDrawList() {
     std::vector<Key> keys;
     keys.reserve(_renderers.size());
     for (Renderer* r : _renderers) {
-        keys.push_back({SortingLayerIndex(r->sortingLayerName), r->sortingOrder, r->transform().position().z, r->_order, r});
+        keys.push_back(
+            {SortingLayerIndex(r->sortingLayerName), r->sortingOrder, r->transform().position().z, r->_order, r});
     }
     // Back to front: lower layers and orders first; within them the farther (larger z) first.
     std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
@@ -229,12 +233,9 @@ void RenderModule::DrawLights(RenderContext& context) {
 void RenderModule::DrawCamera(Camera& camera, int width, int height) {
     const ViewportRect& r = camera.rect;
     Vector3 p = camera.transform().position();
-    RenderContext::View view{{p.x, p.y},
-                             {camera.orthographicSize * camera.aspect(), camera.orthographicSize},
-                             r.x * width,
-                             (1.0f - r.y - r.height) * height,
-                             r.width * width,
-                             r.height * height};
+    RenderContext::View view{{p.x, p.y},      {camera.orthographicSize * camera.aspect(), camera.orthographicSize},
+                             r.x * width,     (1.0f - r.y - r.height) * height,
+                             r.width * width, r.height * height};
     SDL_Rect clip{static_cast<int>(view.px), static_cast<int>(view.py), static_cast<int>(view.pw + 0.5f),
                   static_cast<int>(view.ph + 0.5f)};
     SDL_RenderSetClipRect(_renderer, &clip);

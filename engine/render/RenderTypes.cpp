@@ -1,6 +1,7 @@
 #include "engine/render/RenderTypes.h"
 
 #include "engine/camera/FollowCamera.h"
+#include "engine/reflection/TypeBuilder.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/LineRenderer.h"
@@ -10,7 +11,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteSheet.h"
 #include "engine/render/Tilemap.h"
-#include "engine/reflection/TypeBuilder.h"
 
 namespace engine {
 

@@ -21,7 +21,7 @@ public:
     Rect rect;
     Vector2 pivot{0.5f, 0.5f}; // 0..1 from the bottom-left corner
     float pixelsPerUnit = 1.0f;
-    int durationMs = 0;         // frame duration given by the sheet, 0 when none
+    int durationMs = 0; // frame duration given by the sheet, 0 when none
 
     const Texture* texture() const { return _texture.get(); }
     void SetTexture(std::shared_ptr<const Texture> texture) { _texture = std::move(texture); }

@@ -2,8 +2,8 @@
 
 #include "engine/AssetRegistry.h"
 #include "engine/Log.h"
-#include "engine/render/Texture.h"
 #include "engine/reflection/TypeRegistry.h"
+#include "engine/render/Texture.h"
 
 #include <nlohmann/json.hpp>
 
@@ -59,8 +59,8 @@ std::unique_ptr<SpriteSheet> SpriteSheet::Load(const std::filesystem::path& file
         Frame frame;
         frame.name = name;
         const nlohmann::json rect = entry.is_object() ? entry.value("frame", nlohmann::json()) : nlohmann::json();
-        if (!Number(rect, "x", frame.rect.x) || !Number(rect, "y", frame.rect.y) || !Number(rect, "w", frame.rect.width) ||
-            !Number(rect, "h", frame.rect.height)) {
+        if (!Number(rect, "x", frame.rect.x) || !Number(rect, "y", frame.rect.y) ||
+            !Number(rect, "w", frame.rect.width) || !Number(rect, "h", frame.rect.height)) {
             return fail(where + "/frame", "expected {\"x\", \"y\", \"w\", \"h\"}");
         }
         if (frame.rect.width <= 0 || frame.rect.height <= 0) return fail(where + "/frame", "empty frame");
@@ -80,8 +80,10 @@ std::unique_ptr<SpriteSheet> SpriteSheet::Load(const std::filesystem::path& file
         std::filesystem::path image = file.parent_path() / meta["image"].get<std::string>();
         std::string imageError;
         auto texture = Texture::Load(image, imageError);
-        if (texture) sheet->_texture = std::move(texture);
-        else Log::Warning(relativePath + ": " + imageError + " (its frames draw as boxes)");
+        if (texture)
+            sheet->_texture = std::move(texture);
+        else
+            Log::Warning(relativePath + ": " + imageError + " (its frames draw as boxes)");
     }
     return sheet;
 }
@@ -109,48 +111,52 @@ std::unique_ptr<Sprite> SpriteSheet::MakeSprite(const Frame& frame) const {
 
 void RegisterSpriteLoaders(AssetRegistry& assets) {
     AssetRegistry* registry = &assets;
-    assets.RegisterLoader(".sheet.json", [registry](const std::filesystem::path& file, const std::string& subName,
-                                                    std::string& error) -> std::unique_ptr<Asset> {
-        std::string relative = RelativeTo(file, registry->contentRoot());
-        if (subName.empty()) {
-            auto sheet = SpriteSheet::Load(file, relative, error);
-            if (sheet) {
-                sheet->SetType(registry->types().Of<SpriteSheet>());
-                sheet->SetName(file.stem().stem().string());
+    assets.RegisterLoader(".sheet.json",
+                          [registry](const std::filesystem::path& file, const std::string& subName,
+                                     std::string& error) -> std::unique_ptr<Asset> {
+                              std::string relative = RelativeTo(file, registry->contentRoot());
+                              if (subName.empty()) {
+                                  auto sheet = SpriteSheet::Load(file, relative, error);
+                                  if (sheet) {
+                                      sheet->SetType(registry->types().Of<SpriteSheet>());
+                                      sheet->SetName(file.stem().stem().string());
+                                  }
+                                  return sheet;
+                              }
+                              auto* sheet = dynamic_cast<SpriteSheet*>(
+                                  registry->Load(relative, registry->types().Of<SpriteSheet>(), error));
+                              if (!sheet) return nullptr;
+                              const SpriteSheet::Frame* frame = sheet->FindFrame(subName);
+                              if (!frame) {
+                                  error = "sprite sheet '" + relative + "' has no frame '" + subName + "'";
+                                  return nullptr;
+                              }
+                              auto sprite = sheet->MakeSprite(*frame);
+                              sprite->SetType(registry->types().Of<Sprite>());
+                              return sprite;
+                          });
+    assets.RegisterLoader(
+        ".png",
+        [registry](const std::filesystem::path& file, const std::string& subName,
+                   std::string& error) -> std::unique_ptr<Asset> {
+            std::string relative = RelativeTo(file, registry->contentRoot());
+            if (!subName.empty()) {
+                error = "image '" + relative + "' has no frames; use a sprite sheet to name '" + subName + "'";
+                return nullptr;
             }
-            return sheet;
-        }
-        auto* sheet = dynamic_cast<SpriteSheet*>(registry->Load(relative, registry->types().Of<SpriteSheet>(), error));
-        if (!sheet) return nullptr;
-        const SpriteSheet::Frame* frame = sheet->FindFrame(subName);
-        if (!frame) {
-            error = "sprite sheet '" + relative + "' has no frame '" + subName + "'";
-            return nullptr;
-        }
-        auto sprite = sheet->MakeSprite(*frame);
-        sprite->SetType(registry->types().Of<Sprite>());
-        return sprite;
-    });
-    assets.RegisterLoader(".png", [registry](const std::filesystem::path& file, const std::string& subName,
-                                             std::string& error) -> std::unique_ptr<Asset> {
-        std::string relative = RelativeTo(file, registry->contentRoot());
-        if (!subName.empty()) {
-            error = "image '" + relative + "' has no frames; use a sprite sheet to name '" + subName + "'";
-            return nullptr;
-        }
-        std::string imageError;
-        auto texture = std::shared_ptr<const Texture>(Texture::Load(file, imageError));
-        if (!texture) {
-            error = "image '" + relative + "' not found or unreadable";
-            return nullptr;
-        }
-        auto sprite = std::make_unique<Sprite>();
-        sprite->SetName(file.stem().string());
-        sprite->rect = {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
-        sprite->SetTexture(texture);
-        sprite->SetType(registry->types().Of<Sprite>());
-        return sprite;
-    });
+            std::string imageError;
+            auto texture = std::shared_ptr<const Texture>(Texture::Load(file, imageError));
+            if (!texture) {
+                error = "image '" + relative + "' not found or unreadable";
+                return nullptr;
+            }
+            auto sprite = std::make_unique<Sprite>();
+            sprite->SetName(file.stem().string());
+            sprite->rect = {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
+            sprite->SetTexture(texture);
+            sprite->SetType(registry->types().Of<Sprite>());
+            return sprite;
+        });
 }
 
 } // namespace engine

@@ -33,8 +33,8 @@ std::unique_ptr<Texture> Texture::Load(const std::filesystem::path& file, std::s
 }
 
 std::unique_ptr<Texture> Texture::Create(int width, int height, Color fill) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32,
-                                                          SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_FillRect(surface, nullptr,
                  SDL_MapRGBA(surface->format, Channel(fill.r), Channel(fill.g), Channel(fill.b), Channel(fill.a)));
     return std::unique_ptr<Texture>(new Texture(surface));

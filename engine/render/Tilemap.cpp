@@ -79,7 +79,8 @@ void Tilemap::Draw(RenderContext& context) const {
         Bounds cb = Bounds::Around({a.x, a.y});
         cb.Encapsulate({c.x, c.y});
         if (!cb.Intersects(seen)) continue;
-        context.DrawSprite({Vector2{a.x, a.y}, Vector2{b.x, b.y}, Vector2{c.x, c.y}, Vector2{d.x, d.y}}, tile, color, mat);
+        context.DrawSprite({Vector2{a.x, a.y}, Vector2{b.x, b.y}, Vector2{c.x, c.y}, Vector2{d.x, d.y}}, tile, color,
+                           mat);
     }
 }
 

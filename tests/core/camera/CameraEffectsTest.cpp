@@ -47,7 +47,9 @@ TEST_F(CameraEffectsTest, LevelStartsAtTheZoomSettingOrAtNinety) {
         int value;
         float size;
     };
-    const Case cases[] = {{"no setting", false, 0, 90}, {"setting 0", true, 0, 90}, {"negative", true, -5, 90},
+    const Case cases[] = {{"no setting", false, 0, 90},
+                          {"setting 0", true, 0, 90},
+                          {"negative", true, -5, 90},
                           {"setting 70", true, 70, 70}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

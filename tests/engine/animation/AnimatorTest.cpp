@@ -1,5 +1,5 @@
-#include "engine/Runtime.h"
 #include "engine/animation/Animator.h"
+#include "engine/Runtime.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -182,7 +182,8 @@ TEST(AnimatorDataTest, BadControllersAndClipsGiveLoadErrorsNamingTheFile) {
         std::vector<const char*> parts;
     };
     const Case cases[] = {
-        {"bad/unknown-state.controller.json", {"bad/unknown-state.controller.json", "/transitions/0/to", "'Player_Dash'"}},
+        {"bad/unknown-state.controller.json",
+         {"bad/unknown-state.controller.json", "/transitions/0/to", "'Player_Dash'"}},
         {"bad/unknown-default.controller.json", {"bad/unknown-default.controller.json", "/defaultState", "'Nowhere'"}},
         {"bad/unknown-parameter.controller.json", {"bad/unknown-parameter.controller.json", "'Speed'"}},
         {"bad/missing-clip.controller.json", {"bad/missing-clip.controller.json", "anims/nowhere.anim.json"}},

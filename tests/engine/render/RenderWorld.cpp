@@ -7,9 +7,7 @@
 
 using namespace engine;
 
-void RegisterRenderTestTypes(TypeRegistry& registry) {
-    registry.Add<VisibilityProbe, Behaviour>("VisibilityProbe");
-}
+void RegisterRenderTestTypes(TypeRegistry& registry) { registry.Add<VisibilityProbe, Behaviour>("VisibilityProbe"); }
 
 engine::testing::HarnessOptions RenderTestOptions() {
     engine::testing::HarnessOptions options;

@@ -1,6 +1,6 @@
 #include "engine/Runtime.h"
-#include "engine/render/RenderModule.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderModule.h"
 #include "engine/testing/Harness.h"
 
 #include <SDL.h>

@@ -21,7 +21,7 @@ TEST_F(WorldRenderersTest, TilemapCellsAndWorldPoints) {
         Vector3Int cell;
     };
     const Case cases[] = {
-        {{-4, -2, 0}, {0, 0, 0}}, {{-2.01f, -1.01f, 0}, {0, 0, 0}}, {{-2, -1, 0}, {1, 1, 0}},
+        {{-4, -2, 0}, {0, 0, 0}},     {{-2.01f, -1.01f, 0}, {0, 0, 0}}, {{-2, -1, 0}, {1, 1, 0}},
         {{-4.5f, -2, 0}, {-1, 0, 0}}, {{7, 3.5f, 0}, {5, 5, 0}},
     };
     for (const Case& c : cases) {
