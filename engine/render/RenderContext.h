@@ -32,6 +32,8 @@ public:
         : _renderer(renderer), _textures(textures), _view(view) {}
 
     const View& view() const { return _view; }
+    // For passes that draw with SDL themselves (text, for one).
+    SDL_Renderer* sdl() const { return _renderer; }
     Bounds viewBounds() const { return {_view.center - _view.halfSize, _view.center + _view.halfSize}; }
     Vector2 ToPixel(Vector2 world) const;
 

@@ -132,6 +132,18 @@ void RenderModule::Register(Camera& camera) {
 
 void RenderModule::Unregister(Camera& camera) { std::erase(_cameras, &camera); }
 
+int RenderModule::AddOverlay(int order, Overlay overlay) {
+    int id = _nextOverlay++;
+    auto at = std::upper_bound(_overlays.begin(), _overlays.end(), order,
+                               [](int o, const OverlayEntry& e) { return o < e.order; });
+    _overlays.insert(at, {id, order, std::move(overlay)});
+    return id;
+}
+
+void RenderModule::RemoveOverlay(int id) {
+    std::erase_if(_overlays, [id](const OverlayEntry& e) { return e.id == id; });
+}
+
 Camera* RenderModule::mainCamera() const {
     for (Camera* camera : _cameras) {
         if (camera->CompareTag("MainCamera")) return camera;
@@ -278,6 +290,12 @@ void RenderModule::Rasterise() {
             continue;
         }
         DrawCamera(*camera, _width, _height);
+    }
+    if (!_overlays.empty()) {
+        float w = static_cast<float>(_width), h = static_cast<float>(_height);
+        RenderContext screen(_renderer, _textures, {{w * 0.5f, h * 0.5f}, {w * 0.5f, h * 0.5f}, 0, 0, w, h});
+        std::vector<OverlayEntry> overlays = _overlays; // a pass may remove itself
+        for (const OverlayEntry& overlay : overlays) overlay.draw(screen);
     }
     _rasterised = true;
 }

@@ -5,6 +5,7 @@
 #include "engine/math/Vector2.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -19,6 +20,7 @@ namespace engine {
 class Camera;
 class Light2D;
 class Material;
+class RenderContext;
 class Renderer;
 class Runtime;
 
@@ -45,6 +47,12 @@ public:
     void Unregister(Camera& camera);
     // The first enabled camera on an active object tagged "MainCamera".
     Camera* mainCamera() const;
+
+    // Screen-space passes drawn over every camera's picture, in rising order (interface, fades).
+    // The context's units are pixels of the reference resolution from the bottom-left corner.
+    using Overlay = std::function<void(RenderContext& screen)>;
+    int AddOverlay(int order, Overlay overlay);
+    void RemoveOverlay(int id);
 
     // The renderers of the last picture drawn, in drawing order.
     const std::vector<Renderer*>& drawList() const { return _drawList; }
@@ -83,6 +91,13 @@ private:
     std::vector<Renderer*> _drawList;
     std::vector<Light2D*> _lights;
     std::vector<Camera*> _cameras;
+    struct OverlayEntry {
+        int id;
+        int order;
+        Overlay draw;
+    };
+    std::vector<OverlayEntry> _overlays;
+    int _nextOverlay = 1;
     std::uint64_t _nextOrder = 1;
     std::string _screenshotPath;
 

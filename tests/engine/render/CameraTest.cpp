@@ -3,6 +3,7 @@
 #include "engine/Runtime.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/FollowCamera.h"
+#include "engine/render/RenderContext.h"
 
 #include <cmath>
 
@@ -147,4 +148,23 @@ TEST_F(CameraTest, NoiseShakesTheMainCameraWithinItsAmplitude) {
     world.Step();
     ExpectNear({0, 0, -10}, camera->transform().position());
     ExpectNear({0, 0, -10}, follow.transform().position()); // the shake never moved the follow camera itself
+}
+
+TEST_F(CameraTest, OverlaysDrawOverTheWorldInTheirOrder) {
+    Box("world", {0, 0, 0}, Color::green(), {400, 400});
+    auto square = [](Color c, float size) {
+        return [c, size](RenderContext& screen) {
+            screen.DrawBox({Vector2{0, 0}, Vector2{size, 0}, Vector2{size, size}, Vector2{0, size}}, c);
+        };
+    };
+    int late = module().AddOverlay(10, square(Color::blue(), 50));
+    module().AddOverlay(0, square(Color::red(), 100));
+    module().RenderNow(world.runtime());
+    // Screen pixels of the reference resolution from the bottom-left: (25, 25) is near the bottom.
+    EXPECT_TRUE(SameColor(Color::blue(), module().ReadPixel(25, 180 - 25)));
+    EXPECT_TRUE(SameColor(Color::red(), module().ReadPixel(75, 180 - 75)));
+    EXPECT_TRUE(SameColor(Color::green(), module().ReadPixel(200, 20)));
+    module().RemoveOverlay(late);
+    module().RenderNow(world.runtime());
+    EXPECT_TRUE(SameColor(Color::red(), module().ReadPixel(25, 180 - 25)));
 }
