@@ -116,6 +116,8 @@ void RenderModule::Register(Renderer& renderer) {
 }
 
 void RenderModule::Unregister(Renderer& renderer) {
+    if (renderer._visible) _disabledWhileVisible.push_back(renderer.handle());
+    renderer._visible = false;
     std::erase(_renderers, &renderer);
     std::erase(_drawList, &renderer);
 }
@@ -176,8 +178,15 @@ void RenderModule::UpdateVisibility(Runtime&) {
         if (visible != renderer->_visible) changes.emplace_back(renderer, visible);
     }
     for (auto& [renderer, visible] : changes) renderer->_visible = visible;
-    // The hooks may enable, disable or destroy renderers: go by handles.
+    // The hooks may enable, disable or destroy renderers: go by handles. A renderer switched off
+    // while seen has left the view too, when its object is still active to hear of it.
     std::vector<std::pair<std::shared_ptr<ObjectHandle>, bool>> owners;
+    for (auto& handle : _disabledWhileVisible) {
+        auto* renderer = dynamic_cast<Renderer*>(handle->object);
+        if (renderer && !renderer->_visible && renderer->gameObject().activeInHierarchy())
+            owners.emplace_back(handle, false);
+    }
+    _disabledWhileVisible.clear();
     for (auto& [renderer, visible] : changes) owners.emplace_back(renderer->handle(), visible);
     for (auto& [handle, visible] : owners) {
         auto* renderer = dynamic_cast<Renderer*>(handle->object);

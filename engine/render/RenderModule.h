@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -23,6 +24,7 @@ class Material;
 class RenderContext;
 class Renderer;
 class Runtime;
+struct ObjectHandle;
 
 // Draws the world each frame: the enabled renderers sorted by sorting layer, order in layer and
 // depth, through every enabled camera, into a window or (headless) an off-screen software
@@ -89,6 +91,7 @@ private:
     Material* _defaultMaterial = nullptr;
     std::vector<Renderer*> _renderers;
     std::vector<Renderer*> _drawList;
+    std::vector<std::shared_ptr<ObjectHandle>> _disabledWhileVisible;
     std::vector<Light2D*> _lights;
     std::vector<Camera*> _cameras;
     struct OverlayEntry {

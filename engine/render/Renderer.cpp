@@ -30,7 +30,6 @@ void Renderer::OnEnable() {
 
 void Renderer::OnDisable() {
     if (auto* module = runtime().GetModule<RenderModule>()) module->Unregister(*this);
-    _visible = false;
 }
 
 } // namespace engine

@@ -158,6 +158,21 @@ TEST_F(SpriteRenderingTest, BecameVisibleAndInvisibleAsTheCameraMoves) {
     camera->transform().SetPosition({83, 0, -10});
     world.Step();
     EXPECT_EQ(probe->becameVisible, 2);
+
+    // Switching the renderer off in view is leaving the view; on again, it is seen again.
+    far.SetEnabled(false);
+    EXPECT_FALSE(far.isVisible());
+    world.Step();
+    EXPECT_EQ(probe->becameInvisible, 2);
+    far.SetEnabled(true);
+    world.Step();
+    EXPECT_EQ(probe->becameVisible, 3);
+
+    // A deactivated object hears nothing, and reads not visible.
+    far.gameObject().SetActive(false);
+    world.Step();
+    EXPECT_FALSE(far.isVisible());
+    EXPECT_EQ(probe->becameInvisible, 2);
 }
 
 TEST(SpriteSheetTest, BadSheetsGiveLoadErrorsNamingTheFile) {
