@@ -30,6 +30,17 @@ std::string RelativeTo(const std::filesystem::path& file, const std::filesystem:
 
 std::unique_ptr<SpriteSheet> SpriteSheet::Load(const std::filesystem::path& file, const std::string& relativePath,
                                                std::string& error) {
+    try {
+        return Read(file, relativePath, error);
+    } catch (const nlohmann::json::exception& e) {
+        // A value of the wrong kind somewhere in the file.
+        error = relativePath + ": " + e.what();
+        return nullptr;
+    }
+}
+
+std::unique_ptr<SpriteSheet> SpriteSheet::Read(const std::filesystem::path& file, const std::string& relativePath,
+                                               std::string& error) {
     std::ifstream in(file);
     if (!in) {
         error = "sprite sheet '" + relativePath + "' not found";

@@ -40,6 +40,9 @@ public:
     std::unique_ptr<Sprite> MakeSprite(const Frame& frame) const;
 
 private:
+    static std::unique_ptr<SpriteSheet> Read(const std::filesystem::path& file, const std::string& relativePath,
+                                             std::string& error);
+
     std::vector<Frame> _frames;
     float _pixelsPerUnit = 1.0f;
     std::shared_ptr<const Texture> _texture;

@@ -186,6 +186,10 @@ TEST(SpriteSheetTest, BadSheetsGiveLoadErrorsNamingTheFile) {
         {"sprites/missing.sheet.json", "sprite sheet 'sprites/missing.sheet.json' not found"},
         {"sprites/halves.sheet.json#Nope", "sprite sheet 'sprites/halves.sheet.json' has no frame 'Nope'"},
         {"sprites/missing.png", "image 'sprites/missing.png' not found"},
+        {"sprites/odd.sheet.json#A", "sprites/odd.sheet.json"},
+        {"sprites/array.sheet.json#A", "sprites/array.sheet.json: /frames"},
+        {"sprites/odd.sheet.json#A", "sprites/odd.sheet.json"},
+        {"sprites/array.sheet.json#A", "sprites/array.sheet.json: /frames"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
