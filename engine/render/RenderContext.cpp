@@ -25,13 +25,14 @@ Vector2 RenderContext::ToPixel(Vector2 world) const {
     return {_view.px + vx * _view.pw, _view.py + (1.0f - vy) * _view.ph};
 }
 
-SDL_Texture* RenderContext::TextureFor(const SDL_Surface* surface) {
-    if (!surface) return nullptr;
-    auto it = _textures.find(surface);
+SDL_Texture* RenderContext::TextureFor(const Texture& picture, bool silhouette) {
+    std::uint64_t key = picture.serial() * 2 + (silhouette ? 1 : 0);
+    auto it = _textures.find(key);
     if (it != _textures.end()) return it->second;
+    SDL_Surface* surface = silhouette ? picture.silhouette() : picture.surface();
     SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, const_cast<SDL_Surface*>(surface));
     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    _textures[surface] = texture;
+    _textures[key] = texture;
     return texture;
 }
 
@@ -71,10 +72,10 @@ void RenderContext::DrawSprite(const std::array<Vector2, 4>& corners, const Spri
     float w = static_cast<float>(texture->width()), h = static_cast<float>(texture->height());
     const float uv[4] = {sprite->rect.x / w, sprite->rect.y / h, (sprite->rect.x + sprite->rect.width) / w,
                          (sprite->rect.y + sprite->rect.height) / h};
-    DrawQuad(corners, TextureFor(texture->surface()), uv, tint);
+    DrawQuad(corners, TextureFor(*texture, false), uv, tint);
     if (material && material->isFlash()) {
         Color flash = material->flashColor;
-        DrawQuad(corners, TextureFor(texture->silhouette()), uv, {flash.r, flash.g, flash.b, flash.a * color.a});
+        DrawQuad(corners, TextureFor(*texture, true), uv, {flash.r, flash.g, flash.b, flash.a * color.a});
     }
 }
 

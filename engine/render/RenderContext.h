@@ -5,6 +5,7 @@
 #include "engine/render/Bounds.h"
 
 #include <array>
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -28,7 +29,10 @@ public:
         float px, py, pw, ph; // the viewport in target pixels, top-left origin
     };
 
-    RenderContext(SDL_Renderer* renderer, std::unordered_map<const SDL_Surface*, SDL_Texture*>& textures, View view)
+    // GPU copies of pictures, by texture serial (doubled, plus one for the white silhouette).
+    using TextureCache = std::unordered_map<std::uint64_t, SDL_Texture*>;
+
+    RenderContext(SDL_Renderer* renderer, TextureCache& textures, View view)
         : _renderer(renderer), _textures(textures), _view(view) {}
 
     const View& view() const { return _view; }
@@ -46,11 +50,11 @@ public:
     void DrawDisc(Vector2 center, float radius, Color inner, Color outer, bool additive);
 
 private:
-    SDL_Texture* TextureFor(const SDL_Surface* surface);
+    SDL_Texture* TextureFor(const Texture& texture, bool silhouette);
     void DrawQuad(const std::array<Vector2, 4>& corners, SDL_Texture* texture, const float uv[4], Color color);
 
     SDL_Renderer* _renderer;
-    std::unordered_map<const SDL_Surface*, SDL_Texture*>& _textures;
+    TextureCache& _textures;
     View _view;
 };
 

@@ -85,7 +85,7 @@ RenderModule::~RenderModule() {
 }
 
 void RenderModule::ReleaseTextures() {
-    for (auto& [surface, texture] : _textures) {
+    for (auto& [serial, texture] : _textures) {
         if (texture) SDL_DestroyTexture(texture);
     }
     _textures.clear();

@@ -110,8 +110,8 @@ private:
     SDL_Surface* _surface = nullptr; // headless target
     SDL_Renderer* _renderer = nullptr;
     bool _rasterised = false;
-    std::unordered_map<const SDL_Surface*, SDL_Texture*> _textures;
-    std::unordered_map<const void*, SDL_Texture*> _targets; // render textures' GPU side
+    std::unordered_map<std::uint64_t, SDL_Texture*> _textures; // RenderContext::TextureCache
+    std::unordered_map<const void*, SDL_Texture*> _targets;    // render textures' GPU side
 };
 
 } // namespace engine

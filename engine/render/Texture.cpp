@@ -4,12 +4,18 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 
 namespace engine {
 
 namespace {
 Uint8 Channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 } // namespace
+
+Texture::Texture(SDL_Surface* surface) : _surface(surface) {
+    static std::atomic<std::uint64_t> next{1};
+    _serial = next++;
+}
 
 Texture::~Texture() {
     SDL_FreeSurface(_silhouette);

@@ -2,6 +2,7 @@
 
 #include "engine/math/Color.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -25,13 +26,16 @@ public:
     int width() const;
     int height() const;
     SDL_Surface* surface() const { return _surface; }
+    // Unique for the run, so a renderer's GPU copies never outlive the picture they copy.
+    std::uint64_t serial() const { return _serial; }
     // The same shape in plain white, for flashes: made on first use.
     SDL_Surface* silhouette() const;
     Color GetPixel(int x, int y) const;
 
 private:
-    explicit Texture(SDL_Surface* surface) : _surface(surface) {}
+    explicit Texture(SDL_Surface* surface);
     SDL_Surface* _surface;
+    std::uint64_t _serial;
     mutable SDL_Surface* _silhouette = nullptr;
 };
 
