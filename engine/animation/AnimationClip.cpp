@@ -3,6 +3,7 @@
 #include "engine/AssetRegistry.h"
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteSheet.h"
 
 #include <nlohmann/json.hpp>
 
@@ -53,7 +54,7 @@ std::unique_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& doc
     auto clip = std::make_unique<AnimationClip>();
     for (const auto& [key, value] : document.items()) {
         if (key != "frameRate" && key != "loop" && key != "sheet" && key != "frames" && key != "events" &&
-            key != "length") {
+            key != "length" && key != "tag") {
             return fail("/" + key, "unknown key");
         }
     }
@@ -76,7 +77,25 @@ std::unique_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& doc
         if (!document["sheet"].is_string()) return fail("/sheet", "expected a sprite sheet path");
         sheet = document["sheet"].get<std::string>();
     }
-    const nlohmann::json frames = document.value("frames", nlohmann::json::array());
+    nlohmann::json frames = document.value("frames", nlohmann::json::array());
+    if (document.contains("tag")) {
+        // The frames of one tag of the sheet, each for its own duration when the sheet gives one.
+        if (sheet.empty() || !document["tag"].is_string() || document.contains("frames")) {
+            return fail("/tag", "a tag names frames of the clip's \"sheet\", in place of \"frames\"");
+        }
+        std::string sheetError;
+        auto* source = dynamic_cast<SpriteSheet*>(assets.Load(sheet, assets.types().Of<SpriteSheet>(), sheetError));
+        if (!source) return fail("/sheet", sheetError);
+        const SpriteSheet::Tag* tag = source->FindTag(document["tag"].get<std::string>());
+        if (!tag)
+            return fail("/tag", "sprite sheet '" + sheet + "' has no tag '" + document["tag"].get<std::string>() + "'");
+        for (int i = tag->from; i <= tag->to; ++i) {
+            const SpriteSheet::Frame& frame = source->frames()[static_cast<std::size_t>(i)];
+            nlohmann::json entry{{"sprite", frame.name}};
+            if (frame.durationMs > 0) entry["duration"] = frame.durationMs / 1000.0f;
+            frames.push_back(entry);
+        }
+    }
     if (!frames.is_array()) return fail("/frames", "expected an array");
     for (std::size_t i = 0; i < frames.size(); ++i) {
         std::string path = "/frames/" + std::to_string(i);

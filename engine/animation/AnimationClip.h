@@ -25,7 +25,8 @@ struct AnimationEvent {
 // Sprite frames shown at `frameRate` (or each for its own duration), with events. Authored as
 // *.anim.json: {"frameRate": 12, "loop": true, "sheet": "sprites/hero.sheet.json",
 //  "frames": ["Run_0", "Run_1"], "events": [{"frame": 1, "function": "CreateRunTrail"}]}.
-// Without "sheet" the frames are full sprite paths; "length" gives a clip without frames a span.
+// Without "sheet" the frames are full sprite paths; "tag": "Run" in place of "frames" takes the
+// sheet's frame tag, each frame for the sheet's duration; "length" gives a frameless clip a span.
 class AnimationClip : public Asset {
 public:
     struct Frame {

@@ -12,7 +12,7 @@
 namespace engine {
 
 namespace {
-bool Number(const nlohmann::json& object, const char* key, float& out) {
+bool Number(const nlohmann::ordered_json& object, const char* key, float& out) {
     if (!object.is_object() || !object.contains(key) || !object[key].is_number()) return false;
     out = object[key].get<float>();
     return true;
@@ -46,9 +46,10 @@ std::unique_ptr<SpriteSheet> SpriteSheet::Read(const std::filesystem::path& file
         error = "sprite sheet '" + relativePath + "' not found";
         return nullptr;
     }
-    nlohmann::json document;
+    // Kept in file order: the frames' order is their animation order (and frame tags count on it).
+    nlohmann::ordered_json document;
     try {
-        document = nlohmann::json::parse(in);
+        document = nlohmann::ordered_json::parse(in);
     } catch (const nlohmann::json::parse_error& e) {
         error = relativePath + ": /: malformed JSON: " + e.what();
         return nullptr;
@@ -61,7 +62,7 @@ std::unique_ptr<SpriteSheet> SpriteSheet::Read(const std::filesystem::path& file
         return fail("/frames", "a sprite sheet needs a \"frames\" object (JSON-hash format)");
     }
     auto sheet = std::make_unique<SpriteSheet>();
-    const nlohmann::json meta = document.value("meta", nlohmann::json::object());
+    const nlohmann::ordered_json meta = document.value("meta", nlohmann::ordered_json::object());
     float ppu = 1.0f;
     if (Number(meta, "pixelsPerUnit", ppu) && !(ppu > 0.0f)) return fail("/meta/pixelsPerUnit", "must be above 0");
     sheet->_pixelsPerUnit = ppu;
@@ -69,7 +70,8 @@ std::unique_ptr<SpriteSheet> SpriteSheet::Read(const std::filesystem::path& file
         std::string where = "/frames/" + name;
         Frame frame;
         frame.name = name;
-        const nlohmann::json rect = entry.is_object() ? entry.value("frame", nlohmann::json()) : nlohmann::json();
+        const nlohmann::ordered_json rect =
+            entry.is_object() ? entry.value("frame", nlohmann::ordered_json()) : nlohmann::ordered_json();
         if (!Number(rect, "x", frame.rect.x) || !Number(rect, "y", frame.rect.y) ||
             !Number(rect, "w", frame.rect.width) || !Number(rect, "h", frame.rect.height)) {
             return fail(where + "/frame", "expected {\"x\", \"y\", \"w\", \"h\"}");
@@ -87,6 +89,28 @@ std::unique_ptr<SpriteSheet> SpriteSheet::Read(const std::filesystem::path& file
         if (Number(entry, "duration", duration)) frame.durationMs = static_cast<int>(duration);
         sheet->_frames.push_back(frame);
     }
+    if (meta.contains("frameTags")) {
+        const auto& tags = meta["frameTags"];
+        if (!tags.is_array()) return fail("/meta/frameTags", "expected an array");
+        for (std::size_t i = 0; i < tags.size(); ++i) {
+            const auto& tag = tags[i];
+            Tag read;
+            read.name = tag.is_object() && tag.contains("name") && tag["name"].is_string()
+                            ? tag["name"].get<std::string>()
+                            : "";
+            float from = -1, to = -1;
+            Number(tag, "from", from);
+            Number(tag, "to", to);
+            int last = static_cast<int>(sheet->_frames.size()) - 1;
+            if (read.name.empty() || from < 0 || to < from || to > static_cast<float>(last)) {
+                return fail("/meta/frameTags/" + std::to_string(i),
+                            "expected {\"name\", \"from\", \"to\"} within the frames");
+            }
+            read.from = static_cast<int>(from);
+            read.to = static_cast<int>(to);
+            sheet->_tags.push_back(read);
+        }
+    }
     if (meta.contains("image") && meta["image"].is_string()) {
         std::filesystem::path image = file.parent_path() / meta["image"].get<std::string>();
         std::string imageError;
@@ -97,6 +121,13 @@ std::unique_ptr<SpriteSheet> SpriteSheet::Read(const std::filesystem::path& file
             Log::Warning(relativePath + ": " + imageError + " (its frames draw as boxes)");
     }
     return sheet;
+}
+
+const SpriteSheet::Tag* SpriteSheet::FindTag(const std::string& name) const {
+    for (const Tag& tag : _tags) {
+        if (tag.name == name) return &tag;
+    }
+    return nullptr;
 }
 
 const SpriteSheet::Frame* SpriteSheet::FindFrame(const std::string& name) const {

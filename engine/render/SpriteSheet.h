@@ -27,6 +27,13 @@ public:
         int durationMs = 0;
     };
 
+    // A named run of frames (Aseprite's frame tags: "meta": {"frameTags": [{"name", "from", "to"}]}).
+    struct Tag {
+        std::string name;
+        int from = 0;
+        int to = 0;
+    };
+
     // Null with `error` naming `relativePath` when the file is missing or malformed. A missing
     // image is only a warning: the frames keep their sizes and draw as boxes.
     static std::unique_ptr<SpriteSheet> Load(const std::filesystem::path& file, const std::string& relativePath,
@@ -34,6 +41,8 @@ public:
 
     const std::vector<Frame>& frames() const { return _frames; }
     const Frame* FindFrame(const std::string& name) const;
+    const std::vector<Tag>& tags() const { return _tags; }
+    const Tag* FindTag(const std::string& name) const;
     float pixelsPerUnit() const { return _pixelsPerUnit; }
     const std::shared_ptr<const Texture>& texture() const { return _texture; }
     // A new sprite for one frame (the registry keeps it under "sheet#frame").
@@ -44,6 +53,7 @@ private:
                                              std::string& error);
 
     std::vector<Frame> _frames;
+    std::vector<Tag> _tags;
     float _pixelsPerUnit = 1.0f;
     std::shared_ptr<const Texture> _texture;
 };

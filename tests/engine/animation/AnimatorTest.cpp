@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/Runtime.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -191,6 +192,7 @@ TEST(AnimatorDataTest, BadControllersAndClipsGiveLoadErrorsNamingTheFile) {
         {"bad/missing-sheet.anim.json", {"bad/missing-sheet.anim.json", "sprites/gone.sheet.json"}},
         {"bad/wrong-type.anim.json", {"bad/wrong-type.anim.json", "/frameRate"}},
         {"anims/absent.controller.json", {"animator controller 'anims/absent.controller.json' not found"}},
+        {"bad/unknown-tag.anim.json", {"bad/unknown-tag.anim.json", "/tag", "no tag 'Jump'"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -218,4 +220,18 @@ TEST(AnimatorDataTest, AnimatorMadeInCodeLogsAMissingReceiverInsteadOfCrashing) 
     ASSERT_NE(animator->controller, nullptr);
     world.Step(2);
     EXPECT_TRUE(world.LogContains("'NoSuchMethod'"));
+}
+
+TEST(AnimatorDataTest, ClipFromASheetTagTakesItsFramesAndDurations) {
+    engine::testing::Harness world(AnimationWorld());
+    auto* clip = world.runtime().assets.Load<AnimationClip>("anims/run-tag.anim.json");
+    ASSERT_NE(clip, nullptr);
+    ASSERT_EQ(clip->frames.size(), 4u);
+    EXPECT_EQ(clip->frames[0].sprite->name(), "Run_0");
+    EXPECT_EQ(clip->frames[3].sprite->name(), "Run_3");
+    EXPECT_FLOAT_EQ(clip->frames[0].duration, 0.05f);
+    EXPECT_FLOAT_EQ(clip->frames[1].duration, 0.15f);
+    EXPECT_FLOAT_EQ(clip->frames[2].duration, 0.1f); // no duration in the sheet: 1 / frameRate
+    EXPECT_FLOAT_EQ(clip->length(), 0.4f);
+    EXPECT_EQ(clip->SpriteAt(0.06f)->name(), "Run_1");
 }

@@ -3,6 +3,7 @@
 #include "engine/Runtime.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteSheet.h"
 
 using namespace engine;
 
@@ -188,8 +189,10 @@ TEST(SpriteSheetTest, BadSheetsGiveLoadErrorsNamingTheFile) {
         {"sprites/missing.png", "image 'sprites/missing.png' not found"},
         {"sprites/odd.sheet.json#A", "sprites/odd.sheet.json"},
         {"sprites/array.sheet.json#A", "sprites/array.sheet.json: /frames"},
+        {"sprites/badtag.sheet.json", "sprites/badtag.sheet.json: /meta/frameTags/1"},
         {"sprites/odd.sheet.json#A", "sprites/odd.sheet.json"},
         {"sprites/array.sheet.json#A", "sprites/array.sheet.json: /frames"},
+        {"sprites/badtag.sheet.json", "sprites/badtag.sheet.json: /meta/frameTags/1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -243,4 +246,18 @@ TEST_F(SpriteRenderingTest, SpriteTextureSizeIsThePictureOrItsFrame) {
     Sprite* boxed = LoadSprite("sprites/noimage.sheet.json#Box");
     EXPECT_EQ(boxed->textureSize(), (Vector2{4, 4}));
     EXPECT_EQ(boxed->size(), (Vector2{2, 2}));
+}
+
+TEST(SpriteSheetTest, FramesKeepTheirFileOrder) {
+    engine::testing::Harness world(RenderTestOptions());
+    std::string error;
+    auto* sheet = dynamic_cast<SpriteSheet*>(world.runtime().assets.Load("sprites/order.sheet.json", nullptr, error));
+    ASSERT_NE(sheet, nullptr) << error;
+    std::vector<std::string> names;
+    for (const auto& frame : sheet->frames()) names.push_back(frame.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"walk 10", "walk 2", "b", "a"}));
+    const SpriteSheet::Tag* tail = sheet->FindTag("Tail");
+    ASSERT_NE(tail, nullptr);
+    EXPECT_EQ(sheet->frames()[static_cast<std::size_t>(tail->from)].name, "b");
+    EXPECT_EQ(tail->to, 3);
 }
