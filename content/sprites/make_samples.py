@@ -43,11 +43,15 @@ def hero(x, y):
     return CLEAR
 
 
-def coin(x, y):
-    d = (x - 7.5) ** 2 + (y - 7.5) ** 2
-    if d < 30:
-        return (250, 210, 40, 255) if d < 20 else (200, 150, 20, 255)
-    return CLEAR
+def coin(width):
+    # A coin seen turning: the same disc squeezed to `width` (0..1) of its breadth.
+    def draw(x, y):
+        dx = (x - 7.5) / max(width, 0.15)
+        d = dx * dx + (y - 7.5) ** 2
+        if d < 30:
+            return (250, 210, 40, 255) if d < 20 else (200, 150, 20, 255)
+        return CLEAR
+    return draw
 
 
 def ground(x, y):
@@ -61,9 +65,11 @@ def spark(x, y):
     return (255, 240, 180, max(0, 255 - int(d * 8))) if d < 32 else CLEAR
 
 
+FRAMES = [hero, coin(1.0), coin(0.6), coin(0.2), coin(0.6), ground, spark]
+
+
 def samples(x, y):
-    frame = x // 16
-    return [hero, coin, ground, spark][frame](x % 16, y)
+    return FRAMES[x // 16](x % 16, y)
 
 
 def halves(x, y):
@@ -72,5 +78,5 @@ def halves(x, y):
 
 
 if __name__ == "__main__":
-    write_png(os.path.join(HERE, "samples.png"), 64, 16, samples)
+    write_png(os.path.join(HERE, "samples.png"), 16 * len(FRAMES), 16, samples)
     write_png(os.path.join(TEST_SPRITES, "halves.png"), 4, 2, halves)

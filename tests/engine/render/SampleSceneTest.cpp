@@ -1,6 +1,8 @@
 #include "engine/Runtime.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderModule.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/testing/Harness.h"
 
 #include <SDL.h>
@@ -38,6 +40,11 @@ TEST(SampleSceneTest, ScreenshotOfTheSampleSceneShowsItsContent) {
     ASSERT_NE(sparks, nullptr);
     EXPECT_TRUE(sparks->isPlaying());
     EXPECT_EQ(sparks->particleCount(), 40);
+    // The coins spin through their sheet's frame tag.
+    auto* coin = world.Find<SpriteRenderer>("Coin A");
+    ASSERT_NE(coin, nullptr);
+    ASSERT_NE(coin->sprite, nullptr);
+    EXPECT_EQ(coin->sprite->name(), "Coin_1"); // 10 frames: 0.167 s, past the first frame's 0.12 s
 
     std::filesystem::path file = std::filesystem::path(PLATFORMER_BINARY_DIR) / "sample-scene.png";
     std::filesystem::remove(file);
