@@ -28,7 +28,20 @@ Vector3 Tilemap::GetCellCenterWorld(Vector3Int cell) const {
     return transform().TransformPoint({(cell.x + 0.5f) * cellSize.x, (cell.y + 0.5f) * cellSize.y, 0});
 }
 
-void Tilemap::SetTile(Vector3Int cell, Sprite* tile) { _cells[cell] = tile; }
+void Tilemap::SetTile(Vector3Int cell, Sprite* tile) {
+    _cells[cell] = tile;
+    _boundsValid = false;
+}
+
+void Tilemap::ClearTile(Vector3Int cell) {
+    _cells.erase(cell);
+    _boundsValid = false;
+}
+
+void Tilemap::ClearAllTiles() {
+    _cells.clear();
+    _boundsValid = false;
+}
 
 Sprite* Tilemap::GetTile(Vector3Int cell) const {
     auto it = _cells.find(cell);
@@ -54,18 +67,21 @@ bool Tilemap::SetRows(const std::vector<std::string>& rows, std::string& error) 
 }
 
 Bounds Tilemap::bounds() const {
-    if (_cells.empty()) {
-        Vector3 p = transform().position();
-        return Bounds::Around({p.x, p.y});
-    }
-    Bounds b = Bounds::Around({CellToWorld(_cells.begin()->first).x, CellToWorld(_cells.begin()->first).y});
+    if (_boundsValid && _boundsVersion == transform().version()) return _bounds;
+    Vector3 p = transform().position();
+    _bounds = Bounds::Around({p.x, p.y});
+    bool first = true;
     for (const auto& [cell, tile] : _cells) {
         Vector3 lo = CellToWorld(cell);
         Vector3 hi = CellToWorld({cell.x + 1, cell.y + 1, 0});
-        b.Encapsulate({lo.x, lo.y});
-        b.Encapsulate({hi.x, hi.y});
+        if (first) _bounds = Bounds::Around({lo.x, lo.y});
+        first = false;
+        _bounds.Encapsulate({lo.x, lo.y});
+        _bounds.Encapsulate({hi.x, hi.y});
     }
-    return b;
+    _boundsVersion = transform().version();
+    _boundsValid = true;
+    return _bounds;
 }
 
 void Tilemap::Draw(RenderContext& context) const {

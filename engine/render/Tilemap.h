@@ -30,8 +30,8 @@ public:
     void SetTile(Vector3Int cell, Sprite* tile);
     Sprite* GetTile(Vector3Int cell) const;
     bool HasTile(Vector3Int cell) const { return _cells.count(cell) > 0; }
-    void ClearTile(Vector3Int cell) { _cells.erase(cell); }
-    void ClearAllTiles() { _cells.clear(); }
+    void ClearTile(Vector3Int cell);
+    void ClearAllTiles();
     std::size_t tileCount() const { return _cells.size(); }
     void SetColor(Color c) { color = c; }
 
@@ -43,6 +43,10 @@ public:
 
 private:
     std::map<Vector3Int, Sprite*> _cells; // a null sprite draws as a box
+    // The bounds are asked for every frame: kept until a cell or the transform changes.
+    mutable Bounds _bounds;
+    mutable std::uint64_t _boundsVersion = 0;
+    mutable bool _boundsValid = false;
 };
 
 } // namespace engine

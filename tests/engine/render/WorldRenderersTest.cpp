@@ -41,6 +41,12 @@ TEST_F(WorldRenderersTest, TilemapCellsAndWorldPoints) {
     Bounds b = map->bounds();
     EXPECT_EQ(b.min, (Vector2{-4, -2}));
     EXPECT_EQ(b.max, (Vector2{-2, -1}));
+    // Bounds follow the cells and the transform.
+    map->SetTile({1, 2, 0}, nullptr);
+    EXPECT_EQ(map->bounds().max, (Vector2{0, 1}));
+    grid.transform().SetPosition({0, 0, 0});
+    EXPECT_EQ(map->bounds().min, (Vector2{0, 0}));
+    EXPECT_EQ(map->bounds().max, (Vector2{4, 3}));
 }
 
 TEST_F(WorldRenderersTest, TilemapRowsDrawInTheLayerColour) {
