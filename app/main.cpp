@@ -1,6 +1,9 @@
 #include "app/CommandLine.h"
 
 #include "engine/Runtime.h"
+#include "engine/Transform.h"
+#include "engine/input/InputRecording.h"
+#include "engine/input/InputSystem.h"
 #include "engine/render/RenderModule.h"
 #include "interface/GameTypes.h"
 
@@ -18,6 +21,25 @@ std::size_t CountObjects(engine::Runtime& runtime) {
     for (engine::Scene* scene : runtime.scenes.loadedScenes()) count += scene->objects().size();
     return count;
 }
+
+// A fingerprint of where everything is, so two replays of one recording can be compared.
+std::uint64_t StateDigest(engine::Runtime& runtime) {
+    std::uint64_t hash = 1469598103934665603ull;
+    auto mix = [&hash](const void* data, std::size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
+    };
+    for (engine::Scene* scene : runtime.scenes.loadedScenes()) {
+        for (const auto& object : scene->objects()) {
+            mix(object->name().data(), object->name().size());
+            engine::Vector3 position = object->transform().position();
+            mix(&position, sizeof(position));
+            bool active = object->activeInHierarchy();
+            mix(&active, sizeof(active));
+        }
+    }
+    return hash;
+}
 } // namespace
 
 int main(int argc, char** argv) {
@@ -31,10 +53,21 @@ int main(int argc, char** argv) {
         std::printf("%s", CommandLine::Usage());
         return 0;
     }
+    engine::InputRecording recording;
+    if (!command.replay.empty()) {
+        if (!engine::InputRecording::Load(command.replay, recording, error)) {
+            std::fprintf(stderr, "platformer: %s\n", error.c_str());
+            return 1;
+        }
+        command.headless = true;
+        if (command.scene.empty()) command.scene = recording.scene;
+    }
+
     engine::RuntimeOptions options;
     options.contentRoot = command.contentDir.empty() ? PLATFORMER_CONTENT_DIR : command.contentDir;
     options.headless = command.headless;
     options.registerTypes = RegisterGameTypes;
+    if (!command.replay.empty()) options.seed = recording.seed;
     engine::Runtime runtime(std::move(options));
     if (!runtime.startupError().empty()) {
         std::fprintf(stderr, "platformer: %s\n", runtime.startupError().c_str());
@@ -57,6 +90,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "platformer: %s\n", error.c_str());
         return 1;
     }
+
+    auto* input = runtime.GetModule<engine::InputSystem>();
+    if (!command.replay.empty()) {
+        engine::InputReplay replay(recording);
+        while (!runtime.quitRequested() && replay.Step(runtime)) {}
+        runtime.Quit();
+        std::printf("replay: scene '%s', %llu frames, state %016llx\n", runtime.scenes.active().name().c_str(),
+                    static_cast<unsigned long long>(replay.frame()),
+                    static_cast<unsigned long long>(StateDigest(runtime)));
+        return 0;
+    }
+    if (!command.record.empty() && input) input->StartRecording(scenePath, runtime.options().seed);
 
     auto* render = runtime.GetModule<engine::RenderModule>();
     if (!command.headless && (!render || render->headless())) {
@@ -89,6 +134,12 @@ int main(int argc, char** argv) {
         }
     }
     runtime.Quit();
+    if (!command.record.empty() && input) {
+        if (!input->StopRecording().Save(command.record, error)) {
+            std::fprintf(stderr, "platformer: %s\n", error.c_str());
+            return 1;
+        }
+    }
     std::printf("%s run: scene '%s', %d frames, %zu objects\n", command.headless ? "headless" : "windowed",
                 runtime.scenes.active().name().c_str(), ran, CountObjects(runtime));
     return 0;

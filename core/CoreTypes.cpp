@@ -1,5 +1,6 @@
 #include "core/CoreTypes.h"
 
+#include "core/PoolAndAudioTypes.h"
 #include "core/camera/CameraEffectTypes.h"
 #include "core/data/HeroTuningTypes.h"
 #include "core/events/CollectibleGameEvent.h"
@@ -77,4 +78,5 @@ void RegisterCoreTypes(engine::TypeRegistry& registry) {
     RegisterFramework(registry);
     RegisterHeroTuningTypes(registry);
     RegisterCameraEffectTypes(registry);
+    RegisterCorePoolAndAudioTypes(registry);
 }

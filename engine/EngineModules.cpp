@@ -2,7 +2,9 @@
 
 #include "engine/Runtime.h"
 #include "engine/animation/AnimationModule.h"
+#include "engine/audio/AudioModule.h"
 #include "engine/camera/CameraBrain.h"
+#include "engine/input/InputSystem.h"
 #include "engine/render/RenderModule.h"
 
 namespace engine {
@@ -11,6 +13,8 @@ void AddEngineModules(Runtime& runtime) {
     runtime.AddModule(std::make_unique<AnimationModule>(runtime));
     runtime.AddModule(std::make_unique<CameraBrain>());
     runtime.AddModule(std::make_unique<RenderModule>(runtime, runtime.options().headless));
+    AddInputModule(runtime);
+    runtime.AddModule(std::make_unique<AudioModule>(runtime));
 }
 
 } // namespace engine

@@ -3,8 +3,10 @@
 #include "engine/Behaviour.h"
 #include "engine/Prefab.h"
 #include "engine/animation/AnimationTypes.h"
-#include "engine/render/RenderTypes.h"
+#include "engine/audio/AudioTypes.h"
+#include "engine/input/InputTypes.h"
 #include "engine/reflection/TypeBuilder.h"
+#include "engine/render/RenderTypes.h"
 
 namespace engine {
 
@@ -32,6 +34,8 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     RegisterObjectModel(registry);
     RegisterRenderTypes(registry);
     RegisterAnimationTypes(registry);
+    RegisterInputTypes(registry);
+    RegisterAudioTypes(registry);
 }
 
 } // namespace engine

@@ -7,7 +7,8 @@ namespace engine {
 class TypeRegistry;
 }
 
-// The hero's current movement input: the input components write it, the states read it.
+// The hero's current movement input, shared by the input components that write it and the
+// states that read it each frame.
 class AgentInputDataSO : public engine::DataAsset {
 public:
     engine::Vector2 MovementVector;
