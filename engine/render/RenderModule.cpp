@@ -156,9 +156,9 @@ Camera* RenderModule::mainCamera() const {
 void RenderModule::PollEvents(Runtime& runtime) {
     if (!_window) return;
     SDL_PumpEvents();
-    // Only the window's own close is taken here; devices belong to the input module.
+    // Closing the window quits; the event stays queued for the input module, which owns events.
     SDL_Event event;
-    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_QUIT, SDL_QUIT) > 0) runtime.Quit();
+    if (SDL_PeepEvents(&event, 1, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0) runtime.Quit();
 }
 
 void RenderModule::Animate(Runtime&) {
@@ -331,11 +331,18 @@ std::string RenderModule::SaveScreenshot(const std::string& path) {
 
 std::string RenderModule::WritePng(const std::string& path) {
     if (!_renderer) return "screenshot '" + path + "': nothing to read pixels from";
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, _width, _height, 32, SDL_PIXELFORMAT_ARGB8888);
+    int width = _width, height = _height;
+    if (_window) {
+        // A window's picture is read at the size it is shown (its bars included when resized).
+        SDL_RenderSetLogicalSize(_renderer, 0, 0);
+        SDL_GetRendererOutputSize(_renderer, &width, &height);
+    }
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!shot) return std::string("screenshot: ") + SDL_GetError();
     SDL_SetRenderTarget(_renderer, nullptr);
     SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch);
     std::string error;
+    if (_window) SDL_RenderSetLogicalSize(_renderer, _width, _height);
     if (IMG_SavePNG(shot, path.c_str()) != 0) error = "cannot write screenshot '" + path + "': " + IMG_GetError();
     SDL_FreeSurface(shot);
     return error;
