@@ -70,8 +70,8 @@ void CameraZoom::ZoomCamera(const std::string& zoomValue, float zoomSize, bool p
 }
 
 void CameraZoom::PlayZoomSound() {
-    // The zoom's sound asset plays on its source here once sound assets are part of the core.
     ++_zoomSoundsPlayed;
+    if (audioEvent && audioSource) audioEvent->Play(audioSource.Get());
 }
 
 void CameraZoom::ChangeCameraSize() {
@@ -100,6 +100,8 @@ void CameraZoom::Reflect(engine::TypeRegistry& registry) {
         .Field("cameraShakeFrequency", &CameraZoom::cameraShakeFrequency)
         .Field("cameraShakeTimer", &CameraZoom::cameraShakeTimer)
         .Field("cameraZoomSetting", &CameraZoom::cameraZoomSetting)
+        .Field("audioEvent", &CameraZoom::audioEvent)
+        .Field("audioSource", &CameraZoom::audioSource)
         .Field("CameraZoomInFinished", &CameraZoom::CameraZoomInFinished)
         .Field("CameraZoomOutFinished", &CameraZoom::CameraZoomOutFinished)
         .Method("ZoomOutCamera", &CameraZoom::ZoomOutCamera)

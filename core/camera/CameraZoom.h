@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/audio/SimpleAudioEvent.h"
 #include "engine/Behaviour.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/Event.h"
 #include "engine/Ref.h"
 
@@ -39,6 +41,8 @@ public:
     float cameraShakeFrequency = 20.0f;
     float cameraShakeTimer = 1.0f;
     IntVariable* cameraZoomSetting = nullptr;
+    SimpleAudioEvent* audioEvent = nullptr;
+    engine::Ref<engine::AudioSource> audioSource;
     engine::Event<> CameraZoomInFinished;
     engine::Event<> CameraZoomOutFinished;
 
