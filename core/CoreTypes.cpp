@@ -1,8 +1,9 @@
 #include "core/CoreTypes.h"
 
 #include "core/PoolAndAudioTypes.h"
-
+#include "core/camera/CameraEffectTypes.h"
 #include "core/data/CoreDataTypes.h"
+#include "core/data/HeroTuningTypes.h"
 #include "core/events/CollectibleGameEvent.h"
 #include "core/events/GameBoolEvent.h"
 #include "core/events/GameEvent.h"
@@ -77,6 +78,8 @@ void RegisterCoreTypes(engine::TypeRegistry& registry) {
     RegisterValues(registry);
     RegisterEvents(registry);
     RegisterFramework(registry);
+    RegisterHeroTuningTypes(registry);
+    RegisterCameraEffectTypes(registry);
     RegisterCorePoolAndAudioTypes(registry);
     RegisterCoreDataTypes(registry);
     RegisterCoreSaveTypes(registry);

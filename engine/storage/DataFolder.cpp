@@ -78,7 +78,7 @@ void DataFolder::Resolve() {
     } else if (environment && *environment) {
         folder = environment;
         _source = "environment";
-    } else if (!_headless || _preferUser) {
+    } else if (!_headless) {
         folder = UserFolder(error);
         _source = "user";
     } else {

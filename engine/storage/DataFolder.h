@@ -22,8 +22,6 @@ public:
 
     // Before first use; later calls are ignored with a warning, since files were placed already.
     void SetOverride(std::filesystem::path folder);
-    // A headless run of the real game still wants the per-user folder.
-    void UseUserFolder() { _preferUser = true; }
 
     // The folder, made on first use. Empty when it could not be made (logged once).
     const std::filesystem::path& Path();
@@ -34,7 +32,6 @@ private:
     void Resolve();
 
     bool _headless;
-    bool _preferUser = false;
     bool _resolved = false;
     bool _ownsFolder = false;
     std::filesystem::path _override;
