@@ -7,7 +7,9 @@
 
 namespace {
 std::string LoadText(const std::string& text, engine::ProjectSettings& out) {
-    auto file = std::filesystem::path(PLATFORMER_BINARY_DIR) / "project-settings-test.json";
+    // One file per test: CTest runs the tests of this file in parallel processes.
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    auto file = std::filesystem::path(PLATFORMER_BINARY_DIR) / (std::string("project-settings-") + test->name() + ".json");
     std::ofstream(file) << text;
     return engine::ProjectSettings::Load(file, out);
 }
