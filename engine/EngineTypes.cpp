@@ -2,6 +2,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Prefab.h"
+#include "engine/physics/PhysicsSetup.h"
 #include "engine/reflection/TypeBuilder.h"
 
 namespace engine {
@@ -26,6 +27,9 @@ void RegisterObjectModel(TypeRegistry& registry) {
 }
 } // namespace
 
-void RegisterEngineTypes(TypeRegistry& registry) { RegisterObjectModel(registry); }
+void RegisterEngineTypes(TypeRegistry& registry) {
+    RegisterObjectModel(registry);
+    RegisterPhysicsTypes(registry);
+}
 
 } // namespace engine
