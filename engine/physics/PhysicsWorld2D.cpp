@@ -79,7 +79,8 @@ public:
         float angle = platform->GetAngle() + effector->rotationalOffset / kDegrees;
         b2Vec2 up{-std::sin(angle), std::cos(angle)};
         float halfArc = std::clamp(effector->surfaceArc, 0.0f, 360.0f) * 0.5f / kDegrees;
-        if (b2Dot(normal, up) < std::cos(halfArc) - 1e-4f) {
+        // A contact square to the surface (a side) passes too.
+        if (b2Dot(normal, up) <= std::cos(halfArc) + 1e-3f) {
             passing.push_back(contact);
             contact->SetEnabled(false);
         }
@@ -552,7 +553,13 @@ void PhysicsWorld2D::FixedStep(Runtime&, float dt) {
     for (Collider2D* c : _colliders) {
         if (c->_queued) continue; // flushed below anyway
         std::uint64_t version = c->transform().version();
-        if (version != c->_syncedVersion || c->gameObject().layer() != c->_layer) MarkDirty(*c);
+        if (version != c->_syncedVersion) {
+            // Moved by the game: it may have changed parents, unless it sits on its body's own object.
+            if (!c->_rigidbody || &c->_rigidbody->gameObject() != &c->gameObject()) c->_attachDirty = true;
+            MarkDirty(*c);
+        } else if (c->gameObject().layer() != c->_layer) {
+            MarkDirty(*c);
+        }
     }
     if (_attachmentsDirty) {
         _attachmentsDirty = false;

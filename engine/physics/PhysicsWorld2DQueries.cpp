@@ -176,11 +176,26 @@ int PhysicsWorld2D::ShapeCast(const b2Shape& shape, Vector2 origin, float angle,
                     (gap(mid) > 0.0f ? lo : hi) = mid;
                 }
                 fraction = hi;
+            } else if (gap(output.lambda) > 0.25f * b2_linearSlop) {
+                continue; // Box2D's margin, not a touch: the shape passes by
+            } else {
+                lo = output.lambda;
             }
             Vector2 normal{output.normal.x, output.normal.y};
             if (Vector2::Dot(normal, d) > 0.0f) normal = -normal;
             Vector2 centroid = origin + d * (distance * fraction);
-            Vector2 point = ToUnits(output.point);
+            // The touch point on the collider's surface, just before the touch.
+            b2DistanceInput near;
+            near.proxyA = input.proxyA;
+            near.proxyB = moving;
+            near.transformA = xf;
+            near.transformB = b2Transform(start.p + lo * translation, start.q);
+            near.useRadii = true;
+            b2SimplexCache cache;
+            cache.count = 0;
+            b2DistanceOutput closest;
+            b2Distance(&closest, &cache, &near);
+            Vector2 point = ToUnits(closest.pointA);
             _matches.push_back({c, fraction, point, normal.normalized(), centroid});
         }
     }
