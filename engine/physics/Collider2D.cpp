@@ -125,6 +125,8 @@ Bounds2D Collider2D::bounds() const {
     _world->Flush();
     if (_fixtures.empty() || !_body) return {Vector2{transform().position().x, transform().position().y}, {}};
     b2AABB box;
+    box.lowerBound.SetZero();
+    box.upperBound.SetZero();
     bool first = true;
     const b2Transform& xf = _body->GetTransform();
     for (const FixtureInfo& info : _fixtures) {

@@ -88,6 +88,8 @@ private:
     bool _queued = false;
     bool _refused = false;
     int _layer = 0;
+    std::uint64_t _listenStep = ~0ull;
+    bool _listens = false;
     std::uint64_t _syncedVersion = 0;
     float _affine[6] = {1, 0, 0, 1, 0, 0}; // collider local to body local, game units
 };

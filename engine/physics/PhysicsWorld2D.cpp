@@ -2,11 +2,17 @@
 
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CapsuleCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/FixtureInfo.h"
 #include "engine/physics/PlatformEffector2D.h"
+#include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/ShapeBuilder.h"
+#include "engine/physics/TilemapCollider2D.h"
 
 #include <algorithm>
 #include <cmath>
@@ -99,6 +105,12 @@ PhysicsWorld2D::PhysicsWorld2D(Runtime& runtime) : _runtime(runtime), _world(b2V
     _world.SetContactListener(_callbacks.get());
     SetGravity(runtime.project.gravity);
     _stepDt = runtime.project.fixedTimestep;
+    for (const TypeInfo* type : {runtime.types.Of<Rigidbody2D>(), runtime.types.Of<BoxCollider2D>(), runtime.types.Of<CircleCollider2D>(),
+                                 runtime.types.Of<CapsuleCollider2D>(), runtime.types.Of<PolygonCollider2D>(),
+                                 runtime.types.Of<EdgeCollider2D>(), runtime.types.Of<TilemapCollider2D>(),
+                                 runtime.types.Of<PlatformEffector2D>()}) {
+        if (type) _ownTypes.push_back(type);
+    }
 }
 
 PhysicsWorld2D::~PhysicsWorld2D() {
@@ -534,8 +546,13 @@ void PhysicsWorld2D::AfterStep() {
         }
         float angle = b->GetAngle() * kDegrees;
         if (!b->IsFixedRotation() && WrappedDifference(angle, rb->_writtenAngle) > 1e-4f) {
-            Vector3 e = t.eulerAngles();
-            t.SetRotation(Quaternion::Euler(e.x, e.y, angle));
+            if (!t.parent() && t.localRotation().x == 0.0f && t.localRotation().y == 0.0f) {
+                float half = 0.5f * b->GetAngle(); // a turn about z alone, the usual 2-D case
+                t.SetLocalRotation({0.0f, 0.0f, std::sin(half), std::cos(half)});
+            } else {
+                Vector3 e = t.eulerAngles();
+                t.SetRotation(Quaternion::Euler(e.x, e.y, angle));
+            }
             rb->_writtenAngle = angle;
         }
     }
@@ -577,6 +594,7 @@ void PhysicsWorld2D::FixedStep(Runtime&, float dt) {
     Flush();
     BeforeStep(dt);
     _world.Step(dt, velocityIterations, positionIterations);
+    ++_stepCount;
     AfterStep();
     CollectPairs();
     DiffPairs();

@@ -18,6 +18,8 @@
 namespace engine {
 
 class Behaviour;
+class GameObject;
+class TypeInfo;
 class Collider2D;
 class Rigidbody2D;
 class Runtime;
@@ -103,6 +105,7 @@ private:
         Collider2D* a;
         Collider2D* b;
         bool trigger;
+        bool heard; // someone besides the physics components listens on either side
         Vector2 relativeVelocity; // b's velocity minus a's
         std::uint32_t firstContact, contactCount;
     };
@@ -139,6 +142,8 @@ private:
     void DeliverTo(Collider2D& self, Collider2D& other, EventKind kind, const Collision2D* collision);
     void PurgePairs(Collider2D& collider);
     Vector2 BodyVelocity(const Collider2D& collider) const;
+    bool Listens(Collider2D& collider);
+    bool HasListeners(const GameObject& object) const;
 
     // Query helpers.
     struct Candidate {
@@ -189,6 +194,8 @@ private:
     std::vector<Match> _matches;
     int _lastMatchCount = 0;
     float _stepDt = 0.02f;
+    std::uint64_t _stepCount = 0;
+    std::vector<const TypeInfo*> _ownTypes; // physics components, which hear no contacts
 
     friend class Rigidbody2D;
     friend class Collider2D;

@@ -10,6 +10,23 @@
 
 namespace engine {
 
+bool PhysicsWorld2D::HasListeners(const GameObject& object) const {
+    for (const auto& component : object.components()) {
+        if (std::find(_ownTypes.begin(), _ownTypes.end(), component->type()) != _ownTypes.end()) continue;
+        if (component->IsBehaviour()) return true;
+    }
+    return false;
+}
+
+// Whether anything would hear this collider's contacts; worked out once per step.
+bool PhysicsWorld2D::Listens(Collider2D& c) {
+    if (c._listenStep == _stepCount) return c._listens;
+    c._listenStep = _stepCount;
+    c._listens = HasListeners(c.gameObject()) || (c._rigidbody && &c._rigidbody->gameObject() != &c.gameObject() &&
+                                                  HasListeners(c._rigidbody->gameObject()));
+    return c._listens;
+}
+
 Vector2 PhysicsWorld2D::BodyVelocity(const Collider2D& c) const {
     if (!c._body || c._body->GetType() == b2_staticBody) return {};
     return ToUnits(c._body->GetLinearVelocity());
@@ -35,6 +52,7 @@ void PhysicsWorld2D::CollectPairs() {
         _raw.push_back({fa->collider->GetInstanceID(), fb->collider->GetInstanceID(), fa->collider, fb->collider, contact, order});
     }
     CollectTriggerPairs();
+    std::sort(_begins.begin(), _begins.end(), [](const BeginRecord& x, const BeginRecord& y) { return x.contact < y.contact; });
     std::sort(_raw.begin(), _raw.end(), [](const RawPair& x, const RawPair& y) {
         if (x.idA != y.idA) return x.idA < y.idA;
         if (x.idB != y.idB) return x.idB < y.idB;
@@ -45,19 +63,29 @@ void PhysicsWorld2D::CollectPairs() {
     _nextPoints.clear();
     for (std::size_t i = 0; i < _raw.size();) {
         const RawPair& head = _raw[i];
-        Pair pair{head.idA, head.idB, head.a, head.b, head.contact == nullptr, {}, static_cast<std::uint32_t>(_nextPoints.size()), 0};
+        Pair pair{head.idA, head.idB, head.a, head.b, head.contact == nullptr, false, {},
+                  static_cast<std::uint32_t>(_nextPoints.size()), 0};
+        pair.heard = Listens(*pair.a) || Listens(*pair.b);
+        std::size_t end = i;
+        while (end < _raw.size() && _raw[end].idA == pair.idA && _raw[end].idB == pair.idB) ++end;
+        if (!pair.heard) {
+            // Nobody listens: the pair is only kept for the touching tests.
+            _current.push_back(pair);
+            i = end;
+            continue;
+        }
         pair.relativeVelocity = BodyVelocity(*pair.b) - BodyVelocity(*pair.a);
         bool firstTouch = false;
-        for (; i < _raw.size() && _raw[i].idA == pair.idA && _raw[i].idB == pair.idB; ++i) {
+        for (; i < end; ++i) {
             b2Contact* contact = _raw[i].contact;
             if (!contact) continue;
             bool aIsFixtureA = FixtureInfo::Of(contact->GetFixtureA())->collider == pair.a;
             if (!firstTouch) {
-                for (const BeginRecord& begin : _begins) {
-                    if (begin.contact != contact) continue;
-                    pair.relativeVelocity = aIsFixtureA ? begin.relativeVelocity : -begin.relativeVelocity;
+                auto begin = std::lower_bound(_begins.begin(), _begins.end(), contact,
+                                              [](const BeginRecord& r, const b2Contact* key) { return r.contact < key; });
+                if (begin != _begins.end() && begin->contact == contact) {
+                    pair.relativeVelocity = aIsFixtureA ? begin->relativeVelocity : -begin->relativeVelocity;
                     firstTouch = true;
-                    break;
                 }
             }
             b2WorldManifold world;
@@ -132,17 +160,20 @@ void PhysicsWorld2D::DiffPairs() {
     while (i < _pairs.size() || j < _current.size()) {
         if (j == _current.size() || (i < _pairs.size() && before(_pairs[i], _current[j]))) {
             const Pair& gone = _pairs[i++];
-            push(gone.trigger ? EventKind::TriggerExit : EventKind::CollisionExit, gone, false);
+            if (gone.heard || Listens(*gone.a) || Listens(*gone.b)) {
+                push(gone.trigger ? EventKind::TriggerExit : EventKind::CollisionExit, gone, false);
+            }
         } else if (i == _pairs.size() || before(_current[j], _pairs[i])) {
             const Pair& fresh = _current[j++];
-            push(fresh.trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter, fresh, true);
+            if (fresh.heard) push(fresh.trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter, fresh, true);
         } else {
             const Pair& old = _pairs[i++];
             const Pair& now = _current[j++];
+            if (!now.heard && !old.heard) continue;
             if (old.trigger != now.trigger) {
                 push(old.trigger ? EventKind::TriggerExit : EventKind::CollisionExit, old, false);
                 push(now.trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter, now, true);
-            } else {
+            } else if (now.heard) {
                 push(now.trigger ? EventKind::TriggerStay : EventKind::CollisionStay, now, true);
             }
         }

@@ -1,0 +1,200 @@
+// The engine's physics step against Box2D stepping the same world, with the heap allocations
+// each step makes. Prints the time ratio at the end of the run.
+#include "engine/Runtime.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CapsuleCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PhysicsWorld2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+#include <algorithm>
+
+namespace {
+std::atomic<long long> gAllocations{0};
+} // namespace
+
+// Not inlined: GCC would otherwise pair the malloc and free across the boundary and warn.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void* operator new[](std::size_t size) { return operator new(size); }
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using namespace engine;
+
+constexpr int kBodies = 1000;
+constexpr float kStep = 1.0f / 60.0f;
+
+// A box of walls with a spinning paddle every few columns and 1,000 bodies of three shapes
+// dropped in rows, kept awake so that every step works on all of them.
+struct EngineWorld {
+    std::unique_ptr<Runtime> runtime;
+    PhysicsWorld2D* physics = nullptr;
+
+    EngineWorld() {
+        RuntimeOptions options;
+        options.echoLog = false;
+        runtime = std::make_unique<Runtime>(options);
+        physics = PhysicsWorld2D::Of(*runtime);
+        physics->SetGravity({0, -400});
+        auto wall = [&](Vector2 at, Vector2 size) {
+            GameObject& o = runtime->CreateGameObject("Wall");
+            o.transform().SetPosition({at.x, at.y, 0});
+            o.AddComponent<BoxCollider2D>()->SetSize(size);
+        };
+        wall({0, -10}, {1400, 20});
+        wall({-700, 500}, {20, 1000});
+        wall({700, 500}, {20, 1000});
+        for (int i = 0; i < 6; ++i) {
+            GameObject& paddle = runtime->CreateGameObject("Paddle");
+            paddle.transform().SetPosition({-500.0f + 200.0f * static_cast<float>(i), 120, 0});
+            auto* body = paddle.AddComponent<Rigidbody2D>();
+            body->SetBodyType(RigidbodyType2D::Kinematic);
+            body->SetAngularVelocity(i % 2 ? 90.0f : -90.0f);
+            paddle.AddComponent<BoxCollider2D>()->SetSize({150, 8});
+        }
+        for (int i = 0; i < kBodies; ++i) {
+            GameObject& o = runtime->CreateGameObject("Body" + std::to_string(i));
+            float x = -640.0f + static_cast<float>(i % 50) * 26.0f;
+            float y = 200.0f + static_cast<float>(i / 50) * 30.0f;
+            o.transform().SetPosition({x, y, 0});
+            auto* body = o.AddComponent<Rigidbody2D>();
+            body->SetSleepMode(RigidbodySleepMode2D::NeverSleep);
+            switch (i % 3) {
+            case 0: o.AddComponent<BoxCollider2D>()->SetSize({16, 16}); break;
+            case 1: o.AddComponent<CircleCollider2D>()->SetRadius(9); break;
+            default: o.AddComponent<CapsuleCollider2D>()->SetSize({12, 24}); break;
+            }
+        }
+        physics->Flush(); // fixtures built, nothing stepped yet
+    }
+
+    void Step() { physics->FixedStep(*runtime, kStep); }
+};
+
+// A copy of the engine's Box2D world as it stands, to be stepped by Box2D alone. It is made in
+// the engine's own order (bodies as created, then the walls' fixtures, then the others'), so that
+// both worlds find their contacts in the same order and go through the same motion.
+std::unique_ptr<b2World> CopyWorld(b2World& from) {
+    auto to = std::make_unique<b2World>(from.GetGravity());
+    // Box2D lists bodies and fixtures newest first.
+    std::vector<b2Body*> bodies;
+    for (b2Body* body = from.GetBodyList(); body; body = body->GetNext()) bodies.push_back(body);
+    std::reverse(bodies.begin(), bodies.end());
+    std::map<b2Body*, b2Body*> copies;
+    for (b2Body* body : bodies) {
+        b2BodyDef def;
+        def.type = body->GetType();
+        def.position = body->GetPosition();
+        def.angle = body->GetAngle();
+        def.linearVelocity = body->GetLinearVelocity();
+        def.angularVelocity = body->GetAngularVelocity();
+        def.fixedRotation = body->IsFixedRotation();
+        def.allowSleep = body->IsSleepingAllowed();
+        def.awake = body->IsAwake();
+        def.gravityScale = body->GetGravityScale();
+        copies[body] = to->CreateBody(&def);
+    }
+    auto copyFixtures = [&](b2Body* body) {
+        std::vector<b2Fixture*> fixtures;
+        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) fixtures.push_back(f);
+        for (auto it = fixtures.rbegin(); it != fixtures.rend(); ++it) {
+            b2FixtureDef fd;
+            fd.shape = (*it)->GetShape();
+            fd.density = (*it)->GetDensity();
+            fd.friction = (*it)->GetFriction();
+            fd.restitution = (*it)->GetRestitution();
+            fd.restitutionThreshold = (*it)->GetRestitutionThreshold();
+            fd.isSensor = (*it)->IsSensor();
+            copies[body]->CreateFixture(&fd);
+        }
+        if (body->GetType() == b2_dynamicBody) {
+            b2MassData mass;
+            body->GetMassData(&mass);
+            copies[body]->SetMassData(&mass);
+        }
+    };
+    for (b2Body* body : bodies) {
+        if (body->GetType() == b2_staticBody) copyFixtures(body);
+    }
+    for (b2Body* body : bodies) {
+        if (body->GetType() != b2_staticBody) copyFixtures(body);
+    }
+    return to;
+}
+
+constexpr int kWarmUp = 240;  // the pile forms, buffers reach their size
+constexpr int kMeasured = 300;
+
+std::map<std::string, std::vector<double>> gNanosPerStep;
+
+void Report(benchmark::State& state, long long allocations, const char* name, double seconds) {
+    double steps = static_cast<double>(state.iterations());
+    state.counters["allocs/step"] = static_cast<double>(allocations) / steps;
+    gNanosPerStep[name].push_back(seconds * 1e9 / steps);
+}
+
+// Both start from the same bodies and take the same steps, so they do the same work.
+void BM_EngineStep(benchmark::State& state) {
+    EngineWorld world;
+    for (int i = 0; i < kWarmUp; ++i) world.Step();
+    long long before = gAllocations.load();
+    auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) world.Step();
+    std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    Report(state, gAllocations.load() - before, "engine", took.count());
+    state.counters["contacts"] = static_cast<double>(world.physics->box2d().GetContactCount());
+}
+
+void BM_RawBox2DStep(benchmark::State& state) {
+    EngineWorld source;
+    std::unique_ptr<b2World> world = CopyWorld(source.physics->box2d());
+    for (int i = 0; i < kWarmUp; ++i) world->Step(kStep, 8, 3);
+    long long before = gAllocations.load();
+    auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) world->Step(kStep, 8, 3);
+    std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    Report(state, gAllocations.load() - before, "box2d", took.count());
+    state.counters["contacts"] = static_cast<double>(world->GetContactCount());
+}
+
+BENCHMARK(BM_RawBox2DStep)->Unit(benchmark::kMicrosecond)->Iterations(kMeasured)->Repetitions(5);
+BENCHMARK(BM_EngineStep)->Unit(benchmark::kMicrosecond)->Iterations(kMeasured)->Repetitions(5);
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (gNanosPerStep.count("engine") && gNanosPerStep.count("box2d")) {
+        double engine = Median(gNanosPerStep["engine"]), box2d = Median(gNanosPerStep["box2d"]);
+        std::printf("median step: engine %.0f us, Box2D %.0f us; ratio %.3f (target at most 1.15)\n", engine / 1e3, box2d / 1e3,
+                    engine / box2d);
+    }
+    return 0;
+}
