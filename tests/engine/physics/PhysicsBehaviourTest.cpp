@@ -336,5 +336,64 @@ TEST_F(PhysicsTest, LayerNamesAndMasks) {
     EXPECT_EQ(h.Find<MaskHolder>("A")->mask.value, (1 << 9) | (1 << 10));
 }
 
+TEST_F(PhysicsTest, TriggerFlagSwitchedAtRunTime) {
+    GameObject& ground = Make("Ground", {0, 0}, "Ground");
+    Box(ground, {200, 10});
+    GameObject& hero = Make("Hero", {0, 9.1f});
+    Body(hero).SetFreezeRotation(true);
+    BoxCollider2D& box = Box(hero, {8, 8});
+    ContactLog& log = Log(hero);
+    h.Step(10);
+    ASSERT_EQ(log.Count("enter"), 1);
+    box.SetIsTrigger(true); // a dash through things
+    h.Step(1);
+    EXPECT_EQ(log.Count("exit"), 1);
+    EXPECT_EQ(log.Count("trigger-enter"), 1);
+    h.Step(5);
+    EXPECT_LT(Pos(hero).y, 9.0f); // nothing holds it up
+    box.SetIsTrigger(false);
+    hero.transform().SetPosition({0, 30, 0});
+    h.Step(90);
+    EXPECT_NEAR(Pos(hero).y, 9.0f, 0.15f);
+    EXPECT_EQ(log.Count("trigger-exit"), 1);
+    EXPECT_EQ(log.Count("enter"), 2);
+}
+
+TEST_F(PhysicsTest, ABodyParentedToAMovingPlatformRidesAlong) {
+    GameObject& platform = Make("Platform", {0, 0}, "Ground");
+    Body(platform, RigidbodyType2D::Kinematic);
+    Box(platform, {60, 4});
+    GameObject& hero = Make("Hero", {0, 10.1f});
+    Body(hero).SetFreezeRotation(true);
+    Box(hero, {8, 16});
+    h.Step(30);
+    hero.transform().SetParent(&platform.transform());
+    for (int i = 0; i < 60; ++i) {
+        platform.transform().Translate({0.5f, 0, 0}); // moved by its script each frame
+        h.Step(1);
+    }
+    EXPECT_NEAR(Pos(hero).x, 30.0f, 0.1f);
+    EXPECT_NEAR(Pos(hero).y, 10.0f, 0.2f);
+    EXPECT_NEAR(Pos(platform).x, 30.0f, 1e-3f);
+}
+
+TEST_F(PhysicsTest, StaticBodyTypeStaysPutAndReportsNoVelocity) {
+    GameObject& post = Make("Post", {5, 5});
+    Rigidbody2D& body = Body(post, RigidbodyType2D::Static);
+    Box(post, {2, 2});
+    body.SetVelocity({10, 10});
+    body.AddForce({100, 0}, ForceMode2D::Impulse);
+    h.Step(30);
+    EXPECT_FLOAT_EQ(Pos(post).x, 5.0f);
+    EXPECT_EQ(body.velocity().x, 0.0f);
+    GameObject& crate = Make("Crate", {5, 20});
+    Body(crate);
+    Box(crate, {2, 2});
+    ContactLog& log = Log(crate);
+    h.Step(60);
+    EXPECT_EQ(log.Count("enter"), 1);
+    EXPECT_NEAR(Pos(crate).y, 7.0f, 0.15f);
+}
+
 } // namespace
 } // namespace physics_test
