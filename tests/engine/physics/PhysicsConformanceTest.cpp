@@ -3,6 +3,7 @@
 
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsMaterial2D.h"
+#include "engine/physics/TilemapCollider2D.h"
 
 namespace physics_test {
 namespace {
@@ -16,6 +17,28 @@ TEST_F(PhysicsTest, CrateFallsAndRestsOnTheGroundAtItsHeight) {
     EXPECT_NEAR(crate->transform().position().x, 0.0f, 1e-3f);
     EXPECT_NEAR(crate->GetComponent<Rigidbody2D>()->velocity().y, 0.0f, 0.5f);
     EXPECT_NEAR(crate->GetComponent<BoxCollider2D>()->bounds().min().y, 5.0f, 0.15f);
+}
+
+TEST_F(PhysicsTest, SceneDataBuildsTilesPlatformsMaterialsAndTriggers) {
+    ASSERT_EQ(h.LoadScene("scenes/TilesAndPlatform.scene.json"), "");
+    auto* tiles = h.Find<TilemapCollider2D>("Tiles");
+    ASSERT_NE(tiles, nullptr);
+    EXPECT_EQ(tiles->tileCount(), 10);
+    EXPECT_TRUE(tiles->HasTile({0, 1}));
+    EXPECT_FALSE(tiles->HasTile({1, 1}));
+    Bounds2D b = tiles->bounds();
+    EXPECT_NEAR(b.min().x, -64.0f, 1e-3f);
+    EXPECT_NEAR(b.max().y, 16.0f, 1e-3f);
+    // The ball goes up through the one-way ledge and comes to rest on top of it.
+    h.StepSeconds(6.0f);
+    GameObject* ball = h.Find("Ball");
+    EXPECT_NEAR(ball->transform().position().y, 50.0f + 4.0f, 0.2f);
+    EXPECT_EQ(h.Find<ContactLog>("Area")->Count("trigger-enter"), 0);
+    EXPECT_FLOAT_EQ(h.Find<BoxCollider2D>("Area")->bounciness(), 1.0f);
+    ball->transform().SetPosition({40, 30, 0});
+    ball->GetComponent<Rigidbody2D>()->SetVelocity({});
+    h.StepSeconds(1.0f);
+    EXPECT_EQ(h.Find<ContactLog>("Area")->Count("trigger-enter"), 1); // disabled, still told
 }
 
 TEST_F(PhysicsTest, KinematicBodyFollowsItsVelocityThroughGravityAndWalls) {
