@@ -2,6 +2,8 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Prefab.h"
+#include "engine/audio/AudioTypes.h"
+#include "engine/input/InputTypes.h"
 #include "engine/physics/PhysicsSetup.h"
 #include "engine/reflection/TypeBuilder.h"
 
@@ -29,6 +31,8 @@ void RegisterObjectModel(TypeRegistry& registry) {
 
 void RegisterEngineTypes(TypeRegistry& registry) {
     RegisterObjectModel(registry);
+    RegisterInputTypes(registry);
+    RegisterAudioTypes(registry);
     RegisterPhysicsTypes(registry);
 }
 

@@ -9,6 +9,7 @@ TypeRegistry& RuntimeTypes(Runtime& runtime) { return runtime.types; }
 
 GameObject::GameObject(Runtime& runtime, std::string name) : _runtime(&runtime) {
     SetName(std::move(name));
+    SetType(runtime.types.Of<GameObject>());
     auto transform = std::make_unique<Transform>();
     transform->_gameObject = this;
     transform->SetType(runtime.types.Of<Transform>());

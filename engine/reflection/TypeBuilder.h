@@ -73,7 +73,8 @@ private:
     }
 
     template <class... A, class Call, std::size_t... I>
-    static void Invoke(const Call& call, T& self, std::span<const Value> arguments, std::index_sequence<I...>) {
+    static void Invoke(const Call& call, T& self, [[maybe_unused]] std::span<const Value> arguments,
+                       std::index_sequence<I...>) {
         call(self, ValueTraitsOf<A>::From(arguments[I])...);
     }
 

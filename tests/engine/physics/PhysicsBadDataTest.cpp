@@ -22,9 +22,9 @@ struct SceneCase {
     bool loads;
 };
 
-class BadSceneTest : public PhysicsTest, public ::testing::WithParamInterface<SceneCase> {};
+class PhysicsBadSceneTest : public PhysicsTest, public ::testing::WithParamInterface<SceneCase> {};
 
-TEST_P(BadSceneTest, IsRefusedWithAClearMessage) {
+TEST_P(PhysicsBadSceneTest, IsRefusedWithAClearMessage) {
     const SceneCase& c = GetParam();
     std::string error = h.LoadScene(c.scene);
     if (c.loads) {
@@ -37,7 +37,7 @@ TEST_P(BadSceneTest, IsRefusedWithAClearMessage) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, BadSceneTest,
+INSTANTIATE_TEST_SUITE_P(Scenes, PhysicsBadSceneTest,
                          ::testing::Values(SceneCase{"scenes/NegativeBox.scene.json", "BoxCollider2D on 'Crate': size (-4, 16) must be above 0", true},
                                            SceneCase{"scenes/ZeroCircle.scene.json", "CircleCollider2D on 'Ball': radius 0 must be above 0", true},
                                            SceneCase{"scenes/UnknownLayer.scene.json", "unknown layer \"Lava\"", false},
@@ -49,9 +49,9 @@ struct AssignmentCase {
     const char* message;
 };
 
-class BadAssignmentTest : public PhysicsTest, public ::testing::WithParamInterface<AssignmentCase> {};
+class PhysicsBadAssignmentTest : public PhysicsTest, public ::testing::WithParamInterface<AssignmentCase> {};
 
-TEST_P(BadAssignmentTest, IsRefusedAndTheOldValueStays) {
+TEST_P(PhysicsBadAssignmentTest, IsRefusedAndTheOldValueStays) {
     const AssignmentCase& c = GetParam();
     GameObject& ground = Make("Ground", {0, 0});
     Box(ground, {200, 10});
@@ -69,7 +69,7 @@ TEST_P(BadAssignmentTest, IsRefusedAndTheOldValueStays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Assignments, BadAssignmentTest,
+    Assignments, PhysicsBadAssignmentTest,
     ::testing::Values(
         AssignmentCase{"NegativeSize", [](GameObject& o) { o.GetComponent<BoxCollider2D>()->SetSize({-1, 8}); },
                        "BoxCollider2D on 'Crate': size (-1, 8) must be above 0"},

@@ -11,7 +11,7 @@
 namespace physics_test {
 namespace {
 
-class OneWayTest : public PhysicsTest {
+class OneWayPlatformTest : public PhysicsTest {
 protected:
     void SetUp() override {
         GameObject& platform = Make("Platform", {0, 50}, "OneWayPlatforms");
@@ -20,7 +20,7 @@ protected:
     }
 };
 
-TEST_F(OneWayTest, BodyJumpsUpThroughAndLandsOnTop) {
+TEST_F(OneWayPlatformTest, BodyJumpsUpThroughAndLandsOnTop) {
     GameObject& hero = Make("Hero", {0, 20}, "Player");
     Rigidbody2D& body = Body(hero);
     body.SetFreezeRotation(true);
@@ -35,7 +35,7 @@ TEST_F(OneWayTest, BodyJumpsUpThroughAndLandsOnTop) {
     EXPECT_EQ(Physics2D::OverlapBoxNonAlloc({0, 51.5f}, {4, 1}, 0.0f, under, LayerMask::GetMask({"OneWayPlatforms"})), 1);
 }
 
-TEST_F(OneWayTest, FallthroughLayerDropsThroughAndTheOldLayerLandsAgain) {
+TEST_F(OneWayPlatformTest, FallthroughLayerDropsThroughAndTheOldLayerLandsAgain) {
     GameObject& hero = Make("Hero", {0, 61}, "Player");
     Rigidbody2D& body = Body(hero);
     body.SetFreezeRotation(true);
@@ -51,7 +51,7 @@ TEST_F(OneWayTest, FallthroughLayerDropsThroughAndTheOldLayerLandsAgain) {
     EXPECT_NEAR(Pos(hero).y, 60.0f, 0.2f);
 }
 
-TEST_F(OneWayTest, SideEntryPassesThrough) {
+TEST_F(OneWayPlatformTest, SideEntryPassesThrough) {
     GameObject& hero = Make("Hero", {-70, 50}, "Player");
     Rigidbody2D& body = Body(hero, RigidbodyType2D::Dynamic);
     body.SetGravityScale(0.0f);

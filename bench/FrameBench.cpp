@@ -1,0 +1,65 @@
+// Ticks 10,000 registered updateables and raises a channel with 1,000 listeners per frame, and
+// reports heap allocations per steady frame (the goal is zero).
+#include "core/events/GameEvent.h"
+#include "core/framework/GameLogicSingletonComponent.h"
+#include "engine/testing/Harness.h"
+#include "interface/GameTypes.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+std::atomic<std::size_t> gAllocations{0};
+
+class Counter : public engine::Behaviour, public IUpdateable {
+public:
+    int ticks = 0;
+    void OnUpdate(float) override { ++ticks; }
+};
+} // namespace
+
+// Counting replacement of the global allocator; GCC cannot see that these two pair up.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+static void BM_FrameWithRegistryAndChannel(benchmark::State& state) {
+    engine::testing::HarnessOptions options;
+    options.contentRoot = PLATFORMER_CONTENT_DIR;
+    options.registerTypes = RegisterGameTypes;
+    engine::testing::Harness world(options);
+    auto* registry = world.Create("Registry").AddComponent<GameLogicSingletonComponent>();
+    for (int i = 0; i < 10000; ++i) {
+        auto* counter = world.Create("Counter").AddComponent<Counter>();
+        registry->RegisterUpdateableObject(counter);
+    }
+    auto* channel = world.runtime().assets.Create<GameEvent>("Channel");
+    for (int i = 0; i < 1000; ++i) {
+        engine::GameObject& object = world.Create("Listener");
+        object.SetActive(false);
+        object.AddComponent<GameEventListener>()->Event = channel;
+        object.SetActive(true);
+    }
+    world.Step(3); // warm: starts run, buffers reach their size
+    channel->Raise();
+    std::size_t before = gAllocations.load();
+    std::size_t frames = 0;
+    for (auto _ : state) {
+        world.Step();
+        channel->Raise();
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(gAllocations.load() - before) / static_cast<double>(frames));
+}
+BENCHMARK(BM_FrameWithRegistryAndChannel)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();
