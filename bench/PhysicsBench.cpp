@@ -112,6 +112,9 @@ std::unique_ptr<b2World> CopyWorld(b2World& from) {
         def.allowSleep = body->IsSleepingAllowed();
         def.awake = body->IsAwake();
         def.gravityScale = body->GetGravityScale();
+        def.linearDamping = body->GetLinearDamping();
+        def.angularDamping = body->GetAngularDamping();
+        def.bullet = body->IsBullet();
         copies[body] = to->CreateBody(&def);
     }
     auto copyFixtures = [&](b2Body* body) {
@@ -145,45 +148,48 @@ std::unique_ptr<b2World> CopyWorld(b2World& from) {
 constexpr int kWarmUp = 240;  // the pile forms, buffers reach their size
 constexpr int kMeasured = 300;
 
-std::map<std::string, std::vector<double>> gNanosPerStep;
+double gRatio = 0.0;
 
-void Report(benchmark::State& state, long long allocations, const char* name, double seconds) {
+// Both worlds start from the same bodies and take the same steps, one after the other, so they
+// do the same work under the same machine load.
+void BM_EngineAgainstBox2D(benchmark::State& state) {
+    EngineWorld engine;
+    std::unique_ptr<b2World> raw = CopyWorld(engine.physics->box2d());
+    for (int i = 0; i < kWarmUp; ++i) {
+        engine.Step();
+        raw->Step(kStep, 8, 3);
+    }
+    using Clock = std::chrono::steady_clock;
+    Clock::duration engineTime{}, rawTime{};
+    long long engineAllocations = 0, rawAllocations = 0;
+    for (auto _ : state) {
+        long long a0 = gAllocations.load();
+        Clock::time_point t0 = Clock::now();
+        engine.Step();
+        Clock::time_point t1 = Clock::now();
+        long long a1 = gAllocations.load();
+        raw->Step(kStep, 8, 3);
+        Clock::time_point t2 = Clock::now();
+        long long a2 = gAllocations.load();
+        engineTime += t1 - t0;
+        rawTime += t2 - t1;
+        engineAllocations += a1 - a0;
+        rawAllocations += a2 - a1;
+    }
     double steps = static_cast<double>(state.iterations());
-    state.counters["allocs/step"] = static_cast<double>(allocations) / steps;
-    gNanosPerStep[name].push_back(seconds * 1e9 / steps);
+    double engineUs = std::chrono::duration<double, std::micro>(engineTime).count() / steps;
+    double rawUs = std::chrono::duration<double, std::micro>(rawTime).count() / steps;
+    state.counters["engine_us"] = engineUs;
+    state.counters["box2d_us"] = rawUs;
+    state.counters["ratio"] = engineUs / rawUs;
+    state.counters["engine_allocs/step"] = static_cast<double>(engineAllocations) / steps;
+    state.counters["box2d_allocs/step"] = static_cast<double>(rawAllocations) / steps;
+    state.counters["contacts"] = static_cast<double>(engine.physics->box2d().GetContactCount());
+    state.counters["box2d_contacts"] = static_cast<double>(raw->GetContactCount());
+    gRatio = engineUs / rawUs;
 }
 
-// Both start from the same bodies and take the same steps, so they do the same work.
-void BM_EngineStep(benchmark::State& state) {
-    EngineWorld world;
-    for (int i = 0; i < kWarmUp; ++i) world.Step();
-    long long before = gAllocations.load();
-    auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) world.Step();
-    std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    Report(state, gAllocations.load() - before, "engine", took.count());
-    state.counters["contacts"] = static_cast<double>(world.physics->box2d().GetContactCount());
-}
-
-void BM_RawBox2DStep(benchmark::State& state) {
-    EngineWorld source;
-    std::unique_ptr<b2World> world = CopyWorld(source.physics->box2d());
-    for (int i = 0; i < kWarmUp; ++i) world->Step(kStep, 8, 3);
-    long long before = gAllocations.load();
-    auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) world->Step(kStep, 8, 3);
-    std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    Report(state, gAllocations.load() - before, "box2d", took.count());
-    state.counters["contacts"] = static_cast<double>(world->GetContactCount());
-}
-
-BENCHMARK(BM_RawBox2DStep)->Unit(benchmark::kMicrosecond)->Iterations(kMeasured)->Repetitions(5);
-BENCHMARK(BM_EngineStep)->Unit(benchmark::kMicrosecond)->Iterations(kMeasured)->Repetitions(5);
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+BENCHMARK(BM_EngineAgainstBox2D)->Unit(benchmark::kMillisecond)->Iterations(kMeasured);
 
 } // namespace
 
@@ -191,10 +197,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (gNanosPerStep.count("engine") && gNanosPerStep.count("box2d")) {
-        double engine = Median(gNanosPerStep["engine"]), box2d = Median(gNanosPerStep["box2d"]);
-        std::printf("median step: engine %.0f us, Box2D %.0f us; ratio %.3f (target at most 1.15)\n", engine / 1e3, box2d / 1e3,
-                    engine / box2d);
-    }
+    if (gRatio > 0.0) std::printf("engine / Box2D time per step: %.3f (target at most 1.15)\n", gRatio);
     return 0;
 }
