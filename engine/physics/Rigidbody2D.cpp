@@ -51,7 +51,9 @@ void Rigidbody2D::Register(TypeRegistry& registry) {
         .Method("SetIsKinematic", &Rigidbody2D::SetIsKinematic)
         .Method("SetSimulated", &Rigidbody2D::SetSimulated)
         .Method("SetGravityScale", &Rigidbody2D::SetGravityScale)
-        .Method("SetVelocity", &Rigidbody2D::SetVelocity);
+        .Method("SetVelocity", &Rigidbody2D::SetVelocity)
+        .Method("WakeUp", &Rigidbody2D::WakeUp)
+        .Method("Sleep", &Rigidbody2D::Sleep);
 }
 
 void Rigidbody2D::Refuse(const std::string& what) const { Log::Error("Rigidbody2D on '" + gameObject().name() + "': " + what); }

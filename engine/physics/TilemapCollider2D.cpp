@@ -13,7 +13,8 @@ void TilemapCollider2D::Register(TypeRegistry& registry) {
     registry.Add<TilemapCollider2D, Collider2D>("TilemapCollider2D")
         .Field("cellSize", &TilemapCollider2D::_cellSize)
         .Field("origin", &TilemapCollider2D::_origin)
-        .Field("rows", &TilemapCollider2D::_rows);
+        .Field("rows", &TilemapCollider2D::_rows)
+        .Method("ClearAllTiles", &TilemapCollider2D::ClearAllTiles);
 }
 
 void TilemapCollider2D::Awake() {

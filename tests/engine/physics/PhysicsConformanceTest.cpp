@@ -5,6 +5,8 @@
 #include "engine/physics/PhysicsMaterial2D.h"
 #include "engine/physics/TilemapCollider2D.h"
 
+#include <cmath>
+
 namespace physics_test {
 namespace {
 
@@ -204,6 +206,33 @@ TEST_F(PhysicsTest, BodyTypeSwitchKeepsAnExplicitMass) {
     EXPECT_NEAR(b.velocity().x, 10.0f, 1e-4f);
     h.Step(1);
     EXPECT_NEAR(b.velocity().x, a.velocity().x, 1e-4f);
+}
+
+TEST_F(PhysicsTest, ForcesGravityAndDragSpeakGameUnits) {
+    world().SetGravity({0, 0});
+    GameObject& pushed = Make("Pushed", {0, 0});
+    Rigidbody2D& body = Body(pushed);
+    Box(pushed, {4, 4});
+    body.SetMass(2.0f);
+    for (int i = 0; i < 60; ++i) {
+        body.AddForce({20, 0}); // a continuous force lasts one step
+        h.Step(1);
+    }
+    EXPECT_NEAR(body.velocity().x, 10.0f, 1e-3f);
+    EXPECT_NEAR(Pos(pushed).x, 5.0f + 10.0f / 120.0f, 0.01f);
+
+    world().SetGravity({0, -100});
+    GameObject& dropped = Make("Dropped", {100, 0});
+    Rigidbody2D& fall = Body(dropped);
+    Box(dropped, {4, 4});
+    fall.SetGravityScale(2.0f);
+    h.Step(60);
+    EXPECT_NEAR(fall.velocity().y, -200.0f, 0.01f);
+    EXPECT_NEAR(Physics2D::gravity().y, -100.0f, 1e-5f);
+    fall.SetDrag(1.0f);
+    fall.SetGravityScale(0.0f);
+    h.Step(60); // v' = v / (1 + dt x drag) each step
+    EXPECT_NEAR(fall.velocity().y, -200.0f * std::pow(1.0f / (1.0f + 1.0f / 60.0f), 60.0f), 0.05f);
 }
 
 TEST_F(PhysicsTest, MaterialSwapChangesTheBounce) {
