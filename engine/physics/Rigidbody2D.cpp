@@ -83,10 +83,19 @@ void Rigidbody2D::Awake() {
 }
 
 void Rigidbody2D::OnEnable() {
+    if (_body) {
+        _body->SetEnabled(_simulated);
+        return;
+    }
     if (PhysicsWorld2D* world = PhysicsWorld2D::Of(runtime())) world->AddBody(*this);
 }
 
 void Rigidbody2D::OnDisable() {
+    // Switched off on an active object: its colliders stay with it, out of the simulation.
+    if (_body && gameObject().activeInHierarchy() && !destroyed() && !gameObject().destroyed()) {
+        _body->SetEnabled(false);
+        return;
+    }
     if (_world) _world->RemoveBody(*this);
 }
 
@@ -103,7 +112,7 @@ void Rigidbody2D::ApplySettings() {
     _body->SetFixedRotation(freezeRotation());
     _body->SetBullet(_collisionDetection == CollisionDetectionMode2D::Continuous);
     _body->SetSleepingAllowed(_sleepMode != RigidbodySleepMode2D::NeverSleep);
-    _body->SetEnabled(_simulated);
+    _body->SetEnabled(_simulated && enabled());
     ApplyMass();
 }
 
@@ -130,7 +139,7 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
 
 void Rigidbody2D::SetSimulated(bool simulated) {
     _simulated = simulated;
-    if (_body) _body->SetEnabled(simulated);
+    if (_body) _body->SetEnabled(simulated && enabled());
 }
 
 Vector2 Rigidbody2D::velocity() const {

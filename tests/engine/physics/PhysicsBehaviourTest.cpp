@@ -305,6 +305,21 @@ TEST_F(PhysicsTest, SleepAndSimulatedControlTheBody) {
     h.Step(10);
     EXPECT_FLOAT_EQ(Pos(crate).y, y);
     EXPECT_EQ(Physics2D::OverlapPoint(Pos(crate)), nullptr);
+    body.SetSimulated(true);
+    body.SetEnabled(false); // the same as not simulated
+    h.Step(10);
+    EXPECT_FLOAT_EQ(Pos(crate).y, y);
+    EXPECT_EQ(crate.GetComponent<BoxCollider2D>()->attachedRigidbody(), &body);
+    body.SetEnabled(true);
+    h.Step(10);
+    EXPECT_LT(Pos(crate).y, y);
+    crate.SetActive(false);
+    h.Step(1);
+    EXPECT_EQ(world().bodyCount(), 0u);
+    crate.SetActive(true);
+    h.Step(1);
+    EXPECT_EQ(world().bodyCount(), 1u);
+    EXPECT_LT(body.velocity().y, -10.0f); // kept while inactive
 }
 
 TEST_F(PhysicsTest, LayerMatrixAndIgnoredPairsFilterContacts) {
