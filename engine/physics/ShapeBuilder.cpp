@@ -210,11 +210,15 @@ void ShapeBuilder::AddChain(std::span<const Vector2> points, bool loop, float ed
         _chainPoints.resize(first);
         return;
     }
-    FixtureInfo& info = _collider->_fixtures.emplace_back();
-    info.collider = _collider;
-    info.kind = FixtureInfo::Kind::Chain;
+    // Box2D's chains collide on one side only; a second chain the other way round makes the
+    // line solid from both, still smooth across its vertices.
     float scale = std::max(ScaleAlong({1, 0}), ScaleAlong({0, 1}));
-    _chains.push_back({_collider->_fixtures.size() - 1, first, count, loop, edgeRadius * scale * _metresPerUnit});
+    for (bool reversed : {false, true}) {
+        FixtureInfo& info = _collider->_fixtures.emplace_back();
+        info.collider = _collider;
+        info.kind = FixtureInfo::Kind::Chain;
+        _chains.push_back({_collider->_fixtures.size() - 1, first, count, loop, edgeRadius * scale * _metresPerUnit, reversed});
+    }
 }
 
 void ShapeBuilder::Create(Collider2D& collider, b2Body& body, const b2FixtureDef& base) {
@@ -231,6 +235,11 @@ void ShapeBuilder::Create(Collider2D& collider, b2Body& body, const b2FixtureDef
             const Chain& c = _chains[chain++];
             const b2Vec2* v = _chainPoints.data() + c.first;
             int n = static_cast<int>(c.count);
+            if (c.reversed) {
+                _scratch.assign(v, v + n);
+                std::reverse(_scratch.begin(), _scratch.end());
+                v = _scratch.data();
+            }
             if (c.loop) chainShape.CreateLoop(v, n);
             else chainShape.CreateChain(v, n, v[0], v[n - 1]);
             chainShape.m_radius = c.radius;

@@ -37,6 +37,7 @@ private:
         std::size_t fixture, first, count;
         bool loop;
         float radius;
+        bool reversed;
     };
     std::vector<Chain> _chains;
     std::vector<b2Vec2> _chainPoints;

@@ -177,6 +177,15 @@ TEST_F(PhysicsTest, ShapesHaveTightBounds) {
     ASSERT_TRUE(hit);
     EXPECT_NEAR(hit.point.y, 10.0f, 1e-3f);
     EXPECT_GT(hit.normal.y, 0.8f);
+    RaycastHit2D under = Physics2D::Raycast({220, -50}, {0, 1}); // an edge is solid from both sides
+    ASSERT_TRUE(under);
+    EXPECT_NEAR(under.point.y, 10.0f, 1e-3f);
+    EXPECT_LT(under.normal.y, -0.8f);
+    GameObject& ball = Make("Ball", {220, -20});
+    Body(ball).SetVelocity({0, 200});
+    Circle(ball, 2);
+    h.Step(60);
+    EXPECT_LT(Pos(ball).y, 10.0f);
 }
 
 TEST_F(PhysicsTest, CastsStopAtTheSurface) {

@@ -4,6 +4,11 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsMaterial2D.h"
 #include "engine/physics/TilemapCollider2D.h"
+#include "engine/physics/CapsuleCollider2D.h"
+#include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/PolygonCollider2D.h"
+
+#include <functional>
 
 #include <cmath>
 
@@ -19,6 +24,50 @@ TEST_F(PhysicsTest, CrateFallsAndRestsOnTheGroundAtItsHeight) {
     EXPECT_NEAR(crate->transform().position().x, 0.0f, 1e-3f);
     EXPECT_NEAR(crate->GetComponent<Rigidbody2D>()->velocity().y, 0.0f, 0.5f);
     EXPECT_NEAR(crate->GetComponent<BoxCollider2D>()->bounds().min().y, 5.0f, 0.15f);
+}
+
+TEST_F(PhysicsTest, EveryShapeRestsWhereItsBoundsMeetTheGround) {
+    GameObject& ground = Make("Ground", {0, 0}, "Ground");
+    Box(ground, {600, 10}); // top at 5
+    GameObject& tiles = Make("Tiles", {200, 5}, "Ground");
+    auto* grid = tiles.AddComponent<TilemapCollider2D>();
+    grid->SetCellSize({16, 16});
+    for (int x = 0; x < 4; ++x) grid->SetTile({x, 0}, true); // top at 21
+    GameObject& line = Make("Line", {-200, 5}, "Ground");
+    line.AddComponent<EdgeCollider2D>()->SetPoints({{-40, 10}, {40, 10}}); // at 15
+    struct Case {
+        const char* name;
+        float x;
+        std::function<Collider2D&(GameObject&)> add;
+        float restingBottom;
+    };
+    std::vector<Case> cases = {
+        {"box", -100, [&](GameObject& o) -> Collider2D& { return Box(o, {16, 16}); }, 5},
+        {"circle", -60, [&](GameObject& o) -> Collider2D& { return Circle(o, 8); }, 5},
+        {"capsule", -20, [&](GameObject& o) -> Collider2D& {
+             auto* c = o.AddComponent<CapsuleCollider2D>();
+             c->SetSize({16, 32});
+             return *c;
+         }, 5},
+        {"polygon", 20, [&](GameObject& o) -> Collider2D& {
+             auto* c = o.AddComponent<PolygonCollider2D>();
+             c->SetPoints({{-8, -8}, {8, -8}, {0, 8}});
+             return *c;
+         }, 5},
+        {"on tiles", 232, [&](GameObject& o) -> Collider2D& { return Box(o, {12, 12}); }, 21},
+        {"on an edge", -200, [&](GameObject& o) -> Collider2D& { return Box(o, {12, 12}); }, 15},
+    };
+    std::vector<Collider2D*> colliders;
+    for (const Case& c : cases) {
+        GameObject& o = Make(c.name, {c.x, 60});
+        Body(o).SetFreezeRotation(true);
+        colliders.push_back(&c.add(o));
+    }
+    h.StepSeconds(3.0f);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        // Box2D keeps bodies a slop (0.005 m, 0.08 units) into what they rest on.
+        EXPECT_NEAR(colliders[i]->bounds().min().y, cases[i].restingBottom, 0.12f) << cases[i].name;
+    }
 }
 
 TEST_F(PhysicsTest, SceneDataBuildsTilesPlatformsMaterialsAndTriggers) {
