@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -19,7 +20,6 @@
 #include <new>
 #include <string>
 #include <vector>
-#include <algorithm>
 
 namespace {
 std::atomic<long long> gAllocations{0};
@@ -80,9 +80,15 @@ struct EngineWorld {
             auto* body = o.AddComponent<Rigidbody2D>();
             body->SetSleepMode(RigidbodySleepMode2D::NeverSleep);
             switch (i % 3) {
-            case 0: o.AddComponent<BoxCollider2D>()->SetSize({16, 16}); break;
-            case 1: o.AddComponent<CircleCollider2D>()->SetRadius(9); break;
-            default: o.AddComponent<CapsuleCollider2D>()->SetSize({12, 24}); break;
+            case 0:
+                o.AddComponent<BoxCollider2D>()->SetSize({16, 16});
+                break;
+            case 1:
+                o.AddComponent<CircleCollider2D>()->SetRadius(9);
+                break;
+            default:
+                o.AddComponent<CapsuleCollider2D>()->SetSize({12, 24});
+                break;
             }
         }
         physics->Flush(); // fixtures built, nothing stepped yet
@@ -145,7 +151,7 @@ std::unique_ptr<b2World> CopyWorld(b2World& from) {
     return to;
 }
 
-constexpr int kWarmUp = 240;  // the pile forms, buffers reach their size
+constexpr int kWarmUp = 240; // the pile forms, buffers reach their size
 constexpr int kMeasured = 300;
 
 double gRatio = 0.0;

@@ -99,13 +99,15 @@ void Collider2D::SetSharedMaterial(PhysicsMaterial2D* material) {
 
 float Collider2D::friction() const {
     if (_sharedMaterial) return _sharedMaterial->friction;
-    if (Rigidbody2D* body = attachedRigidbody(); body && body->sharedMaterial()) return body->sharedMaterial()->friction;
+    if (Rigidbody2D* body = attachedRigidbody(); body && body->sharedMaterial())
+        return body->sharedMaterial()->friction;
     return 0.4f;
 }
 
 float Collider2D::bounciness() const {
     if (_sharedMaterial) return _sharedMaterial->bounciness;
-    if (Rigidbody2D* body = attachedRigidbody(); body && body->sharedMaterial()) return body->sharedMaterial()->bounciness;
+    if (Rigidbody2D* body = attachedRigidbody(); body && body->sharedMaterial())
+        return body->sharedMaterial()->bounciness;
     return 0.0f;
 }
 
@@ -134,8 +136,10 @@ Bounds2D Collider2D::bounds() const {
         for (int child = 0; child < info.childCount(); ++child) {
             b2AABB part;
             shape.ComputeAABB(&part, xf, child);
-            if (first) box = part;
-            else box.Combine(part);
+            if (first)
+                box = part;
+            else
+                box.Combine(part);
             first = false;
         }
     }

@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-
 namespace engine {
 
 class PhysicsMaterial2D;

@@ -48,7 +48,8 @@ inline std::string NotNegative(const char* name, float v) {
 inline std::string Points(const char* name, std::span<const Vector2> points, std::size_t minimum) {
     if (points.size() < minimum) return Say(name, "needs at least " + std::to_string(minimum), " points");
     for (Vector2 p : points) {
-        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return Say(name, "holds a point", " that is not a finite number");
+        if (!std::isfinite(p.x) || !std::isfinite(p.y))
+            return Say(name, "holds a point", " that is not a finite number");
     }
     return {};
 }

@@ -23,9 +23,12 @@ struct FixtureInfo {
 
     const b2Shape& exact() const {
         switch (kind) {
-        case Kind::Polygon: return polygon;
-        case Kind::Circle: return circle;
-        case Kind::Chain: break;
+        case Kind::Polygon:
+            return polygon;
+        case Kind::Circle:
+            return circle;
+        case Kind::Chain:
+            break;
         }
         return *fixture->GetShape();
     }

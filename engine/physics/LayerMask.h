@@ -26,8 +26,7 @@ struct LayerMask {
 };
 
 // Stored as an integer of bits, or as a list of layer names; an unknown name fails the load.
-template <>
-struct FieldCodec<LayerMask> {
+template <> struct FieldCodec<LayerMask> {
     static void Load(LayerMask& out, const nlohmann::json& value, LoadContext& context);
 };
 

@@ -36,7 +36,8 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
     return hit;
 }
 
-int Physics2D::RaycastNonAlloc(Vector2 origin, Vector2 direction, std::span<RaycastHit2D> results, float distance, LayerMask mask) {
+int Physics2D::RaycastNonAlloc(Vector2 origin, Vector2 direction, std::span<RaycastHit2D> results, float distance,
+                               LayerMask mask) {
     auto* w = World();
     return w ? w->Raycast(origin, direction, distance, mask, results) : 0;
 }
@@ -58,14 +59,15 @@ std::vector<RaycastHit2D> Physics2D::LinecastAll(Vector2 start, Vector2 end, Lay
     return RaycastAll(start, end - start, (end - start).magnitude(), mask);
 }
 
-RaycastHit2D Physics2D::BoxCast(Vector2 origin, Vector2 size, float angle, Vector2 direction, float distance, LayerMask mask) {
+RaycastHit2D Physics2D::BoxCast(Vector2 origin, Vector2 size, float angle, Vector2 direction, float distance,
+                                LayerMask mask) {
     RaycastHit2D hit;
     if (auto* w = World()) w->BoxCast(origin, size, angle, direction, distance, mask, {&hit, 1});
     return hit;
 }
 
-int Physics2D::BoxCastNonAlloc(Vector2 origin, Vector2 size, float angle, Vector2 direction, std::span<RaycastHit2D> results,
-                               float distance, LayerMask mask) {
+int Physics2D::BoxCastNonAlloc(Vector2 origin, Vector2 size, float angle, Vector2 direction,
+                               std::span<RaycastHit2D> results, float distance, LayerMask mask) {
     auto* w = World();
     return w ? w->BoxCast(origin, size, angle, direction, distance, mask, results) : 0;
 }
@@ -76,8 +78,8 @@ RaycastHit2D Physics2D::CircleCast(Vector2 origin, float radius, Vector2 directi
     return hit;
 }
 
-int Physics2D::CircleCastNonAlloc(Vector2 origin, float radius, Vector2 direction, std::span<RaycastHit2D> results, float distance,
-                                  LayerMask mask) {
+int Physics2D::CircleCastNonAlloc(Vector2 origin, float radius, Vector2 direction, std::span<RaycastHit2D> results,
+                                  float distance, LayerMask mask) {
     auto* w = World();
     return w ? w->CircleCast(origin, radius, direction, distance, mask, results) : 0;
 }
@@ -88,7 +90,8 @@ Collider2D* Physics2D::OverlapBox(Vector2 point, Vector2 size, float angle, Laye
     return found.Get();
 }
 
-int Physics2D::OverlapBoxNonAlloc(Vector2 point, Vector2 size, float angle, std::span<Ref<Collider2D>> results, LayerMask mask) {
+int Physics2D::OverlapBoxNonAlloc(Vector2 point, Vector2 size, float angle, std::span<Ref<Collider2D>> results,
+                                  LayerMask mask) {
     auto* w = World();
     return w ? w->OverlapBox(point, size, angle, mask, results) : 0;
 }
@@ -97,7 +100,8 @@ std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vector2 point, Vector2 size, f
     auto* w = World();
     if (!w) return {};
     w->OverlapBox(point, size, angle, mask, {});
-    return AllOf(w->lastMatchCount(), [&](std::span<Ref<Collider2D>> out) { return w->OverlapBox(point, size, angle, mask, out); });
+    return AllOf(w->lastMatchCount(),
+                 [&](std::span<Ref<Collider2D>> out) { return w->OverlapBox(point, size, angle, mask, out); });
 }
 
 Collider2D* Physics2D::OverlapCircle(Vector2 point, float radius, LayerMask mask) {
@@ -115,7 +119,8 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 point, float radius
     auto* w = World();
     if (!w) return {};
     w->OverlapCircle(point, radius, mask, {});
-    return AllOf(w->lastMatchCount(), [&](std::span<Ref<Collider2D>> out) { return w->OverlapCircle(point, radius, mask, out); });
+    return AllOf(w->lastMatchCount(),
+                 [&](std::span<Ref<Collider2D>> out) { return w->OverlapCircle(point, radius, mask, out); });
 }
 
 Collider2D* Physics2D::OverlapPoint(Vector2 point, LayerMask mask) {
@@ -129,7 +134,8 @@ int Physics2D::OverlapPointNonAlloc(Vector2 point, std::span<Ref<Collider2D>> re
     return w ? w->OverlapPoint(point, mask, results) : 0;
 }
 
-int Physics2D::OverlapCollider(const Collider2D& collider, const ContactFilter2D& filter, std::span<Ref<Collider2D>> results) {
+int Physics2D::OverlapCollider(const Collider2D& collider, const ContactFilter2D& filter,
+                               std::span<Ref<Collider2D>> results) {
     auto* w = World();
     return w ? w->OverlapCollider(collider, filter, results) : 0;
 }

@@ -33,8 +33,8 @@ public:
 
     static RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = Infinity,
                                 LayerMask mask = DefaultRaycastLayers);
-    static int RaycastNonAlloc(Vector2 origin, Vector2 direction, std::span<RaycastHit2D> results, float distance = Infinity,
-                               LayerMask mask = DefaultRaycastLayers);
+    static int RaycastNonAlloc(Vector2 origin, Vector2 direction, std::span<RaycastHit2D> results,
+                               float distance = Infinity, LayerMask mask = DefaultRaycastLayers);
     static std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 direction, float distance = Infinity,
                                                 LayerMask mask = DefaultRaycastLayers);
     static RaycastHit2D Linecast(Vector2 start, Vector2 end, LayerMask mask = DefaultRaycastLayers);
@@ -43,8 +43,9 @@ public:
     // A distance of 0 tests the shape where it stands.
     static RaycastHit2D BoxCast(Vector2 origin, Vector2 size, float angle, Vector2 direction, float distance = Infinity,
                                 LayerMask mask = DefaultRaycastLayers);
-    static int BoxCastNonAlloc(Vector2 origin, Vector2 size, float angle, Vector2 direction, std::span<RaycastHit2D> results,
-                               float distance = Infinity, LayerMask mask = DefaultRaycastLayers);
+    static int BoxCastNonAlloc(Vector2 origin, Vector2 size, float angle, Vector2 direction,
+                               std::span<RaycastHit2D> results, float distance = Infinity,
+                               LayerMask mask = DefaultRaycastLayers);
     static RaycastHit2D CircleCast(Vector2 origin, float radius, Vector2 direction, float distance = Infinity,
                                    LayerMask mask = DefaultRaycastLayers);
     static int CircleCastNonAlloc(Vector2 origin, float radius, Vector2 direction, std::span<RaycastHit2D> results,
@@ -53,14 +54,18 @@ public:
     static Collider2D* OverlapBox(Vector2 point, Vector2 size, float angle, LayerMask mask = DefaultRaycastLayers);
     static int OverlapBoxNonAlloc(Vector2 point, Vector2 size, float angle, std::span<Ref<Collider2D>> results,
                                   LayerMask mask = DefaultRaycastLayers);
-    static std::vector<Collider2D*> OverlapBoxAll(Vector2 point, Vector2 size, float angle, LayerMask mask = DefaultRaycastLayers);
+    static std::vector<Collider2D*> OverlapBoxAll(Vector2 point, Vector2 size, float angle,
+                                                  LayerMask mask = DefaultRaycastLayers);
     static Collider2D* OverlapCircle(Vector2 point, float radius, LayerMask mask = DefaultRaycastLayers);
     static int OverlapCircleNonAlloc(Vector2 point, float radius, std::span<Ref<Collider2D>> results,
                                      LayerMask mask = DefaultRaycastLayers);
-    static std::vector<Collider2D*> OverlapCircleAll(Vector2 point, float radius, LayerMask mask = DefaultRaycastLayers);
+    static std::vector<Collider2D*> OverlapCircleAll(Vector2 point, float radius,
+                                                     LayerMask mask = DefaultRaycastLayers);
     static Collider2D* OverlapPoint(Vector2 point, LayerMask mask = DefaultRaycastLayers);
-    static int OverlapPointNonAlloc(Vector2 point, std::span<Ref<Collider2D>> results, LayerMask mask = DefaultRaycastLayers);
-    static int OverlapCollider(const Collider2D& collider, const ContactFilter2D& filter, std::span<Ref<Collider2D>> results);
+    static int OverlapPointNonAlloc(Vector2 point, std::span<Ref<Collider2D>> results,
+                                    LayerMask mask = DefaultRaycastLayers);
+    static int OverlapCollider(const Collider2D& collider, const ContactFilter2D& filter,
+                               std::span<Ref<Collider2D>> results);
 
     static bool IsTouching(const Collider2D& a, const Collider2D& b);
     static bool IsTouchingLayers(const Collider2D& collider, LayerMask mask = AllLayers);

@@ -108,10 +108,10 @@ PhysicsWorld2D::PhysicsWorld2D(Runtime& runtime) : _runtime(runtime), _world(b2V
     _world.SetContactListener(_callbacks.get());
     SetGravity(runtime.project.gravity);
     _stepDt = runtime.project.fixedTimestep;
-    for (const TypeInfo* type : {runtime.types.Of<Rigidbody2D>(), runtime.types.Of<BoxCollider2D>(), runtime.types.Of<CircleCollider2D>(),
-                                 runtime.types.Of<CapsuleCollider2D>(), runtime.types.Of<PolygonCollider2D>(),
-                                 runtime.types.Of<EdgeCollider2D>(), runtime.types.Of<TilemapCollider2D>(),
-                                 runtime.types.Of<PlatformEffector2D>()}) {
+    for (const TypeInfo* type : {runtime.types.Of<Rigidbody2D>(), runtime.types.Of<BoxCollider2D>(),
+                                 runtime.types.Of<CircleCollider2D>(), runtime.types.Of<CapsuleCollider2D>(),
+                                 runtime.types.Of<PolygonCollider2D>(), runtime.types.Of<EdgeCollider2D>(),
+                                 runtime.types.Of<TilemapCollider2D>(), runtime.types.Of<PlatformEffector2D>()}) {
         if (type) _ownTypes.push_back(type);
     }
 }
@@ -154,12 +154,15 @@ bool PhysicsWorld2D::GetIgnoreLayerCollision(int a, int b) const {
 
 void PhysicsWorld2D::IgnoreLayerCollision(int a, int b, bool ignore) {
     if (a < 0 || a > 31 || b < 0 || b > 31) {
-        Log::Error("IgnoreLayerCollision: layers must be 0 to 31, not " + std::to_string(a) + " and " + std::to_string(b));
+        Log::Error("IgnoreLayerCollision: layers must be 0 to 31, not " + std::to_string(a) + " and " +
+                   std::to_string(b));
         return;
     }
     for (auto [x, y] : {std::pair{a, b}, std::pair{b, a}}) {
-        if (ignore) _collides[x] &= ~(1u << y);
-        else _collides[x] |= 1u << y;
+        if (ignore)
+            _collides[x] &= ~(1u << y);
+        else
+            _collides[x] |= 1u << y;
     }
     _refilterAll = true;
 }
@@ -355,8 +358,10 @@ void PhysicsWorld2D::Rebuild(Collider2D& c) {
     if (c._ownBody) {
         Vector3 p = t.position();
         float angle = t.eulerAngles().z;
-        if (Finite(p) && std::isfinite(angle)) c._ownBody->SetTransform(ToMetres({p.x, p.y}), angle / kDegrees);
-        else c.Refuse("its position is not a finite number; the collider stays where it was");
+        if (Finite(p) && std::isfinite(angle))
+            c._ownBody->SetTransform(ToMetres({p.x, p.y}), angle / kDegrees);
+        else
+            c.Refuse("its position is not a finite number; the collider stays where it was");
     }
     ComputeAffine(c, c._affine);
     c._syncedVersion = t.version();

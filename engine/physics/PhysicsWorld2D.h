@@ -91,13 +91,20 @@ public:
 
 private:
     class Callbacks;
-    enum class EventKind : std::uint8_t { CollisionEnter, CollisionStay, CollisionExit, TriggerEnter, TriggerStay, TriggerExit };
+    enum class EventKind : std::uint8_t {
+        CollisionEnter,
+        CollisionStay,
+        CollisionExit,
+        TriggerEnter,
+        TriggerStay,
+        TriggerExit
+    };
 
     struct RawPair {
         std::uint64_t idA, idB;
         Collider2D* a;
         Collider2D* b;
-        b2Contact* contact; // null for a trigger overlap
+        b2Contact* contact;  // null for a trigger overlap
         std::uint64_t order; // fixtures and children, for a stable order of contact points
     };
     struct Pair {
@@ -105,7 +112,7 @@ private:
         Collider2D* a;
         Collider2D* b;
         bool trigger;
-        bool heard; // someone besides the physics components listens on either side
+        bool heard;               // someone besides the physics components listens on either side
         Vector2 relativeVelocity; // b's velocity minus a's
         std::uint32_t firstContact, contactCount;
     };
@@ -154,8 +161,8 @@ private:
     bool Accept(const Collider2D& collider, LayerMask mask, bool useTriggers) const;
     int FinishOverlaps(std::span<Ref<Collider2D>> results);
     int FinishHits(std::span<RaycastHit2D> results);
-    int ShapeCast(const b2Shape& shape, Vector2 origin, float angle, Vector2 direction, float distance,
-                  LayerMask mask, std::span<RaycastHit2D> results);
+    int ShapeCast(const b2Shape& shape, Vector2 origin, float angle, Vector2 direction, float distance, LayerMask mask,
+                  std::span<RaycastHit2D> results);
     int OverlapShape(const b2Shape& shape, const b2Transform& xf, LayerMask mask, bool useTriggers,
                      const Collider2D* skip, std::span<Ref<Collider2D>> results);
     bool IgnoredPair(std::uint64_t a, std::uint64_t b) const;

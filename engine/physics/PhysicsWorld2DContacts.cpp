@@ -34,9 +34,7 @@ Vector2 PhysicsWorld2D::BodyVelocity(const Collider2D& c) const {
 
 void PhysicsWorld2D::CollectPairs() {
     _raw.clear();
-    auto indexOf = [](const FixtureInfo* f) {
-        return static_cast<std::uint64_t>(f - f->collider->_fixtures.data());
-    };
+    auto indexOf = [](const FixtureInfo* f) { return static_cast<std::uint64_t>(f - f->collider->_fixtures.data()); };
     for (b2Contact* contact = _world.GetContactList(); contact; contact = contact->GetNext()) {
         if (!contact->IsTouching() || !contact->IsEnabled()) continue;
         const FixtureInfo* fa = FixtureInfo::Of(contact->GetFixtureA());
@@ -49,10 +47,12 @@ void PhysicsWorld2D::CollectPairs() {
         }
         std::uint64_t order = (indexOf(fa) << 40) | (static_cast<std::uint64_t>(childA) << 20) | (indexOf(fb) << 10) |
                               static_cast<std::uint64_t>(childB);
-        _raw.push_back({fa->collider->GetInstanceID(), fb->collider->GetInstanceID(), fa->collider, fb->collider, contact, order});
+        _raw.push_back(
+            {fa->collider->GetInstanceID(), fb->collider->GetInstanceID(), fa->collider, fb->collider, contact, order});
     }
     CollectTriggerPairs();
-    std::sort(_begins.begin(), _begins.end(), [](const BeginRecord& x, const BeginRecord& y) { return x.contact < y.contact; });
+    std::sort(_begins.begin(), _begins.end(),
+              [](const BeginRecord& x, const BeginRecord& y) { return x.contact < y.contact; });
     std::sort(_raw.begin(), _raw.end(), [](const RawPair& x, const RawPair& y) {
         if (x.idA != y.idA) return x.idA < y.idA;
         if (x.idB != y.idB) return x.idB < y.idB;
@@ -63,8 +63,15 @@ void PhysicsWorld2D::CollectPairs() {
     _nextPoints.clear();
     for (std::size_t i = 0; i < _raw.size();) {
         const RawPair& head = _raw[i];
-        Pair pair{head.idA, head.idB, head.a, head.b, head.contact == nullptr, false, {},
-                  static_cast<std::uint32_t>(_nextPoints.size()), 0};
+        Pair pair{head.idA,
+                  head.idB,
+                  head.a,
+                  head.b,
+                  head.contact == nullptr,
+                  false,
+                  {},
+                  static_cast<std::uint32_t>(_nextPoints.size()),
+                  0};
         pair.heard = Listens(*pair.a) || Listens(*pair.b);
         std::size_t end = i;
         while (end < _raw.size() && _raw[end].idA == pair.idA && _raw[end].idB == pair.idB) ++end;
@@ -81,8 +88,9 @@ void PhysicsWorld2D::CollectPairs() {
             if (!contact) continue;
             bool aIsFixtureA = FixtureInfo::Of(contact->GetFixtureA())->collider == pair.a;
             if (!firstTouch) {
-                auto begin = std::lower_bound(_begins.begin(), _begins.end(), contact,
-                                              [](const BeginRecord& r, const b2Contact* key) { return r.contact < key; });
+                auto begin =
+                    std::lower_bound(_begins.begin(), _begins.end(), contact,
+                                     [](const BeginRecord& r, const b2Contact* key) { return r.contact < key; });
                 if (begin != _begins.end() && begin->contact == contact) {
                     pair.relativeVelocity = aIsFixtureA ? begin->relativeVelocity : -begin->relativeVelocity;
                     firstTouch = true;
@@ -185,8 +193,8 @@ void PhysicsWorld2D::DiffPairs() {
 void PhysicsWorld2D::PurgePairs(Collider2D& c) {
     auto it = std::remove_if(_pairs.begin(), _pairs.end(), [&](const Pair& pair) {
         if (pair.a != &c && pair.b != &c) return false;
-        _pendingExits.push_back({pair.trigger ? EventKind::TriggerExit : EventKind::CollisionExit, Ref<Collider2D>(pair.a),
-                                 Ref<Collider2D>(pair.b), pair.relativeVelocity, 0u, 0u});
+        _pendingExits.push_back({pair.trigger ? EventKind::TriggerExit : EventKind::CollisionExit,
+                                 Ref<Collider2D>(pair.a), Ref<Collider2D>(pair.b), pair.relativeVelocity, 0u, 0u});
         return true;
     });
     _pairs.erase(it, _pairs.end());
@@ -221,7 +229,8 @@ void PhysicsWorld2D::DeliverEvent(const PendingEvent& event) {
     if (!a || !b || a->destroyed() || b->destroyed()) return;
     bool exit = event.kind == EventKind::CollisionExit || event.kind == EventKind::TriggerExit;
     if (!exit && (!a->_world || !b->_world)) return;
-    bool trigger = event.kind == EventKind::TriggerEnter || event.kind == EventKind::TriggerStay || event.kind == EventKind::TriggerExit;
+    bool trigger = event.kind == EventKind::TriggerEnter || event.kind == EventKind::TriggerStay ||
+                   event.kind == EventKind::TriggerExit;
     if (trigger) {
         DeliverTo(*a, *b, event.kind, nullptr);
         DeliverTo(*b, *a, event.kind, nullptr);
@@ -267,11 +276,13 @@ void PhysicsWorld2D::DeliverTo(Collider2D& self, Collider2D& other, EventKind ki
     _receivers.clear();
     auto gather = [&](GameObject& from) {
         for (const auto& component : from.components()) {
-            if (component->IsBehaviour() && !component->destroyed()) _receivers.push_back(static_cast<Behaviour*>(component.get()));
+            if (component->IsBehaviour() && !component->destroyed())
+                _receivers.push_back(static_cast<Behaviour*>(component.get()));
         }
     };
     gather(object);
-    if (self._rigidbody && &self._rigidbody->gameObject() != &object && self._rigidbody->gameObject().activeInHierarchy()) {
+    if (self._rigidbody && &self._rigidbody->gameObject() != &object &&
+        self._rigidbody->gameObject().activeInHierarchy()) {
         gather(self._rigidbody->gameObject());
     }
     Ref<Collider2D> keepOther(&other);
@@ -279,12 +290,24 @@ void PhysicsWorld2D::DeliverTo(Collider2D& self, Collider2D& other, EventKind ki
         Behaviour* receiver = _receivers[i];
         if (receiver->destroyed() || !keepOther) continue;
         switch (kind) {
-        case EventKind::CollisionEnter: receiver->OnCollisionEnter2D(*collision); break;
-        case EventKind::CollisionStay: receiver->OnCollisionStay2D(*collision); break;
-        case EventKind::CollisionExit: receiver->OnCollisionExit2D(*collision); break;
-        case EventKind::TriggerEnter: receiver->OnTriggerEnter2D(other); break;
-        case EventKind::TriggerStay: receiver->OnTriggerStay2D(other); break;
-        case EventKind::TriggerExit: receiver->OnTriggerExit2D(other); break;
+        case EventKind::CollisionEnter:
+            receiver->OnCollisionEnter2D(*collision);
+            break;
+        case EventKind::CollisionStay:
+            receiver->OnCollisionStay2D(*collision);
+            break;
+        case EventKind::CollisionExit:
+            receiver->OnCollisionExit2D(*collision);
+            break;
+        case EventKind::TriggerEnter:
+            receiver->OnTriggerEnter2D(other);
+            break;
+        case EventKind::TriggerStay:
+            receiver->OnTriggerStay2D(other);
+            break;
+        case EventKind::TriggerExit:
+            receiver->OnTriggerExit2D(other);
+            break;
         }
     }
 }
@@ -292,9 +315,10 @@ void PhysicsWorld2D::DeliverTo(Collider2D& self, Collider2D& other, EventKind ki
 bool PhysicsWorld2D::IsTouching(const Collider2D& a, const Collider2D& b) const {
     std::uint64_t ia = std::min(a.GetInstanceID(), b.GetInstanceID());
     std::uint64_t ib = std::max(a.GetInstanceID(), b.GetInstanceID());
-    auto at = std::lower_bound(_pairs.begin(), _pairs.end(), std::pair{ia, ib}, [](const Pair& p, const std::pair<std::uint64_t, std::uint64_t>& key) {
-        return p.idA != key.first ? p.idA < key.first : p.idB < key.second;
-    });
+    auto at = std::lower_bound(_pairs.begin(), _pairs.end(), std::pair{ia, ib},
+                               [](const Pair& p, const std::pair<std::uint64_t, std::uint64_t>& key) {
+                                   return p.idA != key.first ? p.idA < key.first : p.idB < key.second;
+                               });
     return at != _pairs.end() && at->idA == ia && at->idB == ib;
 }
 
@@ -308,8 +332,10 @@ bool PhysicsWorld2D::IsTouchingLayers(const Collider2D& c, LayerMask mask) const
 
 bool PhysicsWorld2D::IsTouchingLayers(const Rigidbody2D& body, LayerMask mask) const {
     for (const Pair& pair : _pairs) {
-        if (pair.a->_rigidbody == &body && pair.b->_rigidbody != &body && mask.Contains(pair.b->gameObject().layer())) return true;
-        if (pair.b->_rigidbody == &body && pair.a->_rigidbody != &body && mask.Contains(pair.a->gameObject().layer())) return true;
+        if (pair.a->_rigidbody == &body && pair.b->_rigidbody != &body && mask.Contains(pair.b->gameObject().layer()))
+            return true;
+        if (pair.b->_rigidbody == &body && pair.a->_rigidbody != &body && mask.Contains(pair.a->gameObject().layer()))
+            return true;
     }
     return false;
 }

@@ -16,7 +16,6 @@ namespace {
 constexpr float kDegrees = 57.29577951308232f;
 constexpr float kLongestQuery = 1.0e6f; // game units; stands in for an endless ray
 
-
 float CoreDistance(const b2DistanceProxy& a, const b2Transform& xa, const b2DistanceProxy& b, const b2Transform& xb) {
     b2DistanceInput input;
     input.proxyA = a;
@@ -62,7 +61,8 @@ bool PhysicsWorld2D::Accept(const Collider2D& c, LayerMask mask, bool useTrigger
 int PhysicsWorld2D::FinishOverlaps(std::span<Ref<Collider2D>> results) {
     std::sort(_matches.begin(), _matches.end(),
               [](const Match& a, const Match& b) { return a.collider->GetInstanceID() < b.collider->GetInstanceID(); });
-    _matches.erase(std::unique(_matches.begin(), _matches.end(), [](const Match& a, const Match& b) { return a.collider == b.collider; }),
+    _matches.erase(std::unique(_matches.begin(), _matches.end(),
+                               [](const Match& a, const Match& b) { return a.collider == b.collider; }),
                    _matches.end());
     _lastMatchCount = static_cast<int>(_matches.size());
     std::size_t n = std::min(results.size(), _matches.size());
@@ -76,20 +76,24 @@ int PhysicsWorld2D::FinishHits(std::span<RaycastHit2D> results) {
         if (a.collider != b.collider) return a.collider->GetInstanceID() < b.collider->GetInstanceID();
         return a.fraction < b.fraction;
     });
-    _matches.erase(std::unique(_matches.begin(), _matches.end(), [](const Match& a, const Match& b) { return a.collider == b.collider; }),
+    _matches.erase(std::unique(_matches.begin(), _matches.end(),
+                               [](const Match& a, const Match& b) { return a.collider == b.collider; }),
                    _matches.end());
-    std::stable_sort(_matches.begin(), _matches.end(), [](const Match& a, const Match& b) { return a.fraction < b.fraction; });
+    std::stable_sort(_matches.begin(), _matches.end(),
+                     [](const Match& a, const Match& b) { return a.fraction < b.fraction; });
     _lastMatchCount = static_cast<int>(_matches.size());
     std::size_t n = std::min(results.size(), _matches.size());
     return static_cast<int>(n);
 }
 
-int PhysicsWorld2D::Raycast(Vector2 origin, Vector2 direction, float distance, LayerMask mask, std::span<RaycastHit2D> results) {
+int PhysicsWorld2D::Raycast(Vector2 origin, Vector2 direction, float distance, LayerMask mask,
+                            std::span<RaycastHit2D> results) {
     Flush();
     _matches.clear();
     _lastMatchCount = 0;
     Vector2 d = direction.normalized();
-    if (d.sqrMagnitude() == 0.0f || !std::isfinite(origin.x) || !std::isfinite(origin.y) || std::isnan(distance)) return 0;
+    if (d.sqrMagnitude() == 0.0f || !std::isfinite(origin.x) || !std::isfinite(origin.y) || std::isnan(distance))
+        return 0;
     distance = std::clamp(distance, 0.0f, kLongestQuery);
     b2Vec2 p1 = ToMetres(origin), p2 = ToMetres(origin + d * distance);
     b2AABB box;
@@ -118,13 +122,14 @@ int PhysicsWorld2D::Raycast(Vector2 origin, Vector2 direction, float distance, L
     int n = FinishHits(results);
     for (int i = 0; i < n; ++i) {
         const Match& m = _matches[static_cast<std::size_t>(i)];
-        results[static_cast<std::size_t>(i)] = {m.point, m.normal, m.centroid, m.fraction * distance, m.fraction, Ref<Collider2D>(m.collider)};
+        results[static_cast<std::size_t>(i)] = {
+            m.point, m.normal, m.centroid, m.fraction * distance, m.fraction, Ref<Collider2D>(m.collider)};
     }
     return n;
 }
 
-int PhysicsWorld2D::ShapeCast(const b2Shape& shape, Vector2 origin, float angle, Vector2 direction, float distance, LayerMask mask,
-                              std::span<RaycastHit2D> results) {
+int PhysicsWorld2D::ShapeCast(const b2Shape& shape, Vector2 origin, float angle, Vector2 direction, float distance,
+                              LayerMask mask, std::span<RaycastHit2D> results) {
     Flush();
     _matches.clear();
     _lastMatchCount = 0;
@@ -202,13 +207,14 @@ int PhysicsWorld2D::ShapeCast(const b2Shape& shape, Vector2 origin, float angle,
     int n = FinishHits(results);
     for (int i = 0; i < n; ++i) {
         const Match& m = _matches[static_cast<std::size_t>(i)];
-        results[static_cast<std::size_t>(i)] = {m.point, m.normal, m.centroid, m.fraction * distance, m.fraction, Ref<Collider2D>(m.collider)};
+        results[static_cast<std::size_t>(i)] = {
+            m.point, m.normal, m.centroid, m.fraction * distance, m.fraction, Ref<Collider2D>(m.collider)};
     }
     return n;
 }
 
-int PhysicsWorld2D::BoxCast(Vector2 origin, Vector2 size, float angle, Vector2 direction, float distance, LayerMask mask,
-                            std::span<RaycastHit2D> results) {
+int PhysicsWorld2D::BoxCast(Vector2 origin, Vector2 size, float angle, Vector2 direction, float distance,
+                            LayerMask mask, std::span<RaycastHit2D> results) {
     b2PolygonShape box;
     b2Vec2 half = ToMetres(Vector2{std::fabs(size.x), std::fabs(size.y)} * 0.5f);
     box.SetAsBox(std::max(half.x, b2_epsilon), std::max(half.y, b2_epsilon));
@@ -223,8 +229,8 @@ int PhysicsWorld2D::CircleCast(Vector2 origin, float radius, Vector2 direction, 
     return ShapeCast(circle, origin, 0.0f, direction, distance, mask, results);
 }
 
-int PhysicsWorld2D::OverlapShape(const b2Shape& shape, const b2Transform& xf, LayerMask mask, bool useTriggers, const Collider2D* skip,
-                                 std::span<Ref<Collider2D>> results) {
+int PhysicsWorld2D::OverlapShape(const b2Shape& shape, const b2Transform& xf, LayerMask mask, bool useTriggers,
+                                 const Collider2D* skip, std::span<Ref<Collider2D>> results) {
     b2AABB box;
     shape.ComputeAABB(&box, xf, 0);
     GatherCandidates(box);
@@ -242,7 +248,8 @@ int PhysicsWorld2D::OverlapShape(const b2Shape& shape, const b2Transform& xf, La
     return FinishOverlaps(results);
 }
 
-int PhysicsWorld2D::OverlapBox(Vector2 point, Vector2 size, float angle, LayerMask mask, std::span<Ref<Collider2D>> results) {
+int PhysicsWorld2D::OverlapBox(Vector2 point, Vector2 size, float angle, LayerMask mask,
+                               std::span<Ref<Collider2D>> results) {
     Flush();
     _matches.clear();
     if (!std::isfinite(point.x) || !std::isfinite(point.y) || !std::isfinite(angle)) return FinishOverlaps(results);
@@ -250,7 +257,8 @@ int PhysicsWorld2D::OverlapBox(Vector2 point, Vector2 size, float angle, LayerMa
     b2Vec2 half = ToMetres(Vector2{std::fabs(size.x), std::fabs(size.y)} * 0.5f);
     box.SetAsBox(std::max(half.x, b2_epsilon), std::max(half.y, b2_epsilon));
     box.m_radius = 0.0f;
-    return OverlapShape(box, b2Transform(ToMetres(point), b2Rot(angle / kDegrees)), mask, queriesHitTriggers, nullptr, results);
+    return OverlapShape(box, b2Transform(ToMetres(point), b2Rot(angle / kDegrees)), mask, queriesHitTriggers, nullptr,
+                        results);
 }
 
 int PhysicsWorld2D::OverlapCircle(Vector2 point, float radius, LayerMask mask, std::span<Ref<Collider2D>> results) {
@@ -271,7 +279,8 @@ int PhysicsWorld2D::OverlapPoint(Vector2 point, LayerMask mask, std::span<Ref<Co
     return OverlapShape(dot, b2Transform(ToMetres(point), b2Rot(0.0f)), mask, queriesHitTriggers, nullptr, results);
 }
 
-int PhysicsWorld2D::OverlapCollider(const Collider2D& collider, const ContactFilter2D& filter, std::span<Ref<Collider2D>> results) {
+int PhysicsWorld2D::OverlapCollider(const Collider2D& collider, const ContactFilter2D& filter,
+                                    std::span<Ref<Collider2D>> results) {
     Flush();
     _matches.clear();
     if (collider._world != this || !collider._body) return FinishOverlaps(results);

@@ -2,8 +2,8 @@
 
 #include "engine/Log.h"
 #include "engine/Runtime.h"
-#include "engine/physics/ColliderChecks.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/ColliderChecks.h"
 #include "engine/physics/PhysicsMaterial2D.h"
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/reflection/TypeBuilder.h"
@@ -22,9 +22,12 @@ bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 b2BodyType ToBox2D(RigidbodyType2D type) {
     switch (type) {
-    case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-    case RigidbodyType2D::Static: return b2_staticBody;
-    case RigidbodyType2D::Dynamic: break;
+    case RigidbodyType2D::Kinematic:
+        return b2_kinematicBody;
+    case RigidbodyType2D::Static:
+        return b2_staticBody;
+    case RigidbodyType2D::Dynamic:
+        break;
     }
     return b2_dynamicBody;
 }
@@ -56,7 +59,9 @@ void Rigidbody2D::Register(TypeRegistry& registry) {
         .Method("Sleep", &Rigidbody2D::Sleep);
 }
 
-void Rigidbody2D::Refuse(const std::string& what) const { Log::Error("Rigidbody2D on '" + gameObject().name() + "': " + what); }
+void Rigidbody2D::Refuse(const std::string& what) const {
+    Log::Error("Rigidbody2D on '" + gameObject().name() + "': " + what);
+}
 
 void Rigidbody2D::Awake() {
     // Data from a scene is checked once; values set from code are checked by the setters.
@@ -77,7 +82,8 @@ void Rigidbody2D::Awake() {
     }
     int type = static_cast<int>(_bodyType);
     if (type < 0 || type > 2) {
-        Refuse("bodyType " + std::to_string(type) + " is not 0 (dynamic), 1 (kinematic) or 2 (static); dynamic is used");
+        Refuse("bodyType " + std::to_string(type) +
+               " is not 0 (dynamic), 1 (kinematic) or 2 (static); dynamic is used");
         _bodyType = RigidbodyType2D::Dynamic;
     }
 }
@@ -148,7 +154,8 @@ Vector2 Rigidbody2D::velocity() const {
 }
 
 void Rigidbody2D::SetVelocity(Vector2 velocity) {
-    if (!Finite(velocity)) return Refuse("velocity " + checks::Text(velocity) + " is not a finite number; it is ignored");
+    if (!Finite(velocity))
+        return Refuse("velocity " + checks::Text(velocity) + " is not a finite number; it is ignored");
     _velocity = velocity;
     if (!_body || _body->GetType() == b2_staticBody) return;
     _body->SetLinearVelocity(_world->ToMetres(velocity));
@@ -251,11 +258,13 @@ Vector2 Rigidbody2D::position() const {
 }
 
 void Rigidbody2D::SetPosition(Vector2 position) {
-    if (!Finite(position)) return Refuse("position " + checks::Text(position) + " is not a finite number; it is ignored");
+    if (!Finite(position))
+        return Refuse("position " + checks::Text(position) + " is not a finite number; it is ignored");
     if (!_body) return;
     _body->SetTransform(_world->ToMetres(position), _body->GetAngle());
     _frozenPosition = position;
-    if (_body->GetType() != b2_staticBody) _body->SetAwake(true);
+    if (_body->GetType() != b2_staticBody)
+        _body->SetAwake(true);
     else {
         Transform& t = transform();
         t.SetPosition({position.x, position.y, t.position().z});
@@ -274,7 +283,8 @@ void Rigidbody2D::SetRotation(float degrees) {
 }
 
 void Rigidbody2D::MovePosition(Vector2 position) {
-    if (!Finite(position)) return Refuse("move target " + checks::Text(position) + " is not a finite number; it is ignored");
+    if (!Finite(position))
+        return Refuse("move target " + checks::Text(position) + " is not a finite number; it is ignored");
     _moveTarget = position;
     _hasMoveTarget = true;
 }
@@ -289,16 +299,21 @@ void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
     if (!Finite(force)) return Refuse("force " + checks::Text(force) + " is not a finite number; it is ignored");
     if (!_body || _body->GetType() != b2_dynamicBody) return;
     b2Vec2 f = _world->ToMetres(force);
-    if (mode == ForceMode2D::Impulse) _body->ApplyLinearImpulseToCenter(f, true);
-    else _body->ApplyForceToCenter(f, true);
+    if (mode == ForceMode2D::Impulse)
+        _body->ApplyLinearImpulseToCenter(f, true);
+    else
+        _body->ApplyForceToCenter(f, true);
 }
 
 void Rigidbody2D::AddForceAtPosition(Vector2 force, Vector2 position, ForceMode2D mode) {
-    if (!Finite(force) || !Finite(position)) return Refuse("force or its position is not a finite number; it is ignored");
+    if (!Finite(force) || !Finite(position))
+        return Refuse("force or its position is not a finite number; it is ignored");
     if (!_body || _body->GetType() != b2_dynamicBody) return;
     b2Vec2 f = _world->ToMetres(force), p = _world->ToMetres(position);
-    if (mode == ForceMode2D::Impulse) _body->ApplyLinearImpulse(f, p, true);
-    else _body->ApplyForce(f, p, true);
+    if (mode == ForceMode2D::Impulse)
+        _body->ApplyLinearImpulse(f, p, true);
+    else
+        _body->ApplyForce(f, p, true);
 }
 
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
@@ -306,8 +321,10 @@ void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
     if (!_body || _body->GetType() != b2_dynamicBody) return;
     // Torque is mass x length squared per time squared: two factors of the scale.
     float t = torque / (_world->unitsPerMetre() * _world->unitsPerMetre());
-    if (mode == ForceMode2D::Impulse) _body->ApplyAngularImpulse(t, true);
-    else _body->ApplyTorque(t, true);
+    if (mode == ForceMode2D::Impulse)
+        _body->ApplyAngularImpulse(t, true);
+    else
+        _body->ApplyTorque(t, true);
 }
 
 bool Rigidbody2D::IsTouching(const Collider2D& collider) const {

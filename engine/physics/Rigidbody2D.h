@@ -27,7 +27,9 @@ public:
     RigidbodyType2D bodyType() const { return _bodyType; }
     void SetBodyType(RigidbodyType2D type);
     bool isKinematic() const { return _bodyType == RigidbodyType2D::Kinematic; }
-    void SetIsKinematic(bool kinematic) { SetBodyType(kinematic ? RigidbodyType2D::Kinematic : RigidbodyType2D::Dynamic); }
+    void SetIsKinematic(bool kinematic) {
+        SetBodyType(kinematic ? RigidbodyType2D::Kinematic : RigidbodyType2D::Dynamic);
+    }
     bool simulated() const { return _simulated; }
     void SetSimulated(bool simulated);
 

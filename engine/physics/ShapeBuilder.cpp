@@ -24,8 +24,10 @@ bool IsConvex(const b2Vec2* points, int count) {
     for (int i = 0; i < count; ++i) {
         float c = Cross(points[i], points[(i + 1) % count], points[(i + 2) % count]);
         if (std::fabs(c) < 1e-9f) continue;
-        if (sign == 0.0f) sign = c;
-        else if ((c > 0.0f) != (sign > 0.0f)) return false;
+        if (sign == 0.0f)
+            sign = c;
+        else if ((c > 0.0f) != (sign > 0.0f))
+            return false;
     }
     return true;
 }
@@ -184,7 +186,8 @@ void ShapeBuilder::AddPolygon(std::span<const Vector2> points) {
         if (!clipped) break;
     }
     if (_indices.size() == 3) {
-        b2Vec2 triangle[3] = {_scratch[static_cast<std::size_t>(_indices[0])], _scratch[static_cast<std::size_t>(_indices[1])],
+        b2Vec2 triangle[3] = {_scratch[static_cast<std::size_t>(_indices[0])],
+                              _scratch[static_cast<std::size_t>(_indices[1])],
                               _scratch[static_cast<std::size_t>(_indices[2])]};
         AddConvex(triangle, 3);
     }
@@ -194,14 +197,16 @@ void ShapeBuilder::AddChain(std::span<const Vector2> points, bool loop, float ed
     std::size_t first = _chainPoints.size();
     for (Vector2 p : points) {
         b2Vec2 m = Map(p);
-        if (_chainPoints.size() > first && b2DistanceSquared(_chainPoints.back(), m) <= 4.0f * b2_linearSlop * b2_linearSlop) {
+        if (_chainPoints.size() > first &&
+            b2DistanceSquared(_chainPoints.back(), m) <= 4.0f * b2_linearSlop * b2_linearSlop) {
             continue;
         }
         _chainPoints.push_back(m);
     }
     std::size_t count = _chainPoints.size() - first;
     if (loop) {
-        while (count > 1 && b2DistanceSquared(_chainPoints[first], _chainPoints.back()) <= 4.0f * b2_linearSlop * b2_linearSlop) {
+        while (count > 1 &&
+               b2DistanceSquared(_chainPoints[first], _chainPoints.back()) <= 4.0f * b2_linearSlop * b2_linearSlop) {
             _chainPoints.pop_back();
             --count;
         }
@@ -217,7 +222,8 @@ void ShapeBuilder::AddChain(std::span<const Vector2> points, bool loop, float ed
         FixtureInfo& info = _collider->_fixtures.emplace_back();
         info.collider = _collider;
         info.kind = FixtureInfo::Kind::Chain;
-        _chains.push_back({_collider->_fixtures.size() - 1, first, count, loop, edgeRadius * scale * _metresPerUnit, reversed});
+        _chains.push_back(
+            {_collider->_fixtures.size() - 1, first, count, loop, edgeRadius * scale * _metresPerUnit, reversed});
     }
 }
 
@@ -229,8 +235,12 @@ void ShapeBuilder::Create(Collider2D& collider, b2Body& body, const b2FixtureDef
         def.userData.pointer = reinterpret_cast<std::uintptr_t>(&info);
         b2ChainShape chainShape;
         switch (info.kind) {
-        case FixtureInfo::Kind::Polygon: def.shape = &info.body; break;
-        case FixtureInfo::Kind::Circle: def.shape = &info.circle; break;
+        case FixtureInfo::Kind::Polygon:
+            def.shape = &info.body;
+            break;
+        case FixtureInfo::Kind::Circle:
+            def.shape = &info.circle;
+            break;
         case FixtureInfo::Kind::Chain: {
             const Chain& c = _chains[chain++];
             const b2Vec2* v = _chainPoints.data() + c.first;
@@ -240,8 +250,10 @@ void ShapeBuilder::Create(Collider2D& collider, b2Body& body, const b2FixtureDef
                 std::reverse(_scratch.begin(), _scratch.end());
                 v = _scratch.data();
             }
-            if (c.loop) chainShape.CreateLoop(v, n);
-            else chainShape.CreateChain(v, n, v[0], v[n - 1]);
+            if (c.loop)
+                chainShape.CreateLoop(v, n);
+            else
+                chainShape.CreateChain(v, n, v[0], v[n - 1]);
             chainShape.m_radius = c.radius;
             def.shape = &chainShape;
             break;

@@ -87,9 +87,7 @@ void TilemapCollider2D::ClearAllTiles() {
     ShapeChanged();
 }
 
-int TilemapCollider2D::tileCount() const {
-    return static_cast<int>(std::count(_solid.begin(), _solid.end(), 1));
-}
+int TilemapCollider2D::tileCount() const { return static_cast<int>(std::count(_solid.begin(), _solid.end(), 1)); }
 
 TileCell TilemapCollider2D::WorldToCell(Vector2 world) const {
     Vector3 local = transform().InverseTransformPoint({world.x, world.y, 0.0f});
@@ -100,8 +98,8 @@ TileCell TilemapCollider2D::WorldToCell(Vector2 world) const {
 
 Vector2 TilemapCollider2D::CellToWorld(TileCell cell) const {
     Vector2 start = _origin + offset();
-    Vector3 world = transform().TransformPoint(
-        {start.x + (static_cast<float>(cell.x) + 0.5f) * _cellSize.x, start.y + (static_cast<float>(cell.y) + 0.5f) * _cellSize.y, 0.0f});
+    Vector3 world = transform().TransformPoint({start.x + (static_cast<float>(cell.x) + 0.5f) * _cellSize.x,
+                                                start.y + (static_cast<float>(cell.y) + 0.5f) * _cellSize.y, 0.0f});
     return {world.x, world.y};
 }
 
@@ -111,8 +109,10 @@ void TilemapCollider2D::BuildShapes(IShapeSink& sink) const {
     _open.clear();
     Vector2 start = _origin + offset();
     auto emit = [&](const Open& box, int yEnd) {
-        Vector2 size{static_cast<float>(box.x1 - box.x0) * _cellSize.x, static_cast<float>(yEnd - box.y0) * _cellSize.y};
-        Vector2 corner{start.x + static_cast<float>(box.x0) * _cellSize.x, start.y + static_cast<float>(box.y0) * _cellSize.y};
+        Vector2 size{static_cast<float>(box.x1 - box.x0) * _cellSize.x,
+                     static_cast<float>(yEnd - box.y0) * _cellSize.y};
+        Vector2 corner{start.x + static_cast<float>(box.x0) * _cellSize.x,
+                       start.y + static_cast<float>(box.y0) * _cellSize.y};
         sink.AddBox(corner + size * 0.5f, size, 0.0f);
         ++_boxCount;
     };
@@ -130,7 +130,8 @@ void TilemapCollider2D::BuildShapes(IShapeSink& sink) const {
             }
         }
         for (Open& run : _next) {
-            auto same = std::find_if(_open.begin(), _open.end(), [&](const Open& o) { return o.x0 == run.x0 && o.x1 == run.x1; });
+            auto same = std::find_if(_open.begin(), _open.end(),
+                                     [&](const Open& o) { return o.x0 == run.x0 && o.x1 == run.x1; });
             if (same != _open.end()) {
                 run.y0 = same->y0;
                 same->taken = true;

@@ -38,10 +38,13 @@ TEST_P(PhysicsBadSceneTest, IsRefusedWithAClearMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, PhysicsBadSceneTest,
-                         ::testing::Values(SceneCase{"scenes/NegativeBox.scene.json", "BoxCollider2D on 'Crate': size (-4, 16) must be above 0", true},
-                                           SceneCase{"scenes/ZeroCircle.scene.json", "CircleCollider2D on 'Ball': radius 0 must be above 0", true},
+                         ::testing::Values(SceneCase{"scenes/NegativeBox.scene.json",
+                                                     "BoxCollider2D on 'Crate': size (-4, 16) must be above 0", true},
+                                           SceneCase{"scenes/ZeroCircle.scene.json",
+                                                     "CircleCollider2D on 'Ball': radius 0 must be above 0", true},
                                            SceneCase{"scenes/UnknownLayer.scene.json", "unknown layer \"Lava\"", false},
-                                           SceneCase{"scenes/UnknownMaskLayer.scene.json", "unknown layer 'Lava'", false}));
+                                           SceneCase{"scenes/UnknownMaskLayer.scene.json", "unknown layer 'Lava'",
+                                                     false}));
 
 struct AssignmentCase {
     const char* name;
@@ -71,19 +74,43 @@ TEST_P(PhysicsBadAssignmentTest, IsRefusedAndTheOldValueStays) {
 INSTANTIATE_TEST_SUITE_P(
     Assignments, PhysicsBadAssignmentTest,
     ::testing::Values(
-        AssignmentCase{"NegativeSize", [](GameObject& o) { o.GetComponent<BoxCollider2D>()->SetSize({-1, 8}); },
+        AssignmentCase{"NegativeSize",
+                       [](GameObject& o) {
+                           o.GetComponent<BoxCollider2D>()->SetSize({-1, 8});
+                       },
                        "BoxCollider2D on 'Crate': size (-1, 8) must be above 0"},
-        AssignmentCase{"NaNSize", [](GameObject& o) { o.GetComponent<BoxCollider2D>()->SetSize({kNaN, 8}); }, "size (NaN, 8)"},
-        AssignmentCase{"NaNPosition", [](GameObject& o) { o.transform().SetPosition({kNaN, 0, 0}); },
+        AssignmentCase{"NaNSize",
+                       [](GameObject& o) {
+                           o.GetComponent<BoxCollider2D>()->SetSize({kNaN, 8});
+                       },
+                       "size (NaN, 8)"},
+        AssignmentCase{"NaNPosition",
+                       [](GameObject& o) {
+                           o.transform().SetPosition({kNaN, 0, 0});
+                       },
                        "Rigidbody2D on 'Crate': its transform was given a position that is not a finite number"},
-        AssignmentCase{"NaNVelocity", [](GameObject& o) { o.GetComponent<Rigidbody2D>()->SetVelocity({0, kNaN}); },
+        AssignmentCase{"NaNVelocity",
+                       [](GameObject& o) {
+                           o.GetComponent<Rigidbody2D>()->SetVelocity({0, kNaN});
+                       },
                        "velocity (0, NaN) is not a finite number"},
-        AssignmentCase{"NaNForce", [](GameObject& o) { o.GetComponent<Rigidbody2D>()->AddForce({kNaN, 0}); }, "force (NaN, 0)"},
-        AssignmentCase{"NaNBodyPosition", [](GameObject& o) { o.GetComponent<Rigidbody2D>()->SetPosition({kNaN, kNaN}); },
+        AssignmentCase{"NaNForce",
+                       [](GameObject& o) {
+                           o.GetComponent<Rigidbody2D>()->AddForce({kNaN, 0});
+                       },
+                       "force (NaN, 0)"},
+        AssignmentCase{"NaNBodyPosition",
+                       [](GameObject& o) {
+                           o.GetComponent<Rigidbody2D>()->SetPosition({kNaN, kNaN});
+                       },
                        "position (NaN, NaN) is not a finite number"},
-        AssignmentCase{"NaNOffset", [](GameObject& o) { o.GetComponent<BoxCollider2D>()->SetOffset({kNaN, 0}); },
+        AssignmentCase{"NaNOffset",
+                       [](GameObject& o) {
+                           o.GetComponent<BoxCollider2D>()->SetOffset({kNaN, 0});
+                       },
                        "offset is not a finite number"},
-        AssignmentCase{"NegativeDrag", [](GameObject& o) { o.GetComponent<Rigidbody2D>()->SetDrag(-1.0f); }, "drag -1 must be 0 or more"}),
+        AssignmentCase{"NegativeDrag", [](GameObject& o) { o.GetComponent<Rigidbody2D>()->SetDrag(-1.0f); },
+                       "drag -1 must be 0 or more"}),
     [](const ::testing::TestParamInfo<AssignmentCase>& param) { return std::string(param.param.name); });
 
 TEST_F(PhysicsTest, ShapeSettersRefuseBadValues) {
@@ -111,7 +138,7 @@ TEST_F(PhysicsTest, ShapeSettersRefuseBadValues) {
 TEST_F(PhysicsTest, DegeneratePolygonsAreSkippedNotAsserted) {
     GameObject& o = Make("Sliver", {0, 0});
     auto* polygon = o.AddComponent<PolygonCollider2D>();
-    polygon->SetPoints({{0, 0}, {1, 0}, {2, 0}, {3, 0}}); // no area at all
+    polygon->SetPoints({{0, 0}, {1, 0}, {2, 0}, {3, 0}});     // no area at all
     polygon->SetPoints({{0, 0}, {0.0001f, 0}, {0, 0.0001f}}); // smaller than Box2D can weld
     h.Step(2);
     EXPECT_EQ(Physics2D::OverlapPoint({0.00001f, 0.00001f}), nullptr);

@@ -32,7 +32,8 @@ TEST_F(OneWayPlatformTest, BodyJumpsUpThroughAndLandsOnTop) {
     EXPECT_NEAR(body.velocity().y, 0.0f, 0.5f);
     EXPECT_EQ(log.Count("enter"), 1); // only the landing
     Ref<Collider2D> under[1];
-    EXPECT_EQ(Physics2D::OverlapBoxNonAlloc({0, 51.5f}, {4, 1}, 0.0f, under, LayerMask::GetMask({"OneWayPlatforms"})), 1);
+    EXPECT_EQ(Physics2D::OverlapBoxNonAlloc({0, 51.5f}, {4, 1}, 0.0f, under, LayerMask::GetMask({"OneWayPlatforms"})),
+              1);
 }
 
 TEST_F(OneWayPlatformTest, FallthroughLayerDropsThroughAndTheOldLayerLandsAgain) {
@@ -227,7 +228,7 @@ TEST_F(PhysicsTest, ChangesInsideCallbacksTakeEffectSafely) {
             if (c.gameObject->name() != "Ground") return;
             ++hits;
             runtime().Destroy(c.gameObject);                   // the other crate goes at the end of the frame
-            GetComponent<Rigidbody2D>()->SetIsKinematic(true);  // and we stop where we are
+            GetComponent<Rigidbody2D>()->SetIsKinematic(true); // and we stop where we are
             GetComponent<BoxCollider2D>()->SetSize({2, 2});
         }
     };
@@ -294,7 +295,7 @@ TEST_F(PhysicsTest, MovePositionSweepsAKinematicBodyToItsTarget) {
         h.Step(1);
     }
     EXPECT_NEAR(body.position().y, 30.0f, 1e-3f);
-    EXPECT_NEAR(body.velocity().y, 0.0f, 1e-4f); // only the move itself
+    EXPECT_NEAR(body.velocity().y, 0.0f, 1e-4f);   // only the move itself
     EXPECT_NEAR(Pos(crate).y, 30.0f + 6.0f, 0.5f); // carried up
 }
 

@@ -1,12 +1,12 @@
 // The behaviour the game's detectors and states rely on, each in a tiny world.
 #include "PhysicsTestSupport.h"
 
-#include "engine/physics/Physics2D.h"
-#include "engine/physics/PhysicsMaterial2D.h"
-#include "engine/physics/TilemapCollider2D.h"
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsMaterial2D.h"
 #include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/TilemapCollider2D.h"
 
 #include <functional>
 
@@ -42,20 +42,36 @@ TEST_F(PhysicsTest, EveryShapeRestsWhereItsBoundsMeetTheGround) {
         float restingBottom;
     };
     std::vector<Case> cases = {
-        {"box", -100, [&](GameObject& o) -> Collider2D& { return Box(o, {16, 16}); }, 5},
+        {"box", -100,
+         [&](GameObject& o) -> Collider2D& {
+             return Box(o, {16, 16});
+         },
+         5},
         {"circle", -60, [&](GameObject& o) -> Collider2D& { return Circle(o, 8); }, 5},
-        {"capsule", -20, [&](GameObject& o) -> Collider2D& {
+        {"capsule", -20,
+         [&](GameObject& o) -> Collider2D& {
              auto* c = o.AddComponent<CapsuleCollider2D>();
              c->SetSize({16, 32});
              return *c;
-         }, 5},
-        {"polygon", 20, [&](GameObject& o) -> Collider2D& {
+         },
+         5},
+        {"polygon", 20,
+         [&](GameObject& o) -> Collider2D& {
              auto* c = o.AddComponent<PolygonCollider2D>();
              c->SetPoints({{-8, -8}, {8, -8}, {0, 8}});
              return *c;
-         }, 5},
-        {"on tiles", 232, [&](GameObject& o) -> Collider2D& { return Box(o, {12, 12}); }, 21},
-        {"on an edge", -200, [&](GameObject& o) -> Collider2D& { return Box(o, {12, 12}); }, 15},
+         },
+         5},
+        {"on tiles", 232,
+         [&](GameObject& o) -> Collider2D& {
+             return Box(o, {12, 12});
+         },
+         21},
+        {"on an edge", -200,
+         [&](GameObject& o) -> Collider2D& {
+             return Box(o, {12, 12});
+         },
+         15},
     };
     std::vector<Collider2D*> colliders;
     for (const Case& c : cases) {
@@ -133,12 +149,10 @@ TEST_F(PhysicsTest, ZeroLengthBoxCastIsAnExactOverlap) {
         bool hit;
     };
     const Case cases[] = {
-        {{0, 0}, {1, 1}, true},          // well inside
-        {{5.4f, 0}, {1, 1}, true},       // reaches 0.1 into the block
-        {{5.6f, 0}, {1, 1}, false},      // 0.1 short of it
-        {{0, 5.49f}, {1, 1}, true},
-        {{0, -5.51f}, {1, 1}, false},
-        {{-20, 0}, {1, 1}, false},
+        {{0, 0}, {1, 1}, true},     // well inside
+        {{5.4f, 0}, {1, 1}, true},  // reaches 0.1 into the block
+        {{5.6f, 0}, {1, 1}, false}, // 0.1 short of it
+        {{0, 5.49f}, {1, 1}, true}, {{0, -5.51f}, {1, 1}, false}, {{-20, 0}, {1, 1}, false},
     };
     for (const Case& c : cases) {
         RaycastHit2D hit = Physics2D::BoxCast(c.at, c.size, 0.0f, Vector2::down(), 0.0f, ground);
