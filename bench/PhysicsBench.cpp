@@ -99,6 +99,7 @@ struct EngineWorld {
                 o.AddComponent<CapsuleCollider2D>()->SetSize({12, 24});
                 break;
             }
+            if (listening) o.AddComponent<Listener>();
         }
         physics->Flush(); // fixtures built, nothing stepped yet
     }
