@@ -31,6 +31,12 @@ float WrappedDifference(float a, float b) {
     return std::fabs(d);
 }
 
+// Grows a buffer ahead of need, so that a step that sets a new peak does not allocate mid-run.
+template <class V>
+void Headroom(V& buffer) {
+    if (buffer.size() * 4 > buffer.capacity() * 3) buffer.reserve(std::max<std::size_t>(buffer.capacity() * 2, 16));
+}
+
 ShapeBuilder& Builder() {
     static thread_local ShapeBuilder builder;
     return builder;
@@ -606,6 +612,17 @@ void PhysicsWorld2D::FixedStep(Runtime&, float dt) {
     CollectPairs();
     DiffPairs();
     Deliver();
+    Headroom(_raw);
+    Headroom(_pairs);
+    Headroom(_current);
+    Headroom(_points);
+    Headroom(_nextPoints);
+    Headroom(_events);
+    Headroom(_begins);
+    Headroom(_candidates);
+    Headroom(_matches);
+    Headroom(_receivers);
+    Headroom(_flipped);
 }
 
 } // namespace engine
