@@ -420,5 +420,18 @@ TEST_F(PhysicsTest, StaticBodyTypeStaysPutAndReportsNoVelocity) {
     EXPECT_NEAR(Pos(crate).y, 7.0f, 0.15f);
 }
 
+TEST_F(PhysicsTest, ReloadingASceneMidContactLeavesNothingBehind) {
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_EQ(h.LoadScene("scenes/TilesAndPlatform.scene.json"), "");
+        h.Step(40);
+        EXPECT_EQ(world().colliderCount(), 4u);
+        EXPECT_EQ(world().bodyCount(), 1u);
+    }
+    ASSERT_EQ(h.LoadScene("scenes/FallingCrate.scene.json"), "");
+    h.Step(5);
+    EXPECT_EQ(world().colliderCount(), 2u);
+    EXPECT_EQ(world().box2d().GetBodyCount(), 2);
+}
+
 } // namespace
 } // namespace physics_test
