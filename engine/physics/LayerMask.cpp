@@ -24,6 +24,15 @@ int LayerMask::GetMask(std::initializer_list<std::string_view> names) {
     return static_cast<int>(bits);
 }
 
+int LayerMask::GetMask(std::span<const std::string> names) {
+    unsigned bits = 0;
+    for (const std::string& name : names) {
+        int layer = NameToLayer(name);
+        if (layer >= 0) bits |= 1u << layer;
+    }
+    return static_cast<int>(bits);
+}
+
 void FieldCodec<LayerMask>::Load(LayerMask& out, const nlohmann::json& value, LoadContext& context) {
     if (value.is_number_integer()) {
         auto wide = value.get<std::int64_t>();

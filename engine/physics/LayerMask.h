@@ -3,8 +3,10 @@
 #include "engine/reflection/FieldCodec.h"
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace engine {
 
@@ -21,6 +23,12 @@ struct LayerMask {
 
     // Names unknown to the project are skipped.
     static int GetMask(std::initializer_list<std::string_view> names);
+    static int GetMask(std::span<const std::string> names);
+    template <class... Names>
+    requires(sizeof...(Names) > 0 &&
+             (std::is_convertible_v<Names, std::string_view> && ...)) static int GetMask(Names... names) {
+        return GetMask({std::string_view(names)...});
+    }
     static int NameToLayer(std::string_view name); // -1 when unknown
     static std::string LayerToName(int layer);     // empty when unnamed
 };

@@ -357,6 +357,11 @@ TEST_F(PhysicsTest, LayerNamesAndMasks) {
     EXPECT_EQ(LayerMask::NameToLayer(""), -1);
     EXPECT_EQ(LayerMask::GetMask({"Ground", "Enemy", "Nowhere"}), (1 << 9) | (1 << 10));
     EXPECT_EQ(LayerMask::LayerToName(8), "Player");
+    EXPECT_EQ(LayerMask::GetMask("Ground", "Enemy"), (1 << 9) | (1 << 10));
+    std::vector<std::string> names{"Player", "Lava"};
+    EXPECT_EQ(LayerMask::GetMask(names), 1 << 8);
+    EXPECT_TRUE(LayerMask(-1).Contains(31));
+    EXPECT_FALSE(LayerMask(1 << 9).Contains(-1));
     ASSERT_EQ(h.LoadScene("scenes/MaskScene.scene.json"), "");
     EXPECT_EQ(h.Find<MaskHolder>("A")->mask.value, (1 << 9) | (1 << 10));
 }
