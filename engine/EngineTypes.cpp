@@ -5,6 +5,7 @@
 #include "engine/animation/AnimationTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/input/InputTypes.h"
+#include "engine/physics/PhysicsSetup.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/render/RenderTypes.h"
 
@@ -36,6 +37,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     RegisterAnimationTypes(registry);
     RegisterInputTypes(registry);
     RegisterAudioTypes(registry);
+    RegisterPhysicsTypes(registry);
 }
 
 } // namespace engine

@@ -1,0 +1,231 @@
+// The engine's physics step against Box2D stepping the same world, with the heap allocations
+// each step makes. Prints the time ratio at the end of the run.
+#include "engine/Runtime.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CapsuleCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/physics/PhysicsWorld2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+namespace {
+std::atomic<long long> gAllocations{0};
+} // namespace
+
+// Not inlined: GCC would otherwise pair the malloc and free across the boundary and warn.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void* operator new[](std::size_t size) { return operator new(size); }
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using namespace engine;
+
+constexpr int kBodies = 1000;
+constexpr float kStep = 1.0f / 60.0f;
+
+// A box of walls with a spinning paddle every few columns and 1,000 bodies of three shapes
+// dropped in rows, kept awake so that every step works on all of them.
+// Hears every contact of its object and does nothing with it.
+struct Listener final : Behaviour {
+    int heard = 0;
+    void OnCollisionEnter2D(const Collision2D& c) override { heard += c.contactCount(); }
+    void OnCollisionStay2D(const Collision2D& c) override { heard += c.contactCount(); }
+    void OnCollisionExit2D(const Collision2D&) override { ++heard; }
+};
+
+struct EngineWorld {
+    std::unique_ptr<Runtime> runtime;
+    PhysicsWorld2D* physics = nullptr;
+
+    explicit EngineWorld(bool listening = false) {
+        RuntimeOptions options;
+        options.echoLog = false;
+        runtime = std::make_unique<Runtime>(options);
+        physics = PhysicsWorld2D::Of(*runtime);
+        physics->SetGravity({0, -400});
+        auto wall = [&](Vector2 at, Vector2 size) {
+            GameObject& o = runtime->CreateGameObject("Wall");
+            o.transform().SetPosition({at.x, at.y, 0});
+            o.AddComponent<BoxCollider2D>()->SetSize(size);
+        };
+        wall({0, -10}, {1400, 20});
+        wall({-700, 500}, {20, 1000});
+        wall({700, 500}, {20, 1000});
+        for (int i = 0; i < 6; ++i) {
+            GameObject& paddle = runtime->CreateGameObject("Paddle");
+            paddle.transform().SetPosition({-500.0f + 200.0f * static_cast<float>(i), 120, 0});
+            auto* body = paddle.AddComponent<Rigidbody2D>();
+            body->SetBodyType(RigidbodyType2D::Kinematic);
+            body->SetAngularVelocity(i % 2 ? 90.0f : -90.0f);
+            paddle.AddComponent<BoxCollider2D>()->SetSize({150, 8});
+        }
+        for (int i = 0; i < kBodies; ++i) {
+            GameObject& o = runtime->CreateGameObject("Body" + std::to_string(i));
+            float x = -640.0f + static_cast<float>(i % 50) * 26.0f;
+            float y = 200.0f + static_cast<float>(i / 50) * 30.0f;
+            o.transform().SetPosition({x, y, 0});
+            auto* body = o.AddComponent<Rigidbody2D>();
+            body->SetSleepMode(RigidbodySleepMode2D::NeverSleep);
+            switch (i % 3) {
+            case 0:
+                o.AddComponent<BoxCollider2D>()->SetSize({16, 16});
+                break;
+            case 1:
+                o.AddComponent<CircleCollider2D>()->SetRadius(9);
+                break;
+            default:
+                o.AddComponent<CapsuleCollider2D>()->SetSize({12, 24});
+                break;
+            }
+            if (listening) o.AddComponent<Listener>();
+        }
+        physics->Flush(); // fixtures built, nothing stepped yet
+    }
+
+    void Step() { physics->FixedStep(*runtime, kStep); }
+};
+
+// A copy of the engine's Box2D world as it stands, to be stepped by Box2D alone. It is made in
+// the engine's own order (bodies as created, then the walls' fixtures, then the others'), so that
+// both worlds find their contacts in the same order and go through the same motion.
+std::unique_ptr<b2World> CopyWorld(b2World& from) {
+    auto to = std::make_unique<b2World>(from.GetGravity());
+    // Box2D lists bodies and fixtures newest first.
+    std::vector<b2Body*> bodies;
+    for (b2Body* body = from.GetBodyList(); body; body = body->GetNext()) bodies.push_back(body);
+    std::reverse(bodies.begin(), bodies.end());
+    std::map<b2Body*, b2Body*> copies;
+    for (b2Body* body : bodies) {
+        b2BodyDef def;
+        def.type = body->GetType();
+        def.position = body->GetPosition();
+        def.angle = body->GetAngle();
+        def.linearVelocity = body->GetLinearVelocity();
+        def.angularVelocity = body->GetAngularVelocity();
+        def.fixedRotation = body->IsFixedRotation();
+        def.allowSleep = body->IsSleepingAllowed();
+        def.awake = body->IsAwake();
+        def.gravityScale = body->GetGravityScale();
+        def.linearDamping = body->GetLinearDamping();
+        def.angularDamping = body->GetAngularDamping();
+        def.bullet = body->IsBullet();
+        copies[body] = to->CreateBody(&def);
+    }
+    auto copyFixtures = [&](b2Body* body) {
+        std::vector<b2Fixture*> fixtures;
+        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) fixtures.push_back(f);
+        for (auto it = fixtures.rbegin(); it != fixtures.rend(); ++it) {
+            b2FixtureDef fd;
+            fd.shape = (*it)->GetShape();
+            fd.density = (*it)->GetDensity();
+            fd.friction = (*it)->GetFriction();
+            fd.restitution = (*it)->GetRestitution();
+            fd.restitutionThreshold = (*it)->GetRestitutionThreshold();
+            fd.isSensor = (*it)->IsSensor();
+            copies[body]->CreateFixture(&fd);
+        }
+        if (body->GetType() == b2_dynamicBody) {
+            b2MassData mass;
+            body->GetMassData(&mass);
+            copies[body]->SetMassData(&mass);
+        }
+    };
+    for (b2Body* body : bodies) {
+        if (body->GetType() == b2_staticBody) copyFixtures(body);
+    }
+    for (b2Body* body : bodies) {
+        if (body->GetType() != b2_staticBody) copyFixtures(body);
+    }
+    return to;
+}
+
+constexpr int kWarmUp = 240; // the pile forms, buffers reach their size
+constexpr int kMeasured = 300;
+
+double gRatio = 0.0;
+
+// Both worlds start from the same bodies and take the same steps, one after the other, so they
+// do the same work under the same machine load.
+void BM_EngineAgainstBox2D(benchmark::State& state) {
+    EngineWorld engine;
+    std::unique_ptr<b2World> raw = CopyWorld(engine.physics->box2d());
+    for (int i = 0; i < kWarmUp; ++i) {
+        engine.Step();
+        raw->Step(kStep, 8, 3);
+    }
+    using Clock = std::chrono::steady_clock;
+    Clock::duration engineTime{}, rawTime{};
+    long long engineAllocations = 0, rawAllocations = 0;
+    for (auto _ : state) {
+        long long a0 = gAllocations.load();
+        Clock::time_point t0 = Clock::now();
+        engine.Step();
+        Clock::time_point t1 = Clock::now();
+        long long a1 = gAllocations.load();
+        raw->Step(kStep, 8, 3);
+        Clock::time_point t2 = Clock::now();
+        long long a2 = gAllocations.load();
+        engineTime += t1 - t0;
+        rawTime += t2 - t1;
+        engineAllocations += a1 - a0;
+        rawAllocations += a2 - a1;
+    }
+    double steps = static_cast<double>(state.iterations());
+    double engineUs = std::chrono::duration<double, std::micro>(engineTime).count() / steps;
+    double rawUs = std::chrono::duration<double, std::micro>(rawTime).count() / steps;
+    state.counters["engine_us"] = engineUs;
+    state.counters["box2d_us"] = rawUs;
+    state.counters["ratio"] = engineUs / rawUs;
+    state.counters["engine_allocs/step"] = static_cast<double>(engineAllocations) / steps;
+    state.counters["box2d_allocs/step"] = static_cast<double>(rawAllocations) / steps;
+    state.counters["contacts"] = static_cast<double>(engine.physics->box2d().GetContactCount());
+    state.counters["box2d_contacts"] = static_cast<double>(raw->GetContactCount());
+    gRatio = engineUs / rawUs;
+}
+
+BENCHMARK(BM_EngineAgainstBox2D)->Unit(benchmark::kMillisecond)->Iterations(kMeasured);
+
+// The same world with a behaviour on every body that hears its contacts: what the callbacks
+// cost on top of the step, and that they allocate nothing either.
+void BM_EngineWithListeners(benchmark::State& state) {
+    EngineWorld engine(true);
+    for (int i = 0; i < kWarmUp; ++i) engine.Step();
+    long long before = gAllocations.load();
+    for (auto _ : state) engine.Step();
+    state.counters["allocs/step"] =
+        static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations());
+}
+
+BENCHMARK(BM_EngineWithListeners)->Unit(benchmark::kMillisecond)->Iterations(kMeasured);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (gRatio > 0.0) std::printf("engine / Box2D time per step: %.3f (target at most 1.15)\n", gRatio);
+    return 0;
+}

@@ -1,0 +1,343 @@
+// The contact half of PhysicsWorld2D: which collider pairs touch after a step, and the
+// enter/stay/exit callbacks that follow from it.
+#include "engine/physics/PhysicsWorld2D.h"
+
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/FixtureInfo.h"
+#include "engine/physics/Rigidbody2D.h"
+
+#include <algorithm>
+
+namespace engine {
+
+bool PhysicsWorld2D::HasListeners(const GameObject& object) const {
+    for (const auto& component : object.components()) {
+        if (std::find(_ownTypes.begin(), _ownTypes.end(), component->type()) != _ownTypes.end()) continue;
+        if (component->IsBehaviour()) return true;
+    }
+    return false;
+}
+
+// Whether anything would hear this collider's contacts; worked out once per step.
+bool PhysicsWorld2D::Listens(Collider2D& c) {
+    if (c._listenStep == _stepCount) return c._listens;
+    c._listenStep = _stepCount;
+    c._listens = HasListeners(c.gameObject()) || (c._rigidbody && &c._rigidbody->gameObject() != &c.gameObject() &&
+                                                  HasListeners(c._rigidbody->gameObject()));
+    return c._listens;
+}
+
+Vector2 PhysicsWorld2D::BodyVelocity(const Collider2D& c) const {
+    if (!c._body || c._body->GetType() == b2_staticBody) return {};
+    return ToUnits(c._body->GetLinearVelocity());
+}
+
+void PhysicsWorld2D::CollectPairs() {
+    _raw.clear();
+    auto indexOf = [](const FixtureInfo* f) { return static_cast<std::uint64_t>(f - f->collider->_fixtures.data()); };
+    for (b2Contact* contact = _world.GetContactList(); contact; contact = contact->GetNext()) {
+        if (!contact->IsTouching() || !contact->IsEnabled()) continue;
+        const FixtureInfo* fa = FixtureInfo::Of(contact->GetFixtureA());
+        const FixtureInfo* fb = FixtureInfo::Of(contact->GetFixtureB());
+        if (!fa || !fb || fa->collider == fb->collider) continue;
+        int childA = contact->GetChildIndexA(), childB = contact->GetChildIndexB();
+        if (fb->collider->GetInstanceID() < fa->collider->GetInstanceID()) {
+            std::swap(fa, fb);
+            std::swap(childA, childB);
+        }
+        std::uint64_t order = (indexOf(fa) << 40) | (static_cast<std::uint64_t>(childA) << 20) | (indexOf(fb) << 10) |
+                              static_cast<std::uint64_t>(childB);
+        _raw.push_back(
+            {fa->collider->GetInstanceID(), fb->collider->GetInstanceID(), fa->collider, fb->collider, contact, order});
+    }
+    CollectTriggerPairs();
+    std::sort(_begins.begin(), _begins.end(),
+              [](const BeginRecord& x, const BeginRecord& y) { return x.contact < y.contact; });
+    std::sort(_raw.begin(), _raw.end(), [](const RawPair& x, const RawPair& y) {
+        if (x.idA != y.idA) return x.idA < y.idA;
+        if (x.idB != y.idB) return x.idB < y.idB;
+        return x.order < y.order;
+    });
+
+    _current.clear();
+    _nextPoints.clear();
+    for (std::size_t i = 0; i < _raw.size();) {
+        const RawPair& head = _raw[i];
+        Pair pair{head.idA,
+                  head.idB,
+                  head.a,
+                  head.b,
+                  head.contact == nullptr,
+                  false,
+                  {},
+                  static_cast<std::uint32_t>(_nextPoints.size()),
+                  0};
+        pair.heard = Listens(*pair.a) || Listens(*pair.b);
+        std::size_t end = i;
+        while (end < _raw.size() && _raw[end].idA == pair.idA && _raw[end].idB == pair.idB) ++end;
+        if (!pair.heard) {
+            // Nobody listens: the pair is only kept for the touching tests.
+            _current.push_back(pair);
+            i = end;
+            continue;
+        }
+        pair.relativeVelocity = BodyVelocity(*pair.b) - BodyVelocity(*pair.a);
+        bool firstTouch = false;
+        for (; i < end; ++i) {
+            b2Contact* contact = _raw[i].contact;
+            if (!contact) continue;
+            bool aIsFixtureA = FixtureInfo::Of(contact->GetFixtureA())->collider == pair.a;
+            if (!firstTouch) {
+                auto begin =
+                    std::lower_bound(_begins.begin(), _begins.end(), contact,
+                                     [](const BeginRecord& r, const b2Contact* key) { return r.contact < key; });
+                if (begin != _begins.end() && begin->contact == contact) {
+                    pair.relativeVelocity = aIsFixtureA ? begin->relativeVelocity : -begin->relativeVelocity;
+                    firstTouch = true;
+                }
+            }
+            b2WorldManifold world;
+            contact->GetWorldManifold(&world);
+            const b2Manifold* manifold = contact->GetManifold();
+            // Seen from a: the normal points from b towards a.
+            b2Vec2 normal = aIsFixtureA ? -world.normal : world.normal;
+            for (int p = 0; p < manifold->pointCount; ++p) {
+                ContactPoint2D point;
+                point.point = ToUnits(world.points[p]);
+                point.normal = {normal.x, normal.y};
+                point.separation = world.separations[p] * _unitsPerMetre;
+                point.normalImpulse = manifold->points[p].normalImpulse * _unitsPerMetre;
+                point.tangentImpulse = manifold->points[p].tangentImpulse * _unitsPerMetre;
+                point.relativeVelocity = pair.relativeVelocity;
+                point.collider = pair.b;
+                point.otherCollider = pair.a;
+                _nextPoints.push_back(point);
+            }
+        }
+        pair.contactCount = static_cast<std::uint32_t>(_nextPoints.size()) - pair.firstContact;
+        for (std::uint32_t p = pair.firstContact; p < pair.firstContact + pair.contactCount; ++p) {
+            _nextPoints[p].relativeVelocity = pair.relativeVelocity;
+        }
+        _current.push_back(pair);
+    }
+}
+
+void PhysicsWorld2D::CollectTriggerPairs() {
+    for (Collider2D* c : _colliders) {
+        if (!c->_isTrigger || !c->_body || !c->_body->IsEnabled() || c->_fixtures.empty()) continue;
+        const b2Transform& xf = c->_body->GetTransform();
+        bool staticTrigger = c->_body->GetType() == b2_staticBody;
+        for (const FixtureInfo& info : c->_fixtures) {
+            const b2Shape& shape = info.exact();
+            for (int child = 0; child < info.childCount(); ++child) {
+                b2AABB box;
+                shape.ComputeAABB(&box, xf, child);
+                GatherCandidates(box);
+                for (const Candidate& candidate : _candidates) {
+                    Collider2D* other = candidate.info->collider;
+                    if (other == c || other->_body == c->_body) continue;
+                    // Two bodies that never move never meet.
+                    if (staticTrigger && other->_body->GetType() == b2_staticBody) continue;
+                    if (!LayersCollide(c->_layer, other->_layer)) continue;
+                    if (!_ignoredPairs.empty() && IgnoredPair(c->GetInstanceID(), other->GetInstanceID())) continue;
+                    const b2Transform& otherXf = other->_body->GetTransform();
+                    bool overlap = false;
+                    for (int k = 0; k < candidate.info->childCount() && !overlap; ++k) {
+                        if (candidate.child >= 0 && k != candidate.child) continue;
+                        overlap = b2TestOverlap(&shape, child, &candidate.info->exact(), k, xf, otherXf);
+                    }
+                    if (!overlap) continue;
+                    bool low = c->GetInstanceID() < other->GetInstanceID();
+                    Collider2D* a = low ? c : other;
+                    Collider2D* b = low ? other : c;
+                    _raw.push_back({a->GetInstanceID(), b->GetInstanceID(), a, b, nullptr, 0});
+                }
+            }
+        }
+    }
+}
+
+void PhysicsWorld2D::DiffPairs() {
+    _events.clear();
+    auto push = [&](EventKind kind, const Pair& pair, bool withContacts) {
+        _events.push_back({kind, Ref<Collider2D>(pair.a), Ref<Collider2D>(pair.b), pair.relativeVelocity,
+                           withContacts ? pair.firstContact : 0u, withContacts ? pair.contactCount : 0u});
+    };
+    auto before = [](const Pair& x, const Pair& y) { return x.idA != y.idA ? x.idA < y.idA : x.idB < y.idB; };
+    std::size_t i = 0, j = 0;
+    while (i < _pairs.size() || j < _current.size()) {
+        if (j == _current.size() || (i < _pairs.size() && before(_pairs[i], _current[j]))) {
+            const Pair& gone = _pairs[i++];
+            if (gone.heard || Listens(*gone.a) || Listens(*gone.b)) {
+                push(gone.trigger ? EventKind::TriggerExit : EventKind::CollisionExit, gone, false);
+            }
+        } else if (i == _pairs.size() || before(_current[j], _pairs[i])) {
+            const Pair& fresh = _current[j++];
+            if (fresh.heard) push(fresh.trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter, fresh, true);
+        } else {
+            const Pair& old = _pairs[i++];
+            const Pair& now = _current[j++];
+            if (!now.heard && !old.heard) continue;
+            if (old.trigger != now.trigger) {
+                push(old.trigger ? EventKind::TriggerExit : EventKind::CollisionExit, old, false);
+                push(now.trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter, now, true);
+            } else if (now.heard) {
+                push(now.trigger ? EventKind::TriggerStay : EventKind::CollisionStay, now, true);
+            }
+        }
+    }
+    _pairs.swap(_current);
+    _points.swap(_nextPoints);
+}
+
+void PhysicsWorld2D::PurgePairs(Collider2D& c) {
+    auto it = std::remove_if(_pairs.begin(), _pairs.end(), [&](const Pair& pair) {
+        if (pair.a != &c && pair.b != &c) return false;
+        _pendingExits.push_back({pair.trigger ? EventKind::TriggerExit : EventKind::CollisionExit,
+                                 Ref<Collider2D>(pair.a), Ref<Collider2D>(pair.b), pair.relativeVelocity, 0u, 0u});
+        return true;
+    });
+    _pairs.erase(it, _pairs.end());
+}
+
+void PhysicsWorld2D::Deliver() {
+    _delivering = true;
+    for (std::size_t i = 0; i < _pendingExits.size(); ++i) {
+        PendingEvent event = _pendingExits[i];
+        DeliverEvent(event);
+    }
+    _pendingExits.clear();
+    for (std::size_t i = 0; i < _events.size(); ++i) {
+        PendingEvent event = _events[i];
+        DeliverEvent(event);
+    }
+    _events.clear();
+    // Exits caused by the callbacks themselves (a collider disabled or destroyed in one).
+    for (int round = 0; round < 4 && !_pendingExits.empty(); ++round) {
+        for (std::size_t i = 0; i < _pendingExits.size(); ++i) {
+            PendingEvent event = _pendingExits[i];
+            DeliverEvent(event);
+        }
+        _pendingExits.clear();
+    }
+    _delivering = false;
+}
+
+void PhysicsWorld2D::DeliverEvent(const PendingEvent& event) {
+    Collider2D* a = event.a.Get();
+    Collider2D* b = event.b.Get();
+    if (!a || !b || a->destroyed() || b->destroyed()) return;
+    bool exit = event.kind == EventKind::CollisionExit || event.kind == EventKind::TriggerExit;
+    if (!exit && (!a->_world || !b->_world)) return;
+    bool trigger = event.kind == EventKind::TriggerEnter || event.kind == EventKind::TriggerStay ||
+                   event.kind == EventKind::TriggerExit;
+    if (trigger) {
+        DeliverTo(*a, *b, event.kind, nullptr);
+        DeliverTo(*b, *a, event.kind, nullptr);
+        return;
+    }
+    Collision2D seenByA;
+    seenByA.collider = b;
+    seenByA.otherCollider = a;
+    seenByA.rigidbody = b->_rigidbody;
+    seenByA.otherRigidbody = a->_rigidbody;
+    seenByA.gameObject = &b->gameObject();
+    seenByA.transform = &b->transform();
+    seenByA.relativeVelocity = event.relativeVelocity;
+    seenByA.contacts = std::span<const ContactPoint2D>(_points.data() + event.firstContact, event.contactCount);
+    DeliverTo(*a, *b, event.kind, &seenByA);
+
+    if (!b->_world && !exit) return;
+    _flipped.clear();
+    for (std::uint32_t p = event.firstContact; p < event.firstContact + event.contactCount; ++p) {
+        ContactPoint2D point = _points[p];
+        point.normal = -point.normal;
+        point.relativeVelocity = -point.relativeVelocity;
+        std::swap(point.collider, point.otherCollider);
+        _flipped.push_back(point);
+    }
+    Collision2D seenByB;
+    seenByB.collider = a;
+    seenByB.otherCollider = b;
+    seenByB.rigidbody = a->_rigidbody;
+    seenByB.otherRigidbody = b->_rigidbody;
+    seenByB.gameObject = &a->gameObject();
+    seenByB.transform = &a->transform();
+    seenByB.relativeVelocity = -event.relativeVelocity;
+    seenByB.contacts = _flipped;
+    DeliverTo(*b, *a, event.kind, &seenByB);
+}
+
+// Every behaviour of the collider's object, and of its body's object when that is another one,
+// enabled or not: contact messages reach disabled behaviours as well.
+void PhysicsWorld2D::DeliverTo(Collider2D& self, Collider2D& other, EventKind kind, const Collision2D* collision) {
+    GameObject& object = self.gameObject();
+    if (!object.activeInHierarchy() || object.destroyed()) return;
+    _receivers.clear();
+    auto gather = [&](GameObject& from) {
+        for (const auto& component : from.components()) {
+            if (component->IsBehaviour() && !component->destroyed())
+                _receivers.push_back(static_cast<Behaviour*>(component.get()));
+        }
+    };
+    gather(object);
+    if (self._rigidbody && &self._rigidbody->gameObject() != &object &&
+        self._rigidbody->gameObject().activeInHierarchy()) {
+        gather(self._rigidbody->gameObject());
+    }
+    Ref<Collider2D> keepOther(&other);
+    for (std::size_t i = 0; i < _receivers.size(); ++i) {
+        Behaviour* receiver = _receivers[i];
+        if (receiver->destroyed() || !keepOther) continue;
+        switch (kind) {
+        case EventKind::CollisionEnter:
+            receiver->OnCollisionEnter2D(*collision);
+            break;
+        case EventKind::CollisionStay:
+            receiver->OnCollisionStay2D(*collision);
+            break;
+        case EventKind::CollisionExit:
+            receiver->OnCollisionExit2D(*collision);
+            break;
+        case EventKind::TriggerEnter:
+            receiver->OnTriggerEnter2D(other);
+            break;
+        case EventKind::TriggerStay:
+            receiver->OnTriggerStay2D(other);
+            break;
+        case EventKind::TriggerExit:
+            receiver->OnTriggerExit2D(other);
+            break;
+        }
+    }
+}
+
+bool PhysicsWorld2D::IsTouching(const Collider2D& a, const Collider2D& b) const {
+    std::uint64_t ia = std::min(a.GetInstanceID(), b.GetInstanceID());
+    std::uint64_t ib = std::max(a.GetInstanceID(), b.GetInstanceID());
+    auto at = std::lower_bound(_pairs.begin(), _pairs.end(), std::pair{ia, ib},
+                               [](const Pair& p, const std::pair<std::uint64_t, std::uint64_t>& key) {
+                                   return p.idA != key.first ? p.idA < key.first : p.idB < key.second;
+                               });
+    return at != _pairs.end() && at->idA == ia && at->idB == ib;
+}
+
+bool PhysicsWorld2D::IsTouchingLayers(const Collider2D& c, LayerMask mask) const {
+    for (const Pair& pair : _pairs) {
+        const Collider2D* other = pair.a == &c ? pair.b : pair.b == &c ? pair.a : nullptr;
+        if (other && mask.Contains(other->gameObject().layer())) return true;
+    }
+    return false;
+}
+
+bool PhysicsWorld2D::IsTouchingLayers(const Rigidbody2D& body, LayerMask mask) const {
+    for (const Pair& pair : _pairs) {
+        if (pair.a->_rigidbody == &body && pair.b->_rigidbody != &body && mask.Contains(pair.b->gameObject().layer()))
+            return true;
+        if (pair.b->_rigidbody == &body && pair.a->_rigidbody != &body && mask.Contains(pair.a->gameObject().layer()))
+            return true;
+    }
+    return false;
+}
+
+} // namespace engine
