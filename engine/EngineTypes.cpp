@@ -3,6 +3,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Prefab.h"
 #include "engine/reflection/TypeBuilder.h"
+#include "engine/ui/UiTypes.h"
 
 namespace engine {
 
@@ -26,6 +27,9 @@ void RegisterObjectModel(TypeRegistry& registry) {
 }
 } // namespace
 
-void RegisterEngineTypes(TypeRegistry& registry) { RegisterObjectModel(registry); }
+void RegisterEngineTypes(TypeRegistry& registry) {
+    RegisterObjectModel(registry);
+    RegisterUiTypes(registry);
+}
 
 } // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/EngineModule.h"
+#include "engine/math/Vector2.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/FontCache.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiDrawList.h"
+
+#include <functional>
+#include <vector>
+
+namespace engine {
+
+class Canvas;
+class RectTransform;
+class Runtime;
+
+// The user interface of a runtime: the event system, the fonts, layout and the draw lists that
+// a renderer draws. Everything here works without a renderer; one only has to tell the screen
+// size and draw the lists.
+class UiModule final : public EngineModule {
+public:
+    explicit UiModule(Runtime& runtime);
+    static UiModule* Of(Runtime& runtime);
+
+    EventSystem& eventSystem() { return _events; }
+    FontCache& fonts() { return _fonts; }
+
+    // Screen pixels; until a renderer sets it, the project's reference resolution.
+    Vector2 screenSize() const;
+    void SetScreenSize(Vector2 pixels) { _screenSize = pixels; }
+
+    // Active root canvases: world-space ones first, then screen-space by sorting order.
+    std::vector<Canvas*> Canvases() const;
+    // Runs the layout groups and size fitters of every canvas.
+    void UpdateLayout();
+    // Visits the graphics of every canvas in drawing order with the state in force there.
+    void Walk(const std::function<void(Graphic&, const UiDrawState&)>& visit) const;
+    // The topmost raycast target of the screen-space canvases at a screen point.
+    Graphic* Raycast(Vector2 screenPosition) const;
+
+    const std::vector<UiDrawList>& BuildDrawLists();
+    const std::vector<UiDrawList>& drawLists() const { return _drawLists; }
+
+    // Built after LateUpdate, before any renderer draws.
+    void UpdateCamera(Runtime& runtime) override;
+    void SceneUnloading(Runtime&, Scene&) override { _events.Reset(); }
+
+private:
+    Runtime& _runtime;
+    EventSystem _events;
+    FontCache _fonts;
+    Vector2 _screenSize;
+    std::vector<UiDrawList> _drawLists;
+};
+
+} // namespace engine
