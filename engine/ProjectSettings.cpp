@@ -4,6 +4,8 @@
 #include "engine/reflection/LoadError.h"
 
 #include <fstream>
+#include <functional>
+#include <utility>
 
 namespace engine {
 
@@ -30,6 +32,16 @@ void ReadLayers(const nlohmann::json& value, ProjectSettings& out, LoadContext& 
     for (std::size_t i = 0; i < value.size(); ++i) {
         PathScope scope(context, i);
         out.layers[i] = Text(value[i], context);
+    }
+}
+
+void ReadTags(const nlohmann::json& value, ProjectSettings& out, LoadContext& context) {
+    if (!value.is_array()) context.Fail("expected an array of tags");
+    out.tags = {"Untagged"};
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        PathScope item(context, i);
+        std::string tag = Text(value[i], context);
+        if (!out.HasTag(tag)) out.tags.push_back(tag);
     }
 }
 
@@ -88,58 +100,29 @@ std::string ProjectSettings::Load(const std::filesystem::path& file, ProjectSett
             context.Fail(std::string("malformed JSON: ") + e.what());
         }
         if (!out.raw.is_object()) context.Fail("expected an object");
-        const auto& raw = out.raw;
-        if (raw.contains("layers")) {
-            PathScope scope(context, "layers");
-            ReadLayers(raw["layers"], out, context);
-        }
-        if (raw.contains("tags")) {
-            PathScope scope(context, "tags");
-            if (!raw["tags"].is_array()) context.Fail("expected an array of tags");
-            out.tags = {"Untagged"};
-            for (std::size_t i = 0; i < raw["tags"].size(); ++i) {
-                PathScope item(context, i);
-                std::string tag = Text(raw["tags"][i], context);
-                if (!out.HasTag(tag)) out.tags.push_back(tag);
-            }
-        }
-        if (raw.contains("collisionMatrix")) {
-            PathScope scope(context, "collisionMatrix");
-            ReadCollisionMatrix(raw["collisionMatrix"], out, context);
-        }
-        if (raw.contains("gravity")) {
-            PathScope scope(context, "gravity");
-            out.gravity = Pair(raw["gravity"], context);
-        }
-        if (raw.contains("fixedTimestep")) {
-            PathScope scope(context, "fixedTimestep");
-            out.fixedTimestep = Number(raw["fixedTimestep"], context);
-            if (!(out.fixedTimestep > 0.0f)) context.Fail("must be above 0");
-        }
-        if (raw.contains("maximumDeltaTime")) {
-            PathScope scope(context, "maximumDeltaTime");
-            out.maximumDeltaTime = Number(raw["maximumDeltaTime"], context);
-        }
-        if (raw.contains("physicsScale")) {
-            PathScope scope(context, "physicsScale");
-            out.physicsScale = Number(raw["physicsScale"], context);
-            if (!(out.physicsScale > 0.0f)) context.Fail("must be above 0");
-        }
-        if (raw.contains("scenes")) {
-            PathScope scope(context, "scenes");
-            ReadScenes(raw["scenes"], out, context);
-        }
-        if (raw.contains("inputActions")) {
-            PathScope scope(context, "inputActions");
-            out.inputActions = Text(raw["inputActions"], context);
-        }
-        if (raw.contains("mixer")) {
-            PathScope scope(context, "mixer");
-            out.mixer = Text(raw["mixer"], context);
-        }
-        if (raw.contains("referenceResolution")) {
-            PathScope scope(context, "referenceResolution");
-            out.referenceResolution = Pair(raw["referenceResolution"], context);
+        auto positive = [&](float value) {
+            if (!(value > 0.0f)) context.Fail("must be above 0");
+            return value;
+        };
+        using Reader = std::function<void(const nlohmann::json&)>;
+        const std::pair<const char*, Reader> readers[] = {
+            {"layers", [&](const nlohmann::json& v) { ReadLayers(v, out, context); }},
+            {"tags", [&](const nlohmann::json& v) { ReadTags(v, out, context); }},
+            {"collisionMatrix", [&](const nlohmann::json& v) { ReadCollisionMatrix(v, out, context); }},
+            {"gravity", [&](const nlohmann::json& v) { out.gravity = Pair(v, context); }},
+            {"fixedTimestep", [&](const nlohmann::json& v) { out.fixedTimestep = positive(Number(v, context)); }},
+            {"maximumDeltaTime", [&](const nlohmann::json& v) { out.maximumDeltaTime = positive(Number(v, context)); }},
+            {"physicsScale", [&](const nlohmann::json& v) { out.physicsScale = positive(Number(v, context)); }},
+            {"scenes", [&](const nlohmann::json& v) { ReadScenes(v, out, context); }},
+            {"inputActions", [&](const nlohmann::json& v) { out.inputActions = Text(v, context); }},
+            {"mixer", [&](const nlohmann::json& v) { out.mixer = Text(v, context); }},
+            {"referenceResolution", [&](const nlohmann::json& v) { out.referenceResolution = Pair(v, context); }},
+        };
+        // Layers come first: the collision matrix names them. Other keys belong to modules.
+        for (const auto& [key, read] : readers) {
+            if (!out.raw.contains(key)) continue;
+            PathScope scope(context, key);
+            read(out.raw[key]);
         }
     } catch (const LoadError& e) {
         return e.what();
