@@ -3,12 +3,18 @@
 #include "engine/Runtime.h"
 #include "engine/tween/TweenModule.h"
 #include "engine/ui/UiModule.h"
+#include "engine/video/FakeVideoBackend.h"
+#include "engine/video/FfmpegVideoDecoder.h"
+#include "engine/video/VideoModule.h"
 
 namespace engine {
 
 void AddEngineModules(Runtime& runtime) {
     runtime.AddModule(std::make_unique<TweenModule>());
     runtime.AddModule(std::make_unique<UiModule>(runtime));
+    runtime.AddModule(std::make_unique<VideoModule>(runtime, runtime.options().headless
+                                                                 ? std::unique_ptr<IVideoBackend>(std::make_unique<FakeVideoBackend>())
+                                                                 : std::make_unique<FfmpegVideoBackend>()));
 }
 
 } // namespace engine

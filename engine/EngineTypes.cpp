@@ -4,6 +4,7 @@
 #include "engine/Prefab.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/ui/UiTypes.h"
+#include "engine/video/VideoModule.h"
 
 namespace engine {
 
@@ -30,6 +31,7 @@ void RegisterObjectModel(TypeRegistry& registry) {
 void RegisterEngineTypes(TypeRegistry& registry) {
     RegisterObjectModel(registry);
     RegisterUiTypes(registry);
+    RegisterVideoTypes(registry);
 }
 
 } // namespace engine
