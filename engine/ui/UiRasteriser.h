@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/math/Vector2.h"
+#include "engine/ui/UiDrawList.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class FontCache;
+
+// Draws user-interface lists with an SDL renderer: filled and textured rectangles, video
+// pictures, text runs, clip rectangles and ellipse masks. It keeps the textures it makes for the
+// renderer it was made for.
+class UiRasteriser {
+public:
+    UiRasteriser(SDL_Renderer* renderer, FontCache& fonts);
+    ~UiRasteriser();
+    UiRasteriser(const UiRasteriser&) = delete;
+    UiRasteriser& operator=(const UiRasteriser&) = delete;
+
+    // World-space lists need the camera's mapping of a world point to target pixels; without one
+    // they are skipped.
+    void Draw(const std::vector<UiDrawList>& lists, const std::function<Vector2(Vector2)>& worldToPixel = {});
+    void Draw(const UiDrawList& list, const std::function<Vector2(Vector2)>& worldToPixel = {});
+
+    // The picture of a sprite asset, when the renderer knows sprites; null draws a tinted box.
+    std::function<SDL_Texture*(const Asset*, float uv[4])> spriteTexture;
+
+private:
+    void DrawCommand(const UiDrawCommand& command, const Rect& rect);
+    void Fill(const Rect& rect, SDL_Texture* texture, const float uv[4], Color color, const UiDrawCommand& command);
+    void Blit(const Rect& dst, SDL_Texture* texture, const float uv[4], const Rect& whole, Color color);
+    SDL_Texture* PixelsTexture(const std::shared_ptr<const PixelImage>& pixels);
+    SDL_Texture* TextTexture(const UiDrawCommand& command, float& aspectWidth);
+
+    SDL_Renderer* _renderer;
+    FontCache& _fonts;
+    struct PixelsEntry {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t version = 0;
+        int width = 0, height = 0;
+    };
+    std::map<const PixelImage*, PixelsEntry> _pixels;
+    struct TextEntry {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+    };
+    std::map<std::tuple<std::string, int, std::string>, TextEntry> _texts;
+};
+
+} // namespace engine
