@@ -31,6 +31,7 @@ public:
     bool wrap = true;
     float lineSpacing = 1.0f;
 
+    // Labels let the pointer through to the control under them unless asked otherwise.
     Text() { raycastTarget = false; }
 
     void SetText(std::string value) { text = std::move(value); }

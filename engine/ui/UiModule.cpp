@@ -7,6 +7,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRasteriser.h"
 
 #include <algorithm>
 
@@ -71,6 +72,22 @@ void LayoutNode(RectTransform& node, FontCache& fonts) {
 } // namespace
 
 UiModule::UiModule(Runtime& runtime) : _runtime(runtime), _events(*this) {}
+
+UiModule::~UiModule() = default;
+
+void UiModule::ForgetRenderer() {
+    _rasteriser.reset();
+    _rasteriserTarget = nullptr;
+}
+
+void UiModule::DrawOverlay(SDL_Renderer* renderer, const std::function<Vector2(Vector2)>& worldToPixel) {
+    if (!renderer) return;
+    if (!_rasteriser || _rasteriserTarget != renderer) {
+        _rasteriser = std::make_unique<UiRasteriser>(renderer, _fonts);
+        _rasteriserTarget = renderer;
+    }
+    _rasteriser->Draw(_drawLists, worldToPixel);
+}
 
 UiModule* UiModule::Of(Runtime& runtime) { return runtime.GetModule<UiModule>(); }
 

@@ -8,13 +8,17 @@
 #include "engine/ui/UiDrawList.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
+
+struct SDL_Renderer;
 
 namespace engine {
 
 class Canvas;
 class RectTransform;
 class Runtime;
+class UiRasteriser;
 
 // The user interface of a runtime: the event system, the fonts, layout and the draw lists that
 // a renderer draws. Everything here works without a renderer; one only has to tell the screen
@@ -22,6 +26,7 @@ class Runtime;
 class UiModule final : public EngineModule {
 public:
     explicit UiModule(Runtime& runtime);
+    ~UiModule() override;
     static UiModule* Of(Runtime& runtime);
 
     EventSystem& eventSystem() { return _events; }
@@ -42,6 +47,12 @@ public:
 
     const std::vector<UiDrawList>& BuildDrawLists();
     const std::vector<UiDrawList>& drawLists() const { return _drawLists; }
+    // Draws the lists over whatever the renderer holds: world-space canvases through
+    // `worldToPixel` (when given), then the screen-space ones on top.
+    void DrawOverlay(SDL_Renderer* renderer, const std::function<Vector2(Vector2)>& worldToPixel = {});
+    // Drops the textures made for that renderer; call it before destroying the renderer.
+    void ForgetRenderer();
+    UiRasteriser* rasteriser() const { return _rasteriser.get(); }
 
     // Built after LateUpdate, before any renderer draws.
     void UpdateCamera(Runtime& runtime) override;
@@ -53,6 +64,8 @@ private:
     FontCache _fonts;
     Vector2 _screenSize;
     std::vector<UiDrawList> _drawLists;
+    std::unique_ptr<UiRasteriser> _rasteriser;
+    SDL_Renderer* _rasteriserTarget = nullptr;
 };
 
 } // namespace engine

@@ -39,6 +39,20 @@ TEST_F(MenuScene, LoadsWiredAndAnswersThePointer) {
     ui.eventSystem().PointerUp(0, Centre(*play->GetComponent<engine::RectTransform>()));
     EXPECT_FLOAT_EQ(volume->value, 1.0f); // the click's response bound in the scene
     EXPECT_NEAR(Rect("Fill").CanvasRect().width, 560.0f, 0.01f);
+    // Run-time listeners come and go without touching the response bound in the scene.
+    auto* button = play->GetComponent<engine::Button>();
+    int runTime = 0;
+    button->onClick.AddListener(&runTime, std::function<void()>([&] { ++runTime; }));
+    volume->SetValue(0.2f);
+    button->Press();
+    EXPECT_EQ(runTime, 1);
+    EXPECT_FLOAT_EQ(volume->value, 1.0f);
+    button->onClick.RemoveAllListeners();
+    volume->SetValue(0.2f);
+    button->Press();
+    EXPECT_EQ(runTime, 1);
+    EXPECT_FLOAT_EQ(volume->value, 1.0f);
+    EXPECT_EQ(button->onClick.GetPersistentEventCount(), 1u);
     auto* options = harness.Find<engine::Button>("OptionsButton");
     EXPECT_EQ(options->GetComponent<engine::Image>()->tint(), options->colors.disabledColor);
     auto* stick = harness.Find<engine::FixedJoystick>("Joystick");
@@ -60,10 +74,7 @@ TEST_F(MenuScene, ScreenshotShowsPanelButtonsColouredTextSliderAndJoystick) {
     ASSERT_NE(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
-    {
-        engine::UiRasteriser rasteriser(renderer, ui.fonts());
-        rasteriser.Draw(ui.drawLists());
-    }
+    ui.DrawOverlay(renderer);
     SDL_RenderPresent(renderer);
     const auto dir = std::filesystem::path(PLATFORMER_BINARY_DIR) / "test-output";
     std::filesystem::create_directories(dir);
@@ -96,6 +107,7 @@ TEST_F(MenuScene, ScreenshotShowsPanelButtonsColouredTextSliderAndJoystick) {
     EXPECT_GT(orange, 50);
     EXPECT_GT(white, 50);
     EXPECT_GT(colours.size(), 20u); // anti-aliased text and several fills, not a flat picture
+    ui.ForgetRenderer();
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
 }
