@@ -11,7 +11,7 @@ bool ParseInt(const std::string& text, int& out) {
 
 const char* CommandLine::Usage() {
     return "usage: platformer [--headless] [--frames N] [--content DIR] [--scene FILE] [--data-dir DIR]\n"
-           "                  [--screenshot OUT.png] [--replay FILE]\n";
+           "                  [--screenshot OUT.png] [--replay FILE] [--record FILE]\n";
 }
 
 std::string CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out) {
@@ -39,6 +39,8 @@ std::string CommandLine::Parse(const std::vector<std::string>& args, CommandLine
             if (!value(out.screenshot)) return "--screenshot needs a file name";
         } else if (arg == "--replay") {
             if (!value(out.replay)) return "--replay needs a file";
+        } else if (arg == "--record") {
+            if (!value(out.record)) return "--record needs a file";
         } else {
             return "unknown option '" + arg + "'";
         }

@@ -12,7 +12,8 @@ struct CommandLine {
     std::string scene;          // a scene file instead of build index 0
     std::string dataDir;
     std::string screenshot;
-    std::string replay;
+    std::string replay;         // play a recorded run back, headless
+    std::string record;         // write this run's device events for --replay
     bool help = false;
 
     // Empty on success, else what is wrong.

@@ -1,6 +1,9 @@
 #include "app/CommandLine.h"
 
 #include "engine/Runtime.h"
+#include "engine/Transform.h"
+#include "engine/input/InputRecording.h"
+#include "engine/input/InputSystem.h"
 #include "interface/GameTypes.h"
 
 #include <cstdio>
@@ -15,6 +18,25 @@ std::size_t CountObjects(engine::Runtime& runtime) {
     for (engine::Scene* scene : runtime.scenes.loadedScenes()) count += scene->objects().size();
     return count;
 }
+
+// A fingerprint of where everything is, so two replays of one recording can be compared.
+std::uint64_t StateDigest(engine::Runtime& runtime) {
+    std::uint64_t hash = 1469598103934665603ull;
+    auto mix = [&hash](const void* data, std::size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
+    };
+    for (engine::Scene* scene : runtime.scenes.loadedScenes()) {
+        for (const auto& object : scene->objects()) {
+            mix(object->name().data(), object->name().size());
+            engine::Vector3 position = object->transform().position();
+            mix(&position, sizeof(position));
+            bool active = object->activeInHierarchy();
+            mix(&active, sizeof(active));
+        }
+    }
+    return hash;
+}
 } // namespace
 
 int main(int argc, char** argv) {
@@ -28,6 +50,16 @@ int main(int argc, char** argv) {
         std::printf("%s", CommandLine::Usage());
         return 0;
     }
+    engine::InputRecording recording;
+    if (!command.replay.empty()) {
+        if (!engine::InputRecording::Load(command.replay, recording, error)) {
+            std::fprintf(stderr, "platformer: %s\n", error.c_str());
+            return 1;
+        }
+        command.headless = true;
+        if (command.scene.empty()) command.scene = recording.scene;
+    }
+
     if (!command.headless) {
         std::printf("This build has no window yet: running headless.\n");
         command.headless = true;
@@ -37,6 +69,7 @@ int main(int argc, char** argv) {
     options.contentRoot = command.contentDir.empty() ? PLATFORMER_CONTENT_DIR : command.contentDir;
     options.headless = command.headless;
     options.registerTypes = RegisterGameTypes;
+    if (!command.replay.empty()) options.seed = recording.seed;
     engine::Runtime runtime(std::move(options));
     if (!runtime.startupError().empty()) {
         std::fprintf(stderr, "platformer: %s\n", runtime.startupError().c_str());
@@ -60,10 +93,28 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    auto* input = runtime.GetModule<engine::InputSystem>();
+    if (!command.replay.empty()) {
+        engine::InputReplay replay(recording);
+        while (!runtime.quitRequested() && replay.Step(runtime)) {}
+        runtime.Quit();
+        std::printf("replay: scene '%s', %llu frames, state %016llx\n", runtime.scenes.active().name().c_str(),
+                    static_cast<unsigned long long>(replay.frame()),
+                    static_cast<unsigned long long>(StateDigest(runtime)));
+        return 0;
+    }
+    if (!command.record.empty() && input) input->StartRecording(scenePath, runtime.options().seed);
+
     int frames = command.frames >= 0 ? command.frames : kHeadlessDefaultFrames;
     int ran = 0;
     for (; ran < frames && !runtime.quitRequested(); ++ran) runtime.Frame(kHeadlessFrameDelta);
     runtime.Quit();
+    if (!command.record.empty() && input) {
+        if (!input->StopRecording().Save(command.record, error)) {
+            std::fprintf(stderr, "platformer: %s\n", error.c_str());
+            return 1;
+        }
+    }
     std::printf("headless run: scene '%s', %d frames, %zu objects\n", runtime.scenes.active().name().c_str(), ran,
                 CountObjects(runtime));
     return 0;

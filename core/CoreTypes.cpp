@@ -1,5 +1,7 @@
 #include "core/CoreTypes.h"
 
+#include "core/PoolAndAudioTypes.h"
+
 #include "core/events/CollectibleGameEvent.h"
 #include "core/events/GameBoolEvent.h"
 #include "core/events/GameEvent.h"
@@ -73,4 +75,5 @@ void RegisterCoreTypes(engine::TypeRegistry& registry) {
     RegisterValues(registry);
     RegisterEvents(registry);
     RegisterFramework(registry);
+    RegisterCorePoolAndAudioTypes(registry);
 }

@@ -1,6 +1,8 @@
 #include "engine/EngineModules.h"
 
 #include "engine/Runtime.h"
+#include "engine/audio/AudioModule.h"
+#include "engine/input/InputSystem.h"
 #include "engine/tween/TweenModule.h"
 #include "engine/ui/UiModule.h"
 #include "engine/video/FakeVideoBackend.h"
@@ -10,6 +12,8 @@
 namespace engine {
 
 void AddEngineModules(Runtime& runtime) {
+    AddInputModule(runtime);
+    runtime.AddModule(std::make_unique<AudioModule>(runtime));
     runtime.AddModule(std::make_unique<TweenModule>());
     runtime.AddModule(std::make_unique<UiModule>(runtime));
     runtime.AddModule(std::make_unique<VideoModule>(runtime, runtime.options().headless

@@ -2,6 +2,8 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Prefab.h"
+#include "engine/audio/AudioTypes.h"
+#include "engine/input/InputTypes.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/ui/UiTypes.h"
 #include "engine/video/VideoModule.h"
@@ -30,6 +32,8 @@ void RegisterObjectModel(TypeRegistry& registry) {
 
 void RegisterEngineTypes(TypeRegistry& registry) {
     RegisterObjectModel(registry);
+    RegisterInputTypes(registry);
+    RegisterAudioTypes(registry);
     RegisterUiTypes(registry);
     RegisterVideoTypes(registry);
 }

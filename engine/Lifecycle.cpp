@@ -100,8 +100,10 @@ void Lifecycle::RunStarts() {
     while (!_pendingStart.empty()) {
         _startBatch.swap(_pendingStart);
         _pendingStart.clear();
-        std::stable_sort(_startBatch.begin(), _startBatch.end(),
-                         [](const Entry& a, const Entry& b) { return a.order < b.order; });
+        // Sequences are unique, so this order is total; std::sort needs no scratch memory.
+        std::sort(_startBatch.begin(), _startBatch.end(), [](const Entry& a, const Entry& b) {
+            return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
+        });
         for (const Entry& entry : _startBatch) {
             Behaviour& b = *entry.behaviour;
             if (!Valid(entry) || b._started) continue;

@@ -1,5 +1,9 @@
 #include "interface/GameTypes.h"
 
 #include "core/CoreTypes.h"
+#include "hero/input/HeroInputTypes.h"
 
-void RegisterGameTypes(engine::TypeRegistry& registry) { RegisterCoreTypes(registry); }
+void RegisterGameTypes(engine::TypeRegistry& registry) {
+    RegisterCoreTypes(registry);
+    RegisterHeroInputTypes(registry);
+}

@@ -1,0 +1,146 @@
+#include "engine/input/InputRecording.h"
+
+#include "engine/Runtime.h"
+#include "engine/input/InputSystem.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+
+namespace engine {
+
+void InputRecording::Append(float delta, const std::vector<DeviceEvent>& events) {
+    if (frameCount == 0) frameDelta = delta;
+    if (!events.empty() || delta != frameDelta) frames.push_back({frameCount, delta, events});
+    ++frameCount;
+}
+
+float InputRecording::DeltaOf(std::uint64_t frame) const {
+    auto it = std::lower_bound(frames.begin(), frames.end(), frame,
+                               [](const Frame& f, std::uint64_t index) { return f.index < index; });
+    return it != frames.end() && it->index == frame ? it->delta : frameDelta;
+}
+
+const std::vector<DeviceEvent>* InputRecording::EventsOf(std::uint64_t frame) const {
+    auto it = std::lower_bound(frames.begin(), frames.end(), frame,
+                               [](const Frame& f, std::uint64_t index) { return f.index < index; });
+    return it != frames.end() && it->index == frame ? &it->events : nullptr;
+}
+
+nlohmann::json InputRecording::ToJson() const {
+    nlohmann::json json;
+    json["version"] = kVersion;
+    json["scene"] = scene;
+    json["seed"] = seed;
+    json["frameDelta"] = frameDelta;
+    json["frameCount"] = frameCount;
+    json["frames"] = nlohmann::json::array();
+    for (const Frame& frame : frames) {
+        nlohmann::json entry{{"frame", frame.index}, {"delta", frame.delta}, {"events", nlohmann::json::array()}};
+        for (const DeviceEvent& event : frame.events) entry["events"].push_back(engine::ToJson(event));
+        json["frames"].push_back(std::move(entry));
+    }
+    return json;
+}
+
+bool InputRecording::FromJson(const nlohmann::json& json, InputRecording& out, std::string& error) {
+    out = InputRecording{};
+    auto fail = [&](const std::string& where, const std::string& what) {
+        error = where + ": " + what;
+        return false;
+    };
+    if (!json.is_object()) return fail("/", "a recording is an object");
+    if (json.value("version", 0) != kVersion) return fail("/version", "unsupported version");
+    if (json.contains("scene") && !json["scene"].is_string()) return fail("/scene", "expected a string");
+    out.scene = json.value("scene", std::string());
+    if (json.contains("seed") && !json["seed"].is_number_unsigned()) return fail("/seed", "expected a whole number");
+    out.seed = json.value("seed", 12345u);
+    if (!json.contains("frameDelta") || !json["frameDelta"].is_number() || !(json["frameDelta"].get<float>() >= 0.0f)) {
+        return fail("/frameDelta", "expected a number of seconds");
+    }
+    out.frameDelta = json["frameDelta"].get<float>();
+    if (!json.contains("frameCount") || !json["frameCount"].is_number_unsigned()) {
+        return fail("/frameCount", "expected a whole number");
+    }
+    out.frameCount = json["frameCount"].get<std::uint64_t>();
+    if (!json.contains("frames") || !json["frames"].is_array()) return fail("/frames", "expected an array");
+    for (std::size_t i = 0; i < json["frames"].size(); ++i) {
+        const auto& entry = json["frames"][i];
+        std::string where = "/frames/" + std::to_string(i);
+        if (!entry.is_object() || !entry.contains("frame") || !entry["frame"].is_number_unsigned()) {
+            return fail(where, "a frame needs its \"frame\" index");
+        }
+        Frame frame;
+        frame.index = entry["frame"].get<std::uint64_t>();
+        if (frame.index >= out.frameCount || (!out.frames.empty() && frame.index <= out.frames.back().index)) {
+            return fail(where + "/frame", "frame indices must rise and stay below frameCount");
+        }
+        frame.delta = out.frameDelta;
+        if (entry.contains("delta")) {
+            if (!entry["delta"].is_number() || !(entry["delta"].get<float>() >= 0.0f)) {
+                return fail(where + "/delta", "expected a number of seconds");
+            }
+            frame.delta = entry["delta"].get<float>();
+        }
+        const auto& events = entry.contains("events") ? entry["events"] : nlohmann::json::array();
+        if (!events.is_array()) return fail(where + "/events", "expected an array");
+        for (std::size_t e = 0; e < events.size(); ++e) {
+            DeviceEvent event;
+            std::string eventError;
+            if (!engine::FromJson(events[e], event, eventError)) {
+                return fail(where + "/events/" + std::to_string(e), eventError);
+            }
+            frame.events.push_back(event);
+        }
+        out.frames.push_back(std::move(frame));
+    }
+    return true;
+}
+
+bool InputRecording::Save(const std::filesystem::path& file, std::string& error) const {
+    std::ofstream out(file);
+    if (!out) {
+        error = "cannot write '" + file.string() + "'";
+        return false;
+    }
+    out << ToJson().dump(1) << '\n';
+    return static_cast<bool>(out);
+}
+
+bool InputRecording::Load(const std::filesystem::path& file, InputRecording& out, std::string& error) {
+    std::ifstream in(file);
+    if (!in) {
+        error = "recording '" + file.string() + "' not found";
+        return false;
+    }
+    nlohmann::json json;
+    try {
+        json = nlohmann::json::parse(in);
+    } catch (const nlohmann::json::parse_error& e) {
+        error = file.string() + ": /: malformed JSON: " + e.what();
+        return false;
+    }
+    if (!FromJson(json, out, error)) {
+        error = file.string() + ": " + error;
+        return false;
+    }
+    return true;
+}
+
+bool InputReplay::Step(Runtime& runtime) {
+    if (finished()) return false;
+    auto* input = runtime.GetModule<InputSystem>();
+    if (_next < _recording.frames.size() && _recording.frames[_next].index == _frame) {
+        if (input) {
+            for (const DeviceEvent& event : _recording.frames[_next].events) input->Queue(event);
+        }
+        ++_next;
+    }
+    runtime.Frame(_recording.DeltaOf(_frame));
+    ++_frame;
+    return true;
+}
+
+} // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/input/DeviceEvent.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Runtime;
+
+// The device events of a run, frame by frame, with each frame's real delta, so that the run can
+// be played again exactly. Only frames with events or an unusual delta are stored.
+struct InputRecording {
+    static constexpr int kVersion = 1;
+
+    struct Frame {
+        std::uint64_t index = 0;
+        float delta = 0.0f;
+        std::vector<DeviceEvent> events;
+    };
+
+    std::string scene; // the scene the run started in, when known
+    std::uint32_t seed = 12345;
+    float frameDelta = 1.0f / 60.0f;
+    std::uint64_t frameCount = 0;
+    std::vector<Frame> frames; // in frame order
+
+    // Called once per frame while recording.
+    void Append(float delta, const std::vector<DeviceEvent>& events);
+    float DeltaOf(std::uint64_t frame) const;
+    const std::vector<DeviceEvent>* EventsOf(std::uint64_t frame) const;
+
+    nlohmann::json ToJson() const;
+    static bool FromJson(const nlohmann::json& json, InputRecording& out, std::string& error);
+    bool Save(const std::filesystem::path& file, std::string& error) const;
+    static bool Load(const std::filesystem::path& file, InputRecording& out, std::string& error);
+};
+
+// Feeds a recording into a headless runtime, one recorded frame per call.
+class InputReplay {
+public:
+    explicit InputReplay(const InputRecording& recording) : _recording(recording) {}
+    // Queues the next frame's events and runs that frame; false once every frame has run.
+    bool Step(Runtime& runtime);
+    std::uint64_t frame() const { return _frame; }
+    bool finished() const { return _frame >= _recording.frameCount; }
+
+private:
+    const InputRecording& _recording;
+    std::uint64_t _frame = 0;
+    std::size_t _next = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,477 @@
+#include "engine/serialization/NrbfReader.h"
+
+#include "engine/serialization/NrbfByteReader.h"
+#include "engine/serialization/NrbfGraph.h"
+
+#include <algorithm>
+#include <exception>
+#include <set>
+
+namespace engine {
+namespace {
+
+using NrbfFormat::BinaryType;
+using NrbfFormat::Primitive;
+using NrbfFormat::RecordKind;
+
+std::string KindText(std::uint8_t kind) {
+    return "record kind " + std::to_string(kind) + " (" + NrbfFormat::RecordKindName(kind) + ")";
+}
+
+class Parser {
+public:
+    Parser(std::span<const std::uint8_t> bytes, const NrbfLimits& limits) : _in(bytes), _limits(limits) {}
+
+    bool Run();
+    NrbfGraph& Graph() { return _graph; }
+    const std::string& Error() const { return _in.Error(); }
+
+private:
+    bool Header();
+    bool Library();
+    bool ClassWithMembersAndTypes(bool system);
+    bool ClassWithId();
+    bool MemberTypes(NrbfClassInfo& info);
+    bool CheckRecordMember(const NrbfClassInfo& info, const NrbfMemberInfo& member, std::size_t at);
+    bool CheckStringList(const NrbfClassInfo& info);
+    bool Values(std::size_t classIndex, std::int32_t objectId);
+    bool PrimitiveValue(Primitive type, NrbfPrimitive& out);
+    bool ReferenceValue(const NrbfMemberInfo& member, NrbfSlot& slot);
+    bool StringObject(std::int32_t& id);
+    bool PrimitiveArray();
+    bool StringArray();
+    bool ObjectId(std::int32_t& id, std::string_view what);
+    bool Count(std::int32_t& count, std::int32_t max, std::string_view what);
+    bool AddObject(std::int32_t id, std::size_t offset, NrbfObject object);
+
+    NrbfByteReader _in;
+    const NrbfLimits& _limits;
+    NrbfGraph _graph;
+    std::set<std::int32_t> _libraries;
+    std::unordered_map<std::int32_t, std::size_t> _classOfObject; // objects whose record declared a layout
+};
+
+bool Parser::Run() {
+    if (!Header()) return false;
+    for (;;) {
+        std::size_t at = _in.Offset();
+        std::uint8_t kind = 0;
+        if (!_in.ReadByte(kind, "the next record")) return false;
+        switch (static_cast<RecordKind>(kind)) {
+        case RecordKind::BinaryLibrary:
+            if (!Library()) return false;
+            break;
+        case RecordKind::ClassWithMembersAndTypes:
+            if (!ClassWithMembersAndTypes(false)) return false;
+            break;
+        case RecordKind::SystemClassWithMembersAndTypes:
+            if (!ClassWithMembersAndTypes(true)) return false;
+            break;
+        case RecordKind::ClassWithId:
+            if (!ClassWithId()) return false;
+            break;
+        case RecordKind::ArraySinglePrimitive:
+            if (!PrimitiveArray()) return false;
+            break;
+        case RecordKind::ArraySingleString:
+            if (!StringArray()) return false;
+            break;
+        case RecordKind::MessageEnd:
+            if (_in.Remaining() != 0)
+                return _in.Fail(std::to_string(_in.Remaining()) + " bytes follow the end of the message");
+            return true;
+        default:
+            return _in.FailAt(at, KindText(kind) + " is not expected here in a save record");
+        }
+    }
+}
+
+bool Parser::Header() {
+    std::uint8_t kind = 0;
+    if (!_in.ReadByte(kind, "the header")) return false;
+    if (kind != static_cast<std::uint8_t>(RecordKind::SerializedStreamHeader))
+        return _in.FailAt(0, "not a serialized object graph: it starts with " + KindText(kind));
+    std::int32_t headerId = 0, major = 0, minor = 0;
+    _in.ReadInt32(_graph.RootId, "the header");
+    _in.ReadInt32(headerId, "the header");
+    _in.ReadInt32(major, "the header");
+    if (!_in.ReadInt32(minor, "the header")) return false;
+    if (major != 1 || minor != 0)
+        return _in.FailAt(9, "format version " + std::to_string(major) + "." + std::to_string(minor) +
+                                 " is not the supported 1.0");
+    if (_graph.RootId <= 0) return _in.FailAt(1, "the root id " + std::to_string(_graph.RootId) + " is not positive");
+    return true;
+}
+
+bool Parser::ObjectId(std::int32_t& id, std::string_view what) {
+    std::size_t at = _in.Offset();
+    if (!_in.ReadInt32(id, what)) return false;
+    if (id <= 0) return _in.FailAt(at, std::string(what) + " " + std::to_string(id) + " is not positive");
+    return true;
+}
+
+bool Parser::Count(std::int32_t& count, std::int32_t max, std::string_view what) {
+    std::size_t at = _in.Offset();
+    if (!_in.ReadInt32(count, what)) return false;
+    if (count < 0) return _in.FailAt(at, std::string(what) + " " + std::to_string(count) + " is negative");
+    if (count > max)
+        return _in.FailAt(at, std::string(what) + " " + std::to_string(count) + " is over the limit of " +
+                                  std::to_string(max));
+    return true;
+}
+
+bool Parser::AddObject(std::int32_t id, std::size_t offset, NrbfObject object) {
+    if (!_graph.Objects.emplace(id, std::move(object)).second)
+        return _in.FailAt(offset, "object id " + std::to_string(id) + " is defined twice");
+    return true;
+}
+
+bool Parser::Library() {
+    std::int32_t id = 0;
+    std::string name;
+    std::size_t at = _in.Offset();
+    if (!ObjectId(id, "the library id") || !_in.ReadString(name, _limits.MaxStringBytes, "the library name"))
+        return false;
+    if (!_libraries.insert(id).second) return _in.FailAt(at, "library id " + std::to_string(id) + " is defined twice");
+    return true;
+}
+
+bool Parser::ClassWithMembersAndTypes(bool system) {
+    std::size_t at = _in.Offset();
+    std::int32_t id = 0;
+    NrbfClassInfo info;
+    info.IsStringList = system;
+    if (!ObjectId(id, "the object id") || !_in.ReadString(info.Name, _limits.MaxStringBytes, "the class name"))
+        return false;
+    if (info.Name.empty()) return _in.FailAt(at, "a class has an empty name");
+    if (!MemberTypes(info)) return false;
+    if (system) {
+        if (!CheckStringList(info)) return false;
+    } else {
+        std::size_t libraryAt = _in.Offset();
+        std::int32_t library = 0;
+        if (!_in.ReadInt32(library, "the library id")) return false;
+        if (!_libraries.count(library))
+            return _in.FailAt(libraryAt, "class " + info.Name + " names library " + std::to_string(library) +
+                                             ", which is not defined before it");
+    }
+    _graph.Classes.push_back(std::move(info));
+    std::size_t classIndex = _graph.Classes.size() - 1;
+    _classOfObject[id] = classIndex;
+    return Values(classIndex, id);
+}
+
+bool Parser::ClassWithId() {
+    std::int32_t id = 0, metadata = 0;
+    if (!ObjectId(id, "the object id")) return false;
+    std::size_t at = _in.Offset();
+    if (!ObjectId(metadata, "the metadata id")) return false;
+    auto found = _classOfObject.find(metadata);
+    if (found == _classOfObject.end())
+        return _in.FailAt(at, "object " + std::to_string(id) + " reuses the class of object " +
+                                  std::to_string(metadata) + ", which declared none before it");
+    return Values(found->second, id);
+}
+
+bool Parser::MemberTypes(NrbfClassInfo& info) {
+    std::int32_t count = 0;
+    if (!Count(count, _limits.MaxMembers, "the member count")) return _in.AddContext("class " + info.Name);
+    // Each member needs at least a name length and a type byte.
+    if (!_in.Require(static_cast<std::size_t>(count), 2, "the member list"))
+        return _in.AddContext("class " + info.Name);
+    info.Members.resize(static_cast<std::size_t>(count));
+    std::size_t namesAt = _in.Offset();
+    for (NrbfMemberInfo& member : info.Members) {
+        std::size_t at = _in.Offset();
+        if (!_in.ReadString(member.Name, _limits.MaxStringBytes, "a member name"))
+            return _in.AddContext("class " + info.Name);
+        if (member.Name.empty()) return _in.FailAt(at, "class " + info.Name + " has a member with an empty name");
+    }
+    std::vector<std::string_view> names;
+    for (const NrbfMemberInfo& member : info.Members) names.push_back(member.Name);
+    std::sort(names.begin(), names.end());
+    if (auto twice = std::adjacent_find(names.begin(), names.end()); twice != names.end())
+        return _in.FailAt(namesAt, "class " + info.Name + " has member '" + std::string(*twice) + "' twice");
+    std::vector<std::uint8_t> types(info.Members.size());
+    for (std::uint8_t& type : types)
+        if (!_in.ReadByte(type, "the member types")) return _in.AddContext("class " + info.Name);
+    for (std::size_t i = 0; i < types.size(); ++i) {
+        NrbfMemberInfo& member = info.Members[i];
+        std::size_t at = _in.Offset();
+        member.Type = static_cast<BinaryType>(types[i]);
+        auto where = [&] { return "member '" + member.Name + "' of " + info.Name; };
+        if (types[i] > static_cast<std::uint8_t>(BinaryType::PrimitiveArray))
+            return _in.FailAt(at, where() + " has unknown member type " + std::to_string(types[i]));
+        if (member.Type == BinaryType::Class)
+            return _in.FailAt(at, where() + " is of a class type, which save records do not use");
+        if (member.Type == BinaryType::Primitive || member.Type == BinaryType::PrimitiveArray) {
+            std::uint8_t primitive = 0;
+            if (!_in.ReadByte(primitive, "the member types")) return _in.AddContext("class " + info.Name);
+            member.Primitive = static_cast<Primitive>(primitive);
+        } else if (member.Type == BinaryType::SystemClass) {
+            std::string className;
+            if (!_in.ReadString(className, _limits.MaxStringBytes, "the member types"))
+                return _in.AddContext("class " + info.Name);
+            if (!NrbfFormat::IsStringListClass(className))
+                return _in.FailAt(at,
+                                  where() + " is of system class " + className + "; only List<String> is supported");
+        }
+        if (!info.IsStringList && !CheckRecordMember(info, member, at)) return false;
+    }
+    return !_in.Failed();
+}
+
+bool Parser::CheckRecordMember(const NrbfClassInfo& info, const NrbfMemberInfo& member, std::size_t at) {
+    auto refuse = [&](const std::string& what) {
+        return _in.FailAt(at, "member '" + member.Name + "' of " + info.Name + " " + what +
+                                  ", which save records do not use");
+    };
+    auto primitive = static_cast<std::uint8_t>(member.Primitive);
+    auto primitiveName = [&] { return std::to_string(primitive) + " (" + NrbfFormat::PrimitiveName(primitive) + ")"; };
+    switch (member.Type) {
+    case BinaryType::String:
+    case BinaryType::SystemClass:
+        return true;
+    case BinaryType::Primitive:
+        switch (member.Primitive) {
+        case Primitive::Boolean:
+        case Primitive::Int32:
+        case Primitive::Int64:
+        case Primitive::Single:
+        case Primitive::Double:
+            return true;
+        default:
+            return refuse("has primitive type " + primitiveName());
+        }
+    case BinaryType::PrimitiveArray:
+        switch (member.Primitive) {
+        case Primitive::Boolean:
+        case Primitive::Int32:
+        case Primitive::Single:
+            return true;
+        default:
+            return refuse("is an array of " + primitiveName());
+        }
+    default: {
+        auto type = static_cast<std::uint8_t>(member.Type);
+        return refuse("has member type " + std::to_string(type) + " (" + NrbfFormat::BinaryTypeName(type) + ")");
+    }
+    }
+}
+
+bool Parser::CheckStringList(const NrbfClassInfo& info) {
+    if (!NrbfFormat::IsStringListClass(info.Name))
+        return _in.Fail("system class " + info.Name + " is not supported; only List<String> is");
+    bool items = false, size = false, version = false;
+    for (const NrbfMemberInfo& member : info.Members) {
+        bool isInt = member.Type == BinaryType::Primitive && member.Primitive == Primitive::Int32;
+        if (member.Name == "_items" && member.Type == BinaryType::StringArray)
+            items = true;
+        else if (member.Name == "_size" && isInt)
+            size = true;
+        else if (member.Name == "_version" && isInt)
+            version = true;
+        else
+            return _in.Fail("List<String> has an unexpected member '" + member.Name + "'");
+    }
+    if (!items || !size || !version) return _in.Fail("List<String> lacks one of _items, _size and _version");
+    return true;
+}
+
+bool Parser::Values(std::size_t classIndex, std::int32_t objectId) {
+    std::size_t at = _in.Offset();
+    NrbfClassObject object{classIndex, {}};
+    const NrbfClassInfo& info = _graph.Classes[classIndex];
+    // Every member value takes at least a byte, which bounds what a short file can make the reader allocate.
+    if (!_in.Require(info.Members.size(), 1, "the member values")) return _in.AddContext("class " + info.Name);
+    object.Values.resize(info.Members.size());
+    for (std::size_t i = 0; i < info.Members.size(); ++i) {
+        const NrbfMemberInfo& member = info.Members[i];
+        NrbfSlot& slot = object.Values[i];
+        bool ok = member.Type == BinaryType::Primitive ? PrimitiveValue(member.Primitive, slot.Value)
+                                                       : ReferenceValue(member, slot);
+        if (!ok) return _in.AddContext("member '" + member.Name + "' of " + info.Name);
+    }
+    return AddObject(objectId, at, std::move(object));
+}
+
+bool Parser::PrimitiveValue(Primitive type, NrbfPrimitive& out) {
+    switch (type) {
+    case Primitive::Boolean: {
+        bool value = false;
+        if (!_in.ReadBoolean(value, "a Boolean")) return false;
+        out = value;
+        return true;
+    }
+    case Primitive::Int32: {
+        std::int32_t value = 0;
+        if (!_in.ReadInt32(value, "a Int32")) return false;
+        out = value;
+        return true;
+    }
+    case Primitive::Int64: {
+        std::int64_t value = 0;
+        if (!_in.ReadInt64(value, "a Int64")) return false;
+        out = value;
+        return true;
+    }
+    case Primitive::Single: {
+        float value = 0;
+        if (!_in.ReadSingle(value, "a Single")) return false;
+        out = value;
+        return true;
+    }
+    case Primitive::Double: {
+        double value = 0;
+        if (!_in.ReadDouble(value, "a Double")) return false;
+        out = value;
+        return true;
+    }
+    default:
+        return _in.Fail("a primitive type the reader does not decode");
+    }
+}
+
+bool Parser::ReferenceValue(const NrbfMemberInfo& member, NrbfSlot& slot) {
+    std::size_t at = _in.Offset();
+    std::uint8_t kind = 0;
+    if (!_in.ReadByte(kind, "a member value")) return false;
+    switch (static_cast<RecordKind>(kind)) {
+    case RecordKind::ObjectNull:
+        slot.Value = NrbfNull{};
+        return true;
+    case RecordKind::MemberReference:
+        return ObjectId(slot.Reference, "the reference");
+    case RecordKind::BinaryObjectString:
+        if (member.Type == BinaryType::String) return StringObject(slot.Reference);
+        break;
+    default:
+        break;
+    }
+    return _in.FailAt(at, "found " + KindText(kind) + " where a reference or null belongs");
+}
+
+bool Parser::StringObject(std::int32_t& id) {
+    std::size_t at = _in.Offset() - 1;
+    std::string text;
+    if (!ObjectId(id, "the string id") || !_in.ReadString(text, _limits.MaxStringBytes, "a string")) return false;
+    return AddObject(id, at, std::move(text));
+}
+
+bool Parser::PrimitiveArray() {
+    std::size_t at = _in.Offset() - 1;
+    std::int32_t id = 0, length = 0;
+    std::uint8_t type = 0;
+    if (!ObjectId(id, "the array id") || !Count(length, _limits.MaxArrayLength, "the array length")) return false;
+    std::size_t typeAt = _in.Offset();
+    if (!_in.ReadByte(type, "the array element type")) return false;
+    auto count = static_cast<std::size_t>(length);
+    NrbfValue values;
+    switch (static_cast<Primitive>(type)) {
+    case Primitive::Single: {
+        if (!_in.Require(count, 4, "an array of Single")) return false;
+        std::vector<float> items(count);
+        for (float& item : items) _in.ReadSingle(item, "an array of Single");
+        values = std::move(items);
+        break;
+    }
+    case Primitive::Int32: {
+        if (!_in.Require(count, 4, "an array of Int32")) return false;
+        std::vector<std::int32_t> items(count);
+        for (std::int32_t& item : items) _in.ReadInt32(item, "an array of Int32");
+        values = std::move(items);
+        break;
+    }
+    case Primitive::Boolean: {
+        if (!_in.Require(count, 1, "an array of Boolean")) return false;
+        std::vector<bool> items(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            bool item = false;
+            if (!_in.ReadBoolean(item, "an item of an array of Boolean")) return false;
+            items[i] = item;
+        }
+        values = std::move(items);
+        break;
+    }
+    default:
+        return _in.FailAt(typeAt, "arrays of " + std::to_string(type) + " (" + NrbfFormat::PrimitiveName(type) +
+                                      ") are not supported");
+    }
+    if (_in.Failed()) return false;
+    return AddObject(id, at, std::move(values));
+}
+
+bool Parser::StringArray() {
+    std::size_t at = _in.Offset() - 1;
+    NrbfStringArrayObject array;
+    std::int32_t id = 0;
+    if (!ObjectId(id, "the array id") || !Count(array.Length, _limits.MaxArrayLength, "the array length")) return false;
+    std::int32_t index = 0;
+    while (index < array.Length) {
+        std::size_t itemAt = _in.Offset();
+        std::uint8_t kind = 0;
+        if (!_in.ReadByte(kind, "an item of a String[]")) return false;
+        std::int32_t nulls = 0;
+        switch (static_cast<RecordKind>(kind)) {
+        case RecordKind::BinaryObjectString: {
+            std::int32_t stringId = 0;
+            if (!StringObject(stringId)) return false;
+            array.Items.emplace_back(index++, stringId);
+            continue;
+        }
+        case RecordKind::MemberReference: {
+            std::int32_t target = 0;
+            if (!ObjectId(target, "the reference of an item of a String[]")) return false;
+            array.Items.emplace_back(index++, target);
+            continue;
+        }
+        case RecordKind::ObjectNull:
+            nulls = 1;
+            break;
+        case RecordKind::ObjectNullMultiple256: {
+            std::uint8_t count = 0;
+            if (!_in.ReadByte(count, "a run of nulls")) return false;
+            nulls = count;
+            break;
+        }
+        case RecordKind::ObjectNullMultiple:
+            if (!_in.ReadInt32(nulls, "a run of nulls")) return false;
+            break;
+        default:
+            return _in.FailAt(itemAt, "a String[] holds " + KindText(kind));
+        }
+        if (nulls < 1 || nulls > array.Length - index)
+            return _in.FailAt(itemAt, "a run of " + std::to_string(nulls) + " nulls does not fit the " +
+                                          std::to_string(array.Length - index) + " items left in its array");
+        index += nulls;
+    }
+    return AddObject(id, at, std::move(array));
+}
+
+} // namespace
+
+NrbfRecordResult NrbfReader::Read(std::span<const std::uint8_t> bytes, const NrbfLimits& limits) {
+    NrbfRecordResult result;
+    if (bytes.empty()) {
+        result.Error = "the file is empty";
+        return result;
+    }
+    if (bytes.size() > limits.MaxInputBytes) {
+        result.Error = "the file has " + std::to_string(bytes.size()) + " bytes, more than the limit of " +
+                       std::to_string(limits.MaxInputBytes);
+        return result;
+    }
+    try {
+        Parser parser(bytes, limits);
+        if (!parser.Run()) {
+            result.Error = parser.Error();
+            return result;
+        }
+        return parser.Graph().Resolve(limits);
+    } catch (const std::exception& error) {
+        result.Error = std::string("the file could not be decoded: ") + error.what();
+        return result;
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,121 @@
+#include "engine/serialization/NrbfRecord.h"
+
+#include <bit>
+#include <set>
+
+namespace engine {
+
+const char* ToString(NrbfType type) {
+    switch (type) {
+    case NrbfType::Boolean:
+        return "Boolean";
+    case NrbfType::Int32:
+        return "Int32";
+    case NrbfType::Int64:
+        return "Int64";
+    case NrbfType::Single:
+        return "Single";
+    case NrbfType::Double:
+        return "Double";
+    case NrbfType::String:
+        return "String";
+    case NrbfType::StringList:
+        return "List<String>";
+    case NrbfType::SingleArray:
+        return "Single[]";
+    case NrbfType::Int32Array:
+        return "Int32[]";
+    case NrbfType::BooleanArray:
+        return "Boolean[]";
+    }
+    return "?";
+}
+
+bool IsNullable(NrbfType type) { return type >= NrbfType::String; }
+
+bool NrbfHolds(NrbfType type, const NrbfValue& value) {
+    if (std::holds_alternative<NrbfNull>(value)) return IsNullable(type);
+    return value.index() == static_cast<std::size_t>(type) + 1;
+}
+
+std::size_t NrbfDecodedBytes(const NrbfValue& value) {
+    constexpr std::size_t perText = sizeof(std::string);
+    if (const auto* text = std::get_if<std::string>(&value)) return perText + text->size();
+    if (const auto* list = std::get_if<std::vector<std::string>>(&value)) {
+        std::size_t bytes = 0;
+        for (const std::string& item : *list) bytes += perText + item.size();
+        return bytes;
+    }
+    if (const auto* floats = std::get_if<std::vector<float>>(&value)) return floats->size() * 4;
+    if (const auto* ints = std::get_if<std::vector<std::int32_t>>(&value)) return ints->size() * 4;
+    if (const auto* bools = std::get_if<std::vector<bool>>(&value)) return bools->size() * 4;
+    return 0;
+}
+
+NrbfRecord& NrbfRecord::Add(std::string name, NrbfType type, NrbfValue value) {
+    Members.push_back({std::move(name), type, std::move(value)});
+    return *this;
+}
+
+const NrbfMember* NrbfRecord::Find(std::string_view name) const {
+    for (const NrbfMember& member : Members)
+        if (member.Name == name) return &member;
+    return nullptr;
+}
+
+NrbfClassLayout NrbfRecord::Layout() const {
+    NrbfClassLayout layout{ClassName, {}};
+    for (const NrbfMember& member : Members) layout.Members.push_back({member.Name, member.Type});
+    return layout;
+}
+
+std::string NrbfRecord::Check() const {
+    if (ClassName.empty()) return "the record has no class name";
+    std::set<std::string_view> names;
+    for (const NrbfMember& member : Members) {
+        if (member.Name.empty()) return "a member of " + ClassName + " has no name";
+        if (!names.insert(member.Name).second) return "member '" + member.Name + "' appears twice";
+        if (static_cast<std::uint8_t>(member.Type) > static_cast<std::uint8_t>(NrbfType::BooleanArray))
+            return "member '" + member.Name + "' has an unknown type";
+        if (!NrbfHolds(member.Type, member.Value))
+            return "member '" + member.Name + "' of type " + ToString(member.Type) + " holds a value of another type";
+    }
+    return {};
+}
+
+namespace {
+
+struct SameVisitor {
+    const NrbfValue& other;
+
+    bool operator()(float a) const {
+        return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(std::get<float>(other));
+    }
+    bool operator()(double a) const {
+        return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(std::get<double>(other));
+    }
+    bool operator()(const std::vector<float>& a) const {
+        const auto& b = std::get<std::vector<float>>(other);
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (std::bit_cast<std::uint32_t>(a[i]) != std::bit_cast<std::uint32_t>(b[i])) return false;
+        return true;
+    }
+    template <class T> bool operator()(const T& a) const { return a == std::get<T>(other); }
+};
+
+} // namespace
+
+bool SameValue(const NrbfValue& a, const NrbfValue& b) {
+    return a.index() == b.index() && std::visit(SameVisitor{b}, a);
+}
+
+bool operator==(const NrbfMember& a, const NrbfMember& b) {
+    return a.Name == b.Name && a.Type == b.Type && SameValue(a.Value, b.Value);
+}
+
+bool operator==(const NrbfRecord& a, const NrbfRecord& b) {
+    return a.ClassName == b.ClassName && a.Members == b.Members;
+}
+
+} // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+#include "engine/Ref.h"
+#include "hero/input/InputState.h"
+#include "hero/input/LegacyInputTypes.h"
+
+#include <vector>
+
+namespace engine {
+class TypeRegistry;
+}
+
+// Samples the configured axes into the player's button table each frame.
+class InputManager : public engine::Behaviour {
+public:
+    std::vector<InputAxisState> inputs;
+    engine::Ref<InputState> inputState;
+
+    void Update() override;
+
+    static void Reflect(engine::TypeRegistry& registry);
+};
