@@ -37,15 +37,20 @@ Rect Canvas::RootRect() const {
 
 Vector2 Canvas::ScreenToCanvas(Vector2 screen) const {
     const float scale = ScaleFactor();
-    return {screen.x / scale, (ScreenSize().y - screen.y) / scale};
+    return {screen.x / scale, screen.y / scale};
 }
 
 Vector2 Canvas::CanvasToScreen(Vector2 p) const {
     const float scale = ScaleFactor();
-    return {p.x * scale, ScreenSize().y - p.y * scale};
+    return {p.x * scale, p.y * scale};
 }
 
 Rect Canvas::CanvasToScreen(const Rect& r) const {
+    const float scale = ScaleFactor();
+    return {r.x * scale, r.y * scale, r.width * scale, r.height * scale};
+}
+
+Rect Canvas::CanvasToPixels(const Rect& r) const {
     const float scale = ScaleFactor();
     return {r.x * scale, ScreenSize().y - r.yMax() * scale, r.width * scale, r.height * scale};
 }

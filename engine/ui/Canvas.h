@@ -31,9 +31,13 @@ public:
     // The area of a screen-space canvas in canvas units, from (0, 0).
     Rect RootRect() const;
 
+    // Screen points are pixels from the bottom-left corner, as the cameras and the input layer
+    // give them.
     Vector2 ScreenToCanvas(Vector2 screen) const;
     Vector2 CanvasToScreen(Vector2 canvasPoint) const;
-    Rect CanvasToScreen(const Rect& canvasRect) const; // y flipped: the result's y is its top edge
+    Rect CanvasToScreen(const Rect& canvasRect) const;
+    // To the renderer's target pixels, y down: the result's (x, y) is its top-left corner.
+    Rect CanvasToPixels(const Rect& canvasRect) const;
     // For world-space canvases: canvas units to world units.
     Vector2 CanvasToWorld(Vector2 canvasPoint) const;
 };

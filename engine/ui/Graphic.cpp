@@ -8,7 +8,7 @@ namespace engine {
 
 Rect UiDrawState::ToOutput(const Rect& r) const {
     if (!canvas) return r;
-    if (canvas->IsScreenSpace()) return canvas->CanvasToScreen(r);
+    if (canvas->IsScreenSpace()) return canvas->CanvasToPixels(r);
     return Rect::MinMax(canvas->CanvasToWorld(r.min()), canvas->CanvasToWorld(r.max()));
 }
 

@@ -8,7 +8,7 @@ namespace engine {
 class GameObject;
 
 // One pointer (a finger or the mouse) as the event system tracks it. Positions are screen pixels
-// with y down.
+// from the bottom-left corner, as the input layer reports touches.
 struct PointerEventData {
     int pointerId = 0;
     Vector2 position;

@@ -47,7 +47,8 @@ public:
     // The scale from this object's frame to the canvas, through every ancestor's scale.
     Vector2 CanvasScale() const;
 
-    // Screen pixels (y down) to the object's frame relative to its pivot, and its rect on screen.
+    // Screen pixels (from the bottom left) to the object's frame relative to its pivot, and its
+    // rect on screen.
     Vector2 ScreenToLocal(Vector2 screen) const;
     bool ContainsScreenPoint(Vector2 screen) const;
     Rect ScreenRect() const;

@@ -13,8 +13,8 @@ namespace engine {
 class Asset;
 class Canvas;
 
-// One thing to draw. Screen-space lists are in pixels with y down (`rect.x, rect.y` the top-left
-// corner); world-space lists in world units with y up (`rect.x, rect.y` the lower-left corner).
+// One thing to draw. Screen-space lists are in target pixels with y down (`rect.x, rect.y` the
+// top-left corner), as SDL draws; world-space lists in world units with y up (`rect.x, rect.y` the lower-left corner).
 struct UiDrawCommand {
     enum class Kind { Rect, Text };
     Kind kind = Kind::Rect;

@@ -56,8 +56,8 @@ TEST(ControlsTest, JoystickDragAndHeldButtonWithTwoFingers) {
     EXPECT_FLOAT_EQ(stick->Horizontal(), 0.0f);
     world.events().PointerDown(2, jumpAt);
     EXPECT_TRUE(jump->isHeld());
-    // Half the radius right and a quarter up (screen y is down). Small moves count at once.
-    world.events().PointerMove(1, centre + Vector2{50 * scale, -25 * scale});
+    // Half the radius right and a quarter up. Small moves count at once.
+    world.events().PointerMove(1, centre + Vector2{50 * scale, 25 * scale});
     EXPECT_NEAR(stick->Horizontal(), 0.5f, 1e-4f);
     EXPECT_NEAR(stick->Vertical(), 0.25f, 1e-4f);
     EXPECT_NEAR(parts.handle->anchoredPosition.x, 50.0f, 1e-3f);

@@ -52,7 +52,7 @@ TEST(LayoutTest, AnchoredRectsFollowTheScreenAtTwoResolutions) {
         const float scale = world.canvas->ScaleFactor();
         const Rect s = corner.ScreenRect();
         EXPECT_NEAR(s.x + s.width, c.screen.x - 20 * scale, 0.05f);
-        EXPECT_NEAR(s.y, 2 * scale, 0.05f);
+        EXPECT_NEAR(s.y + s.height, c.screen.y - 2 * scale, 0.05f);
     }
 }
 

@@ -80,10 +80,11 @@ TEST_F(MenuScene, ScreenshotShowsPanelButtonsColouredTextSliderAndJoystick) {
     std::filesystem::create_directories(dir);
     EXPECT_EQ(IMG_SavePNG(surface, (dir / "sample-menu.png").string().c_str()), 0);
 
-    auto at = [&](engine::Vector2 p) { return Pixel(surface, static_cast<int>(p.x), static_cast<int>(p.y)) & 0xFFFFFF; };
+    // Screen points count from the bottom left, pixels from the top left.
+    auto at = [&](engine::Vector2 p) { return Pixel(surface, static_cast<int>(p.x), h - 1 - static_cast<int>(p.y)) & 0xFFFFFF; };
     auto inside = [&](const char* name, engine::Vector2 offset = {}) { return at(Centre(Rect(name)) + offset); };
     EXPECT_EQ(at({5, 5}), 0x1d2433u);                            // background
-    EXPECT_EQ(inside("Panel", {-400, -300}), 0x2e3a55u);         // panel corner area, screen y down
+    EXPECT_EQ(inside("Panel", {-400, -300}), 0x2e3a55u);         // near the panel's corner
     EXPECT_EQ(inside("PlayButton", {-190, 0}), 0x3d7be0u);       // button left of its label
     EXPECT_NE(inside("OptionsButton", {-190, 0}), 0x3d7be0u);    // the disabled look
     EXPECT_EQ(inside("Fill", {-100, 0}), 0xffc000u);             // slider fill
@@ -99,7 +100,7 @@ TEST_F(MenuScene, ScreenshotShowsPanelButtonsColouredTextSliderAndJoystick) {
             const Uint32 p = Pixel(surface, x, y) & 0xFFFFFF;
             colours.insert(p);
             const int r = static_cast<int>(p >> 16), g = static_cast<int>(p >> 8 & 0xFF), b = static_cast<int>(p & 0xFF);
-            const bool inTitle = title.Contains({static_cast<float>(x), static_cast<float>(y)});
+            const bool inTitle = title.Contains({static_cast<float>(x), static_cast<float>(h - 1 - y)});
             if (r > 200 && g > 130 && g < 220 && b < 90) orange += inTitle ? 1 : 0;
             if (r > 230 && g > 230 && b > 230 && inTitle) ++white;
         }

@@ -97,7 +97,7 @@ TEST(DrawListTest, GroupsFadeAndTintAndWorldCanvasesDrawInWorldUnits) {
     ASSERT_EQ(world.ui.drawLists().size(), 1u);
     const auto& panelCommand = world.ui.drawLists()[0].commands.at(0);
     EXPECT_NEAR(panelCommand.color.a, 0.4f, 1e-5f);
-    // Screen rect: top-left corner in pixels, y down.
+    // Drawn in target pixels: the top-left corner, y down.
     EXPECT_NEAR(panelCommand.rect.x, 910.0f, 0.01f);
     EXPECT_NEAR(panelCommand.rect.y, 490.0f, 0.01f);
     group->alpha = 0.0f;

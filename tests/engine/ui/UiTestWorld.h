@@ -50,7 +50,7 @@ struct UiWorld {
         image->color = color;
         return *image;
     }
-    // Screen pixels (y down) of a canvas point, for pointer input.
+    // Screen pixels of a canvas point, for pointer input.
     engine::Vector2 Screen(engine::Vector2 canvasPoint) const { return canvas->CanvasToScreen(canvasPoint); }
     engine::Vector2 ScreenCentre(const engine::RectTransform& rect) const { return Screen(rect.CanvasRect().center()); }
     engine::EventSystem& events() { return ui.eventSystem(); }
