@@ -80,13 +80,34 @@ void UiModule::ForgetRenderer() {
     _rasteriserTarget = nullptr;
 }
 
-void UiModule::DrawOverlay(SDL_Renderer* renderer, const std::function<Vector2(Vector2)>& worldToPixel) {
-    if (!renderer) return;
+UiRasteriser& UiModule::RasteriserFor(SDL_Renderer* renderer) {
     if (!_rasteriser || _rasteriserTarget != renderer) {
         _rasteriser = std::make_unique<UiRasteriser>(renderer, _fonts);
         _rasteriserTarget = renderer;
     }
-    _rasteriser->Draw(_drawLists, worldToPixel);
+    _rasteriser->spriteSurface = spriteSurface;
+    return *_rasteriser;
+}
+
+void UiModule::DrawOverlay(SDL_Renderer* renderer, const std::function<Vector2(Vector2)>& worldToPixel) {
+    if (!renderer) return;
+    RasteriserFor(renderer).Draw(_drawLists, worldToPixel);
+}
+
+void UiModule::DrawWorld(SDL_Renderer* renderer, const std::function<Vector2(Vector2)>& worldToPixel) {
+    if (!renderer) return;
+    UiRasteriser& rasteriser = RasteriserFor(renderer);
+    for (const UiDrawList& list : _drawLists) {
+        if (list.worldSpace) rasteriser.Draw(list, worldToPixel);
+    }
+}
+
+void UiModule::DrawScreen(SDL_Renderer* renderer) {
+    if (!renderer) return;
+    UiRasteriser& rasteriser = RasteriserFor(renderer);
+    for (const UiDrawList& list : _drawLists) {
+        if (!list.worldSpace) rasteriser.Draw(list);
+    }
 }
 
 UiModule* UiModule::Of(Runtime& runtime) { return runtime.GetModule<UiModule>(); }

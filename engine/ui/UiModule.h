@@ -12,6 +12,7 @@
 #include <vector>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -48,8 +49,13 @@ public:
     const std::vector<UiDrawList>& BuildDrawLists();
     const std::vector<UiDrawList>& drawLists() const { return _drawLists; }
     // Draws the lists over whatever the renderer holds: world-space canvases through
-    // `worldToPixel` (when given), then the screen-space ones on top.
+    // `worldToPixel` (when given), then the screen-space ones on top. A renderer with cameras
+    // calls DrawWorld in each camera's pass and DrawScreen once after them.
     void DrawOverlay(SDL_Renderer* renderer, const std::function<Vector2(Vector2)>& worldToPixel = {});
+    void DrawWorld(SDL_Renderer* renderer, const std::function<Vector2(Vector2)>& worldToPixel);
+    void DrawScreen(SDL_Renderer* renderer);
+    // How sprite assets are drawn (set by the renderer that knows them).
+    std::function<SDL_Surface*(const Asset*, float uv[4])> spriteSurface;
     // Drops the textures made for that renderer; call it before destroying the renderer.
     void ForgetRenderer();
     UiRasteriser* rasteriser() const { return _rasteriser.get(); }
@@ -66,6 +72,7 @@ private:
     std::vector<UiDrawList> _drawLists;
     std::unique_ptr<UiRasteriser> _rasteriser;
     SDL_Renderer* _rasteriserTarget = nullptr;
+    UiRasteriser& RasteriserFor(SDL_Renderer* renderer);
 };
 
 } // namespace engine

@@ -35,6 +35,17 @@ UiRasteriser::UiRasteriser(SDL_Renderer* renderer, FontCache& fonts) : _renderer
 UiRasteriser::~UiRasteriser() {
     for (auto& [key, entry] : _pixels) SDL_DestroyTexture(entry.texture);
     for (auto& [key, entry] : _texts) SDL_DestroyTexture(entry.texture);
+    for (auto& [key, texture] : _surfaces) SDL_DestroyTexture(texture);
+}
+
+SDL_Texture* UiRasteriser::SurfaceTexture(SDL_Surface* surface) {
+    if (!surface) return nullptr;
+    SDL_Texture*& texture = _surfaces[surface];
+    if (!texture) {
+        texture = SDL_CreateTextureFromSurface(_renderer, surface);
+        if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+    return texture;
 }
 
 SDL_Texture* UiRasteriser::PixelsTexture(const std::shared_ptr<const PixelImage>& pixels) {
@@ -157,7 +168,7 @@ void UiRasteriser::DrawCommand(const UiDrawCommand& command, const Rect& rect) {
         return;
     }
     float uv[4] = {0, 0, 1, 1};
-    SDL_Texture* sprite = command.sprite && spriteTexture ? spriteTexture(command.sprite, uv) : nullptr;
+    SDL_Texture* sprite = command.sprite && spriteSurface ? SurfaceTexture(spriteSurface(command.sprite, uv)) : nullptr;
     Fill(rect, sprite, uv, command.color, command);
 }
 

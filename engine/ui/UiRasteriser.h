@@ -11,6 +11,7 @@
 #include <vector>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
@@ -32,8 +33,9 @@ public:
     void Draw(const std::vector<UiDrawList>& lists, const std::function<Vector2(Vector2)>& worldToPixel = {});
     void Draw(const UiDrawList& list, const std::function<Vector2(Vector2)>& worldToPixel = {});
 
-    // The picture of a sprite asset, when the renderer knows sprites; null draws a tinted box.
-    std::function<SDL_Texture*(const Asset*, float uv[4])> spriteTexture;
+    // The picture of a sprite asset and the part of it to show (u0, v0, u1, v1 from the top
+    // left), when the renderer knows sprites; null draws a tinted box of the rectangle.
+    std::function<SDL_Surface*(const Asset*, float uv[4])> spriteSurface;
 
 private:
     void DrawCommand(const UiDrawCommand& command, const Rect& rect);
@@ -41,6 +43,7 @@ private:
     void Blit(const Rect& dst, SDL_Texture* texture, const float uv[4], const Rect& whole, Color color);
     SDL_Texture* PixelsTexture(const std::shared_ptr<const PixelImage>& pixels);
     SDL_Texture* TextTexture(const UiDrawCommand& command, float& aspectWidth);
+    SDL_Texture* SurfaceTexture(SDL_Surface* surface);
 
     SDL_Renderer* _renderer;
     FontCache& _fonts;
@@ -50,6 +53,7 @@ private:
         int width = 0, height = 0;
     };
     std::map<const PixelImage*, PixelsEntry> _pixels;
+    std::map<const SDL_Surface*, SDL_Texture*> _surfaces;
     struct TextEntry {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
