@@ -75,38 +75,25 @@ UiModule::UiModule(Runtime& runtime) : _runtime(runtime), _events(*this) {}
 
 UiModule::~UiModule() = default;
 
-void UiModule::ForgetRenderer() {
-    _rasteriser.reset();
-    _rasteriserTarget = nullptr;
-}
-
-UiRasteriser& UiModule::RasteriserFor(SDL_Renderer* renderer) {
-    if (!_rasteriser || _rasteriserTarget != renderer) {
-        _rasteriser = std::make_unique<UiRasteriser>(renderer, _fonts);
-        _rasteriserTarget = renderer;
-    }
+UiRasteriser& UiModule::Rasteriser() {
+    if (!_rasteriser) _rasteriser = std::make_unique<UiRasteriser>(_fonts);
     _rasteriser->spriteSurface = spriteSurface;
     return *_rasteriser;
 }
 
 void UiModule::DrawOverlay(SDL_Renderer* renderer, const std::function<Vector2(Vector2)>& worldToPixel) {
-    if (!renderer) return;
-    RasteriserFor(renderer).Draw(_drawLists, worldToPixel);
+    Rasteriser().Draw(renderer, _drawLists, worldToPixel);
 }
 
 void UiModule::DrawWorld(SDL_Renderer* renderer, const std::function<Vector2(Vector2)>& worldToPixel) {
-    if (!renderer) return;
-    UiRasteriser& rasteriser = RasteriserFor(renderer);
     for (const UiDrawList& list : _drawLists) {
-        if (list.worldSpace) rasteriser.Draw(list, worldToPixel);
+        if (list.worldSpace) Rasteriser().Draw(renderer, list, worldToPixel);
     }
 }
 
 void UiModule::DrawScreen(SDL_Renderer* renderer) {
-    if (!renderer) return;
-    UiRasteriser& rasteriser = RasteriserFor(renderer);
     for (const UiDrawList& list : _drawLists) {
-        if (!list.worldSpace) rasteriser.Draw(list);
+        if (!list.worldSpace) Rasteriser().Draw(renderer, list);
     }
 }
 

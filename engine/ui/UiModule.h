@@ -56,9 +56,6 @@ public:
     void DrawScreen(SDL_Renderer* renderer);
     // How sprite assets are drawn (set by the renderer that knows them).
     std::function<SDL_Surface*(const Asset*, float uv[4])> spriteSurface;
-    // Drops the textures made for that renderer; call it before destroying the renderer.
-    void ForgetRenderer();
-    UiRasteriser* rasteriser() const { return _rasteriser.get(); }
 
     // Built after LateUpdate, before any renderer draws.
     void UpdateCamera(Runtime& runtime) override;
@@ -71,8 +68,7 @@ private:
     Vector2 _screenSize;
     std::vector<UiDrawList> _drawLists;
     std::unique_ptr<UiRasteriser> _rasteriser;
-    SDL_Renderer* _rasteriserTarget = nullptr;
-    UiRasteriser& RasteriserFor(SDL_Renderer* renderer);
+    UiRasteriser& Rasteriser();
 };
 
 } // namespace engine

@@ -30,17 +30,19 @@ bool EllipseSpan(const Rect& e, float y, float& x0, float& x1) {
 constexpr std::size_t TextCacheLimit = 512;
 } // namespace
 
-UiRasteriser::UiRasteriser(SDL_Renderer* renderer, FontCache& fonts) : _renderer(renderer), _fonts(fonts) {}
-
 UiRasteriser::~UiRasteriser() {
-    for (auto& [key, entry] : _pixels) SDL_DestroyTexture(entry.texture);
-    for (auto& [key, entry] : _texts) SDL_DestroyTexture(entry.texture);
-    for (auto& [key, texture] : _surfaces) SDL_DestroyTexture(texture);
+    for (auto& [key, surface] : _texts) SDL_FreeSurface(surface);
+}
+
+void UiRasteriser::EndDraw() {
+    for (auto& [source, texture] : _frameTextures) SDL_DestroyTexture(texture);
+    _frameTextures.clear();
+    _renderer = nullptr;
 }
 
 SDL_Texture* UiRasteriser::SurfaceTexture(SDL_Surface* surface) {
     if (!surface) return nullptr;
-    SDL_Texture*& texture = _surfaces[surface];
+    SDL_Texture*& texture = _frameTextures[surface];
     if (!texture) {
         texture = SDL_CreateTextureFromSurface(_renderer, surface);
         if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -53,49 +55,31 @@ SDL_Texture* UiRasteriser::PixelsTexture(const std::shared_ptr<const PixelImage>
         pixels->rgba.size() < static_cast<std::size_t>(pixels->width) * static_cast<std::size_t>(pixels->height) * 4) {
         return nullptr;
     }
-    PixelsEntry& entry = _pixels[pixels.get()];
-    if (entry.texture && (entry.width != pixels->width || entry.height != pixels->height)) {
-        SDL_DestroyTexture(entry.texture);
-        entry = {};
+    SDL_Texture*& texture = _frameTextures[pixels.get()];
+    if (!texture) {
+        texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, pixels->width,
+                                    pixels->height);
+        if (!texture) return nullptr;
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_UpdateTexture(texture, nullptr, pixels->rgba.data(), pixels->width * 4);
     }
-    if (!entry.texture) {
-        entry.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, pixels->width,
-                                          pixels->height);
-        entry.width = pixels->width;
-        entry.height = pixels->height;
-        entry.version = pixels->version + 1; // forces the first upload
-        if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-    }
-    if (entry.texture && entry.version != pixels->version) {
-        SDL_UpdateTexture(entry.texture, nullptr, pixels->rgba.data(), pixels->width * 4);
-        entry.version = pixels->version;
-    }
-    return entry.texture;
+    return texture;
 }
 
-SDL_Texture* UiRasteriser::TextTexture(const UiDrawCommand& command, float& width) {
+SDL_Surface* UiRasteriser::TextSurface(const UiDrawCommand& command) {
     auto key = std::make_tuple(command.fontPath, command.pixelSize, command.text);
-    auto found = _texts.find(key);
-    if (found == _texts.end()) {
-        if (_texts.size() >= TextCacheLimit) {
-            for (auto& [k, entry] : _texts) SDL_DestroyTexture(entry.texture);
-            _texts.clear();
-        }
-        TextEntry entry;
-        if (TTF_Font* font = _fonts.Get(command.fontPath, command.pixelSize)) {
-            // Rendered white; the run's colour is applied as a modulation.
-            if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, command.text.c_str(), SDL_Color{255, 255, 255, 255})) {
-                entry.texture = SDL_CreateTextureFromSurface(_renderer, surface);
-                entry.width = surface->w;
-                entry.height = surface->h;
-                SDL_FreeSurface(surface);
-                if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-            }
-        }
-        found = _texts.emplace(key, entry).first;
+    if (auto found = _texts.find(key); found != _texts.end()) return found->second;
+    if (_texts.size() >= TextCacheLimit) {
+        for (auto& [k, surface] : _texts) SDL_FreeSurface(surface);
+        _texts.clear();
     }
-    width = static_cast<float>(found->second.width);
-    return found->second.texture;
+    SDL_Surface* surface = nullptr;
+    if (TTF_Font* font = _fonts.Get(command.fontPath, command.pixelSize)) {
+        // Rendered white; the run's colour is applied as a modulation.
+        surface = TTF_RenderUTF8_Blended(font, command.text.c_str(), SDL_Color{255, 255, 255, 255});
+    }
+    _texts.emplace(key, surface);
+    return surface;
 }
 
 void UiRasteriser::Blit(const Rect& dst, SDL_Texture* texture, const float uv[4], const Rect& whole, Color color) {
@@ -157,8 +141,7 @@ void UiRasteriser::Fill(const Rect& rect, SDL_Texture* texture, const float uv[4
 void UiRasteriser::DrawCommand(const UiDrawCommand& command, const Rect& rect) {
     const float full[4] = {0, 0, 1, 1};
     if (command.kind == UiDrawCommand::Kind::Text) {
-        float width = 0.0f;
-        SDL_Texture* texture = TextTexture(command, width);
+        SDL_Texture* texture = SurfaceTexture(TextSurface(command));
         if (!texture) return;
         Fill(rect, texture, full, command.color, command);
         return;
@@ -172,7 +155,7 @@ void UiRasteriser::DrawCommand(const UiDrawCommand& command, const Rect& rect) {
     Fill(rect, sprite, uv, command.color, command);
 }
 
-void UiRasteriser::Draw(const UiDrawList& list, const std::function<Vector2(Vector2)>& worldToPixel) {
+void UiRasteriser::DrawList(const UiDrawList& list, const std::function<Vector2(Vector2)>& worldToPixel) {
     if (list.worldSpace && !worldToPixel) return;
     for (const UiDrawCommand& command : list.commands) {
         if (!list.worldSpace) {
@@ -191,8 +174,19 @@ void UiRasteriser::Draw(const UiDrawList& list, const std::function<Vector2(Vect
     }
 }
 
-void UiRasteriser::Draw(const std::vector<UiDrawList>& lists, const std::function<Vector2(Vector2)>& worldToPixel) {
-    for (const UiDrawList& list : lists) Draw(list, worldToPixel);
+void UiRasteriser::Draw(SDL_Renderer* renderer, const UiDrawList& list, const std::function<Vector2(Vector2)>& worldToPixel) {
+    if (!renderer) return;
+    _renderer = renderer;
+    DrawList(list, worldToPixel);
+    EndDraw();
+}
+
+void UiRasteriser::Draw(SDL_Renderer* renderer, const std::vector<UiDrawList>& lists,
+                        const std::function<Vector2(Vector2)>& worldToPixel) {
+    if (!renderer) return;
+    _renderer = renderer;
+    for (const UiDrawList& list : lists) DrawList(list, worldToPixel);
+    EndDraw();
 }
 
 } // namespace engine

@@ -75,6 +75,5 @@ TEST(RasteriserTest, CircleHoleClipsVideoPicturesSpritesAndWorldCanvases) {
     EXPECT_EQ(target.At(960, 540), 0xff00ffu);        // the world bar around its centre
     EXPECT_EQ(target.At(960 + 90, 540 - 40), 0xff00ffu);
     EXPECT_EQ(target.At(960 + 110, 540), 0x000000u);  // beyond the bar, still in the hole
-    world.ui.ForgetRenderer();
     SDL_FreeSurface(spritePixels);
 }

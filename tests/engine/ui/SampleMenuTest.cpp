@@ -108,7 +108,6 @@ TEST_F(MenuScene, ScreenshotShowsPanelButtonsColouredTextSliderAndJoystick) {
     EXPECT_GT(orange, 50);
     EXPECT_GT(white, 50);
     EXPECT_GT(colours.size(), 20u); // anti-aliased text and several fills, not a flat picture
-    ui.ForgetRenderer();
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
 }
