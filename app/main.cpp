@@ -4,9 +4,12 @@
 #include "engine/Transform.h"
 #include "engine/input/InputRecording.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/RenderModule.h"
 #include "interface/GameTypes.h"
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -60,11 +63,6 @@ int main(int argc, char** argv) {
         if (command.scene.empty()) command.scene = recording.scene;
     }
 
-    if (!command.headless) {
-        std::printf("This build has no window yet: running headless.\n");
-        command.headless = true;
-    }
-
     engine::RuntimeOptions options;
     options.contentRoot = command.contentDir.empty() ? PLATFORMER_CONTENT_DIR : command.contentDir;
     options.headless = command.headless;
@@ -105,9 +103,36 @@ int main(int argc, char** argv) {
     }
     if (!command.record.empty() && input) input->StartRecording(scenePath, runtime.options().seed);
 
-    int frames = command.frames >= 0 ? command.frames : kHeadlessDefaultFrames;
+    auto* render = runtime.GetModule<engine::RenderModule>();
+    if (!command.headless && (!render || render->headless())) {
+        std::fprintf(stderr, "platformer: cannot open a window (try --headless)\n");
+        return 1;
+    }
+
+    // Headless runs step a fixed 1/60 s for a set number of frames; a window runs on the real
+    // clock until it is closed (or for --frames N when given).
+    int frames = command.frames >= 0 ? command.frames : (command.headless ? kHeadlessDefaultFrames : -1);
     int ran = 0;
-    for (; ran < frames && !runtime.quitRequested(); ++ran) runtime.Frame(kHeadlessFrameDelta);
+    auto last = std::chrono::steady_clock::now();
+    for (; (frames < 0 || ran < frames) && !runtime.quitRequested(); ++ran) {
+        float delta = kHeadlessFrameDelta;
+        if (!command.headless) {
+            // At most one frame per display refresh even where the driver has no vertical sync.
+            std::this_thread::sleep_until(last + std::chrono::microseconds(16667));
+            auto now = std::chrono::steady_clock::now();
+            delta = std::chrono::duration<float>(now - last).count();
+            last = now;
+        }
+        runtime.Frame(delta);
+    }
+    // The picture of the world as the last frame left it.
+    if (render && !command.screenshot.empty()) {
+        std::string shotError = render->SaveScreenshot(command.screenshot);
+        if (!shotError.empty()) {
+            std::fprintf(stderr, "platformer: %s\n", shotError.c_str());
+            return 1;
+        }
+    }
     runtime.Quit();
     if (!command.record.empty() && input) {
         if (!input->StopRecording().Save(command.record, error)) {
@@ -115,7 +140,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    std::printf("headless run: scene '%s', %d frames, %zu objects\n", runtime.scenes.active().name().c_str(), ran,
-                CountObjects(runtime));
+    std::printf("%s run: scene '%s', %d frames, %zu objects\n", command.headless ? "headless" : "windowed",
+                runtime.scenes.active().name().c_str(), ran, CountObjects(runtime));
     return 0;
 }

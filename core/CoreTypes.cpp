@@ -1,7 +1,8 @@
 #include "core/CoreTypes.h"
 
 #include "core/PoolAndAudioTypes.h"
-
+#include "core/camera/CameraEffectTypes.h"
+#include "core/data/HeroTuningTypes.h"
 #include "core/events/CollectibleGameEvent.h"
 #include "core/events/GameBoolEvent.h"
 #include "core/events/GameEvent.h"
@@ -75,5 +76,7 @@ void RegisterCoreTypes(engine::TypeRegistry& registry) {
     RegisterValues(registry);
     RegisterEvents(registry);
     RegisterFramework(registry);
+    RegisterHeroTuningTypes(registry);
+    RegisterCameraEffectTypes(registry);
     RegisterCorePoolAndAudioTypes(registry);
 }

@@ -1,8 +1,11 @@
 #include "engine/EngineModules.h"
 
 #include "engine/Runtime.h"
+#include "engine/animation/AnimationModule.h"
 #include "engine/audio/AudioModule.h"
+#include "engine/camera/CameraBrain.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/RenderModule.h"
 #include "engine/tween/TweenModule.h"
 #include "engine/ui/UiModule.h"
 #include "engine/video/FakeVideoBackend.h"
@@ -12,6 +15,9 @@
 namespace engine {
 
 void AddEngineModules(Runtime& runtime) {
+    runtime.AddModule(std::make_unique<AnimationModule>(runtime));
+    runtime.AddModule(std::make_unique<CameraBrain>());
+    runtime.AddModule(std::make_unique<RenderModule>(runtime, runtime.options().headless));
     AddInputModule(runtime);
     runtime.AddModule(std::make_unique<AudioModule>(runtime));
     runtime.AddModule(std::make_unique<TweenModule>());

@@ -2,9 +2,11 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Prefab.h"
+#include "engine/animation/AnimationTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/input/InputTypes.h"
 #include "engine/reflection/TypeBuilder.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "engine/video/VideoModule.h"
 
@@ -32,6 +34,8 @@ void RegisterObjectModel(TypeRegistry& registry) {
 
 void RegisterEngineTypes(TypeRegistry& registry) {
     RegisterObjectModel(registry);
+    RegisterRenderTypes(registry);
+    RegisterAnimationTypes(registry);
     RegisterInputTypes(registry);
     RegisterAudioTypes(registry);
     RegisterUiTypes(registry);

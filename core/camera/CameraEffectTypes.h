@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+class TypeRegistry;
+}
+
+// The camera effects in the reflection table.
+void RegisterCameraEffectTypes(engine::TypeRegistry& registry);

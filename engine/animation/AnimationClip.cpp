@@ -1,0 +1,183 @@
+#include "engine/animation/AnimationClip.h"
+
+#include "engine/AssetRegistry.h"
+#include "engine/reflection/TypeRegistry.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteSheet.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+
+namespace engine {
+
+float AnimationClip::length() const {
+    float total = 0.0f;
+    for (const Frame& f : frames) total += f.duration;
+    return std::max(total, _explicitLength);
+}
+
+Sprite* AnimationClip::SpriteAt(float time) const {
+    if (frames.empty()) return nullptr;
+    float at = 0.0f;
+    for (const Frame& f : frames) {
+        at += f.duration;
+        if (time < at) return f.sprite;
+    }
+    return frames.back().sprite;
+}
+
+namespace {
+bool ReadArgument(const nlohmann::json& arg, Value& out) {
+    if (arg.is_boolean())
+        out = Value(arg.get<bool>());
+    else if (arg.is_number_integer())
+        out = Value(arg.get<int>());
+    else if (arg.is_number())
+        out = Value(arg.get<float>());
+    else if (arg.is_string())
+        out = Value(arg.get<std::string>());
+    else
+        return false;
+    return true;
+}
+} // namespace
+
+std::unique_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& document, AssetRegistry& assets,
+                                                       const std::string& where, std::string& error) {
+    auto fail = [&](const std::string& path, const std::string& what) {
+        error = where + ": " + path + ": " + what;
+        return nullptr;
+    };
+    if (!document.is_object()) return fail("/", "a clip is an object");
+    auto clip = std::make_unique<AnimationClip>();
+    for (const auto& [key, value] : document.items()) {
+        if (key != "frameRate" && key != "loop" && key != "sheet" && key != "frames" && key != "events" &&
+            key != "length" && key != "tag") {
+            return fail("/" + key, "unknown key");
+        }
+    }
+    if (document.contains("frameRate")) {
+        if (!document["frameRate"].is_number() || !(document["frameRate"].get<float>() > 0.0f)) {
+            return fail("/frameRate", "expected a number above 0");
+        }
+        clip->frameRate = document["frameRate"].get<float>();
+    }
+    if (document.contains("loop")) {
+        if (!document["loop"].is_boolean()) return fail("/loop", "expected true or false");
+        clip->loop = document["loop"].get<bool>();
+    }
+    if (document.contains("length")) {
+        if (!document["length"].is_number()) return fail("/length", "expected a number");
+        clip->_explicitLength = document["length"].get<float>();
+    }
+    std::string sheet;
+    if (document.contains("sheet")) {
+        if (!document["sheet"].is_string()) return fail("/sheet", "expected a sprite sheet path");
+        sheet = document["sheet"].get<std::string>();
+    }
+    nlohmann::json frames = document.value("frames", nlohmann::json::array());
+    if (document.contains("tag")) {
+        // The frames of one tag of the sheet, each for its own duration when the sheet gives one.
+        if (sheet.empty() || !document["tag"].is_string() || document.contains("frames")) {
+            return fail("/tag", "a tag names frames of the clip's \"sheet\", in place of \"frames\"");
+        }
+        std::string sheetError;
+        auto* source = dynamic_cast<SpriteSheet*>(assets.Load(sheet, assets.types().Of<SpriteSheet>(), sheetError));
+        if (!source) return fail("/sheet", sheetError);
+        const SpriteSheet::Tag* tag = source->FindTag(document["tag"].get<std::string>());
+        if (!tag)
+            return fail("/tag", "sprite sheet '" + sheet + "' has no tag '" + document["tag"].get<std::string>() + "'");
+        for (int i = tag->from; i <= tag->to; ++i) {
+            const SpriteSheet::Frame& frame = source->frames()[static_cast<std::size_t>(i)];
+            nlohmann::json entry{{"sprite", frame.name}};
+            if (frame.durationMs > 0) entry["duration"] = frame.durationMs / 1000.0f;
+            frames.push_back(entry);
+        }
+    }
+    if (!frames.is_array()) return fail("/frames", "expected an array");
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        std::string path = "/frames/" + std::to_string(i);
+        const nlohmann::json& entry = frames[i];
+        std::string name;
+        float duration = 1.0f / clip->frameRate;
+        if (entry.is_string()) {
+            name = entry.get<std::string>();
+        } else if (entry.is_object() && entry.contains("sprite") && entry["sprite"].is_string()) {
+            name = entry["sprite"].get<std::string>();
+            if (entry.contains("duration")) {
+                if (!entry["duration"].is_number()) return fail(path + "/duration", "expected seconds");
+                duration = entry["duration"].get<float>();
+            }
+        } else {
+            return fail(path, "expected a frame name or {\"sprite\", \"duration\"}");
+        }
+        std::string spritePath = sheet.empty() ? name : sheet + "#" + name;
+        std::string loadError;
+        auto* sprite = dynamic_cast<Sprite*>(assets.Load(spritePath, assets.types().Of<Sprite>(), loadError));
+        if (!sprite) return fail(path, loadError);
+        clip->frames.push_back({sprite, duration});
+    }
+    const nlohmann::json events = document.value("events", nlohmann::json::array());
+    if (!events.is_array()) return fail("/events", "expected an array");
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        std::string path = "/events/" + std::to_string(i);
+        const nlohmann::json& entry = events[i];
+        if (!entry.is_object() || !entry.contains("function") || !entry["function"].is_string()) {
+            return fail(path, "expected {\"function\": name, \"time\" or \"frame\", \"arg\"}");
+        }
+        AnimationEvent event;
+        event.functionName = entry["function"].get<std::string>();
+        if (entry.contains("time")) {
+            if (!entry["time"].is_number()) return fail(path + "/time", "expected seconds");
+            event.time = entry["time"].get<float>();
+        } else if (entry.contains("frame")) {
+            if (!entry["frame"].is_number_integer()) return fail(path + "/frame", "expected a frame index");
+            int frame = entry["frame"].get<int>();
+            if (frame < 0 || frame > static_cast<int>(clip->frames.size()))
+                return fail(path + "/frame", "no such frame");
+            for (int f = 0; f < frame; ++f) event.time += clip->frames[static_cast<std::size_t>(f)].duration;
+        }
+        if (entry.contains("arg") && !ReadArgument(entry["arg"], event.argument)) {
+            return fail(path + "/arg", "expected a number, text or true/false");
+        }
+        clip->events.push_back(std::move(event));
+    }
+    std::stable_sort(clip->events.begin(), clip->events.end(),
+                     [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+    return clip;
+}
+
+void RegisterClipLoader(AssetRegistry& assets) {
+    AssetRegistry* registry = &assets;
+    assets.RegisterLoader(".anim.json",
+                          [registry](const std::filesystem::path& file, const std::string&,
+                                     std::string& error) -> std::unique_ptr<Asset> {
+                              std::string relative = file.lexically_relative(registry->contentRoot()).generic_string();
+                              std::ifstream in(file);
+                              if (!in) {
+                                  error = "animation clip '" + relative + "' not found";
+                                  return nullptr;
+                              }
+                              nlohmann::json document;
+                              try {
+                                  document = nlohmann::json::parse(in);
+                              } catch (const nlohmann::json::parse_error& e) {
+                                  error = relative + ": /: malformed JSON: " + e.what();
+                                  return nullptr;
+                              }
+                              std::unique_ptr<AnimationClip> clip;
+                              try {
+                                  clip = AnimationClip::FromJson(document, *registry, relative, error);
+                              } catch (const nlohmann::json::exception& e) {
+                                  error = relative + ": " + e.what();
+                              }
+                              if (!clip) return nullptr;
+                              clip->SetName(file.stem().stem().string());
+                              clip->SetType(registry->types().Of<AnimationClip>());
+                              return clip;
+                          });
+}
+
+} // namespace engine

@@ -1,0 +1,67 @@
+#include "engine/camera/FollowCamera.h"
+
+#include "engine/Runtime.h"
+#include "engine/Transform.h"
+#include "engine/camera/CameraBrain.h"
+
+#include <cmath>
+
+namespace engine {
+
+namespace {
+// The share of the remaining distance covered in dt when `time` is the damping time; 4.6 is
+// -ln(0.01), so after `time` seconds one per cent of the distance remains.
+float DampShare(float time, float dt) { return time <= 0.0f ? 1.0f : 1.0f - std::exp(-4.6f * dt / time); }
+
+// Smooth repeatable wobble in -1..1 from a few sines of unrelated rates.
+float Wobble(float t, float phase) {
+    return (std::sin(t * 6.283f + phase) * 0.5f + std::sin(t * 11.17f + phase * 2.3f) * 0.3f +
+            std::sin(t * 23.9f + phase * 0.7f) * 0.2f);
+}
+} // namespace
+
+bool FollowCamera::isLive() const {
+    auto* brain = runtime().GetModule<CameraBrain>();
+    return brain && brain->liveCamera() == this;
+}
+
+Vector3 FollowCamera::noiseOffset() const {
+    if (noiseAmplitude == 0.0f) return {};
+    return {noiseAmplitude * Wobble(_noiseTime, 0.0f), noiseAmplitude * Wobble(_noiseTime, 1.7f), 0.0f};
+}
+
+void FollowCamera::SnapToTarget() {
+    Transform* target = follow.Get();
+    if (!target) return;
+    Vector3 goal = target->position() + trackedObjectOffset;
+    transform().SetPosition({goal.x, goal.y, transform().position().z});
+    _placed = true;
+}
+
+void FollowCamera::StepCamera(float dt) {
+    _noiseTime += dt * noiseFrequency;
+    Transform* target = follow.Get();
+    if (!target) return;
+    if (!_placed) {
+        SnapToTarget();
+        return;
+    }
+    Vector3 here = transform().position();
+    Vector3 goal = target->position() + trackedObjectOffset;
+    float x = here.x + (goal.x - here.x) * DampShare(damping.x, dt);
+    float y = here.y + (goal.y - here.y) * DampShare(damping.y, dt);
+    transform().SetPosition({x, y, here.z});
+}
+
+void FollowCamera::OnEnable() {
+    if (auto* brain = runtime().GetModule<CameraBrain>()) {
+        _enableSequence = brain->NextSequence();
+        brain->Register(*this);
+    }
+}
+
+void FollowCamera::OnDisable() {
+    if (auto* brain = runtime().GetModule<CameraBrain>()) brain->Unregister(*this);
+}
+
+} // namespace engine

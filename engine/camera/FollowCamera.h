@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+#include "engine/Ref.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+class Transform;
+
+// A virtual camera: it follows a target with an offset and damping, carries a lens size and a
+// noise shake, and when it is the live one (highest priority; on a tie the one enabled last) the
+// main camera takes its position, size and shake each frame in the camera phase.
+class FollowCamera : public Behaviour {
+public:
+    int priority = 10;
+    Ref<Transform> follow;
+    Vector3 trackedObjectOffset;
+    Vector2 damping{1.0f, 1.0f};   // seconds to all but reach the target on each axis; 0 snaps
+    float orthographicSize = 5.0f; // half the view's height in world units
+    float noiseAmplitude = 0.0f;   // world units of shake; 0 is still
+    float noiseFrequency = 1.0f;   // how fast the shake moves
+
+    void SetPriority(int value) { priority = value; }
+    void SetOrthographicSize(float size) { orthographicSize = size; }
+    void SetNoise(float amplitude, float frequency) {
+        noiseAmplitude = amplitude;
+        noiseFrequency = frequency;
+    }
+    void SetFollow(Transform* target) { follow = target; }
+
+    bool isLive() const;
+    // The shake's current offset (zero while the amplitude is 0).
+    Vector3 noiseOffset() const;
+    // Moves toward the target and on along the noise, by `dt` seconds of game time.
+    void StepCamera(float dt);
+    // Puts the camera on its target at once (the first frame, or a cut).
+    void SnapToTarget();
+
+    std::uint64_t enableSequence() const { return _enableSequence; }
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    float _noiseTime = 0.0f;
+    bool _placed = false;
+    std::uint64_t _enableSequence = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+#include "engine/math/Color.h"
+
+namespace engine {
+
+// A 2-D light: a global one tints everything its camera sees, a point light brightens a disc.
+// Switched on and off through its enabled flag.
+class Light2D : public Behaviour {
+public:
+    enum class LightType { Parametric = 0, Freeform = 1, Sprite = 2, Point = 3, Global = 4 };
+
+    LightType lightType = LightType::Point;
+    Color color = Color::white();
+    float intensity = 1.0f;
+    float pointLightOuterRadius = 1.0f;
+
+    bool isGlobal() const { return lightType == LightType::Global; }
+    void SetIntensity(float value) { intensity = value; }
+    void SetColor(Color value) { color = value; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+} // namespace engine

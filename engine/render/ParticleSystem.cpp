@@ -1,0 +1,98 @@
+#include "engine/render/ParticleSystem.h"
+
+#include "engine/Runtime.h"
+#include "engine/Transform.h"
+#include "engine/math/Mathf.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderContext.h"
+
+#include <cmath>
+
+namespace engine {
+
+void ParticleSystem::Awake() { _random.seed(static_cast<std::uint32_t>(randomSeed)); }
+
+void ParticleSystem::OnEnable() {
+    Renderer::OnEnable();
+    if (playOnAwake) Play();
+}
+
+void ParticleSystem::Play() {
+    _paused = false;
+    if (_playing && _emitting) return;
+    _playing = true;
+    _emitting = true;
+    _time = 0;
+    _emitCarry = 0;
+    Emit(burstCount);
+}
+
+void ParticleSystem::Stop(bool clear) {
+    _emitting = false;
+    _playing = false;
+    if (clear) _particles.clear();
+}
+
+void ParticleSystem::Emit(int count) {
+    Vector3 origin = transform().position();
+    for (int i = 0; i < count && static_cast<int>(_particles.size()) < maxParticles; ++i) {
+        float angle = (90.0f + (Draw01() - 0.5f) * spreadAngle) * Mathf::Deg2Rad;
+        Vector2 dir{std::cos(angle), std::sin(angle)};
+        Particle p;
+        p.position = Vector2{origin.x, origin.y} + dir * (shapeRadius * Draw01());
+        p.velocity = dir * startSpeed;
+        p.lifetime = startLifetime;
+        p.size = startSize;
+        _particles.push_back(p);
+    }
+}
+
+void ParticleSystem::Advance(float dt) {
+    if (_paused || dt <= 0.0f) return;
+    if (_emitting) {
+        _time += dt;
+        _emitCarry += emissionRate * dt;
+        int whole = static_cast<int>(_emitCarry);
+        _emitCarry -= static_cast<float>(whole);
+        Emit(whole);
+        if (_time >= duration) {
+            if (looping)
+                _time -= duration;
+            else
+                _emitting = false;
+        }
+    }
+    Vector2 gravity = runtime().project.gravity * gravityModifier;
+    for (Particle& p : _particles) {
+        p.age += dt;
+        p.velocity += gravity * dt;
+        p.position += p.velocity * dt;
+    }
+    std::erase_if(_particles, [](const Particle& p) { return p.age >= p.lifetime; });
+    // A finished system that emits no more stops playing once its last particle is gone.
+    if (!_emitting && _particles.empty()) _playing = false;
+}
+
+Bounds ParticleSystem::bounds() const {
+    Vector3 at = transform().position();
+    Bounds b = Bounds::Around({at.x, at.y});
+    for (const Particle& p : _particles) {
+        b.Encapsulate(p.position - Vector2{p.size, p.size} * 0.5f);
+        b.Encapsulate(p.position + Vector2{p.size, p.size} * 0.5f);
+    }
+    return b;
+}
+
+void ParticleSystem::Draw(RenderContext& context) const {
+    const Material* mat = sharedMaterial();
+    for (const Particle& p : _particles) {
+        float t = p.lifetime > 0 ? p.age / p.lifetime : 1.0f;
+        Color c = Color::Lerp(startColor, endColor, Mathf::Clamp01(t));
+        float h = p.size * 0.5f;
+        context.DrawSprite({p.position + Vector2{-h, -h}, p.position + Vector2{h, -h}, p.position + Vector2{h, h},
+                            p.position + Vector2{-h, h}},
+                           sprite, c, mat);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,372 @@
+#include "engine/render/RenderModule.h"
+
+#include "engine/Runtime.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light2D.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderContext.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteSheet.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <set>
+
+namespace engine {
+
+namespace {
+constexpr int kMaxWindowWidth = 1280;
+
+void ClearWith(SDL_Renderer* renderer, Color c) {
+    auto ch = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    SDL_SetRenderDrawColor(renderer, ch(c.r), ch(c.g), ch(c.b), ch(c.a));
+}
+} // namespace
+
+RenderModule::RenderModule(Runtime& runtime, bool headless) : _runtime(runtime), _headless(headless) {
+    RegisterSpriteLoaders(runtime.assets);
+    const auto& raw = runtime.project.raw;
+    if (raw.is_object() && raw.contains("sortingLayers") && raw["sortingLayers"].is_array()) {
+        for (const auto& name : raw["sortingLayers"]) {
+            if (name.is_string()) _sortingLayers.push_back(name.get<std::string>());
+        }
+    }
+    if (std::find(_sortingLayers.begin(), _sortingLayers.end(), "Default") == _sortingLayers.end()) {
+        _sortingLayers.insert(_sortingLayers.begin(), "Default");
+    }
+    _defaultMaterial = runtime.assets.Create<Material>("Sprites-Default");
+    _width = std::max(1, static_cast<int>(runtime.project.referenceResolution.x));
+    _height = std::max(1, static_cast<int>(runtime.project.referenceResolution.y));
+    if (!_headless) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            runtime.log.Write(LogLevel::Error, std::string("cannot open a window: ") + SDL_GetError());
+            _headless = true;
+            return;
+        }
+        // Without a display SDL falls back to a driver that shows nothing: that is no window.
+        std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+            runtime.log.Write(LogLevel::Error, "cannot open a window: no display");
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            _headless = true;
+            return;
+        }
+        float scale = std::min(1.0f, static_cast<float>(kMaxWindowWidth) / static_cast<float>(_width));
+        _window =
+            SDL_CreateWindow("platformer", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             static_cast<int>(_width * scale), static_cast<int>(_height * scale), SDL_WINDOW_RESIZABLE);
+        if (_window) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_PRESENTVSYNC);
+        if (!_renderer) {
+            runtime.log.Write(LogLevel::Error, std::string("cannot open a window: ") + SDL_GetError());
+            if (_window) SDL_DestroyWindow(_window);
+            _window = nullptr;
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            _headless = true;
+            return;
+        }
+        // Everything draws at the reference resolution and is scaled to the window.
+        SDL_RenderSetLogicalSize(_renderer, _width, _height);
+    }
+}
+
+RenderModule::~RenderModule() {
+    ReleaseTextures();
+    if (_renderer) SDL_DestroyRenderer(_renderer);
+    if (_surface) SDL_FreeSurface(_surface);
+    if (_window) {
+        SDL_DestroyWindow(_window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+}
+
+void RenderModule::ReleaseTextures() {
+    for (auto& [serial, texture] : _textures) {
+        if (texture) SDL_DestroyTexture(texture);
+    }
+    _textures.clear();
+    for (auto& [owner, texture] : _targets) {
+        if (texture) SDL_DestroyTexture(texture);
+    }
+    _targets.clear();
+}
+
+void RenderModule::EnsureTarget() {
+    if (_renderer) return;
+    _surface = SDL_CreateRGBSurfaceWithFormat(0, _width, _height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (_surface) _renderer = SDL_CreateSoftwareRenderer(_surface);
+    if (!_renderer)
+        _runtime.log.Write(LogLevel::Error, std::string("cannot make the off-screen target: ") + SDL_GetError());
+}
+
+int RenderModule::SortingLayerIndex(const std::string& name) const {
+    auto it = std::find(_sortingLayers.begin(), _sortingLayers.end(), name);
+    if (it == _sortingLayers.end()) it = std::find(_sortingLayers.begin(), _sortingLayers.end(), "Default");
+    return static_cast<int>(it - _sortingLayers.begin());
+}
+
+void RenderModule::Register(Renderer& renderer) {
+    if (std::find(_renderers.begin(), _renderers.end(), &renderer) != _renderers.end()) return;
+    renderer._order = _nextOrder++;
+    _renderers.push_back(&renderer);
+}
+
+void RenderModule::Unregister(Renderer& renderer) {
+    if (renderer._visible) _disabledWhileVisible.push_back(renderer.handle());
+    renderer._visible = false;
+    std::erase(_renderers, &renderer);
+    std::erase(_drawList, &renderer);
+}
+
+void RenderModule::Register(Light2D& light) {
+    if (std::find(_lights.begin(), _lights.end(), &light) == _lights.end()) _lights.push_back(&light);
+}
+
+void RenderModule::Unregister(Light2D& light) { std::erase(_lights, &light); }
+
+void RenderModule::Register(Camera& camera) {
+    if (std::find(_cameras.begin(), _cameras.end(), &camera) == _cameras.end()) _cameras.push_back(&camera);
+}
+
+void RenderModule::Unregister(Camera& camera) { std::erase(_cameras, &camera); }
+
+int RenderModule::AddOverlay(int order, Overlay overlay) {
+    int id = _nextOverlay++;
+    auto at = std::upper_bound(_overlays.begin(), _overlays.end(), order,
+                               [](int o, const OverlayEntry& e) { return o < e.order; });
+    _overlays.insert(at, {id, order, std::move(overlay)});
+    return id;
+}
+
+void RenderModule::RemoveOverlay(int id) {
+    std::erase_if(_overlays, [id](const OverlayEntry& e) { return e.id == id; });
+}
+
+Camera* RenderModule::mainCamera() const {
+    for (Camera* camera : _cameras) {
+        if (camera->CompareTag("MainCamera")) return camera;
+    }
+    return nullptr;
+}
+
+void RenderModule::PollEvents(Runtime& runtime) {
+    if (!_window) return;
+    SDL_PumpEvents();
+    // Closing the window quits; the event stays queued for the input module, which owns events.
+    SDL_Event event;
+    if (SDL_PeepEvents(&event, 1, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0) runtime.Quit();
+}
+
+void RenderModule::Animate(Runtime&) {
+    float dt = Time::deltaTime();
+    std::vector<Renderer*> renderers = _renderers;
+    for (Renderer* renderer : renderers) {
+        if (std::find(_renderers.begin(), _renderers.end(), renderer) != _renderers.end()) renderer->Advance(dt);
+    }
+}
+
+void RenderModule::UpdateVisibility(Runtime&) {
+    Camera* main = Camera::main();
+    std::vector<std::pair<Renderer*, bool>> changes;
+    Bounds view = main ? main->viewBounds() : Bounds{};
+    for (Renderer* renderer : _renderers) {
+        bool visible = main && renderer->bounds().Intersects(view);
+        if (visible != renderer->_visible) changes.emplace_back(renderer, visible);
+    }
+    for (auto& [renderer, visible] : changes) renderer->_visible = visible;
+    // The hooks may enable, disable or destroy renderers: go by handles. A renderer switched off
+    // while seen has left the view too, when its object is still active to hear of it.
+    std::vector<std::pair<std::shared_ptr<ObjectHandle>, bool>> owners;
+    for (auto& handle : _disabledWhileVisible) {
+        auto* renderer = dynamic_cast<Renderer*>(handle->object);
+        if (renderer && !renderer->_visible && renderer->gameObject().activeInHierarchy())
+            owners.emplace_back(handle, false);
+    }
+    _disabledWhileVisible.clear();
+    for (auto& [renderer, visible] : changes) owners.emplace_back(renderer->handle(), visible);
+    for (auto& [handle, visible] : owners) {
+        auto* renderer = dynamic_cast<Renderer*>(handle->object);
+        if (!renderer) continue;
+        for (Behaviour* behaviour : renderer->gameObject().GetComponents<Behaviour>()) {
+            if (visible)
+                behaviour->OnBecameVisible();
+            else
+                behaviour->OnBecameInvisible();
+        }
+    }
+}
+
+void RenderModule::BuildDrawList() {
+    struct Key {
+        int layer;
+        int order;
+        float z;
+        std::uint64_t sequence;
+        Renderer* renderer;
+    };
+    std::vector<Key> keys;
+    keys.reserve(_renderers.size());
+    for (Renderer* r : _renderers) {
+        keys.push_back(
+            {SortingLayerIndex(r->sortingLayerName), r->sortingOrder, r->transform().position().z, r->_order, r});
+    }
+    // Back to front: lower layers and orders first; within them the farther (larger z) first.
+    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        if (a.z != b.z) return a.z > b.z;
+        return a.sequence < b.sequence;
+    });
+    _drawList.clear();
+    for (const Key& k : keys) _drawList.push_back(k.renderer);
+}
+
+void RenderModule::DrawLights(RenderContext& context) {
+    Color global{0, 0, 0, 0};
+    bool anyGlobal = false;
+    for (Light2D* light : _lights) {
+        if (!light->isGlobal()) continue;
+        anyGlobal = true;
+        global.r += light->color.r * light->intensity;
+        global.g += light->color.g * light->intensity;
+        global.b += light->color.b * light->intensity;
+    }
+    const auto& v = context.view();
+    if (anyGlobal) {
+        ClearWith(_renderer, {global.r, global.g, global.b, 1});
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_MOD);
+        SDL_FRect all{v.px, v.py, v.pw, v.ph};
+        SDL_RenderFillRectF(_renderer, &all);
+    }
+    for (Light2D* light : _lights) {
+        if (light->isGlobal()) continue;
+        Vector3 p = light->transform().position();
+        Color c = light->color;
+        float k = std::clamp(light->intensity, 0.0f, 4.0f) * 0.5f;
+        context.DrawDisc({p.x, p.y}, light->pointLightOuterRadius, {c.r * k, c.g * k, c.b * k, 1}, {0, 0, 0, 1}, true);
+    }
+}
+
+void RenderModule::DrawCamera(Camera& camera, int width, int height) {
+    const ViewportRect& r = camera.rect;
+    Vector3 p = camera.transform().position();
+    RenderContext::View view{{p.x, p.y},      {camera.orthographicSize * camera.aspect(), camera.orthographicSize},
+                             r.x * width,     (1.0f - r.y - r.height) * height,
+                             r.width * width, r.height * height};
+    SDL_Rect clip{static_cast<int>(view.px), static_cast<int>(view.py), static_cast<int>(view.pw + 0.5f),
+                  static_cast<int>(view.ph + 0.5f)};
+    SDL_RenderSetClipRect(_renderer, &clip);
+    if (camera.clearWithColor) {
+        ClearWith(_renderer, camera.backgroundColor);
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(_renderer, &clip);
+    }
+    RenderContext context(_renderer, _textures, view);
+    Bounds seen = context.viewBounds();
+    for (Renderer* renderer : _drawList) {
+        if (renderer->bounds().Intersects(seen)) renderer->Draw(context);
+    }
+    DrawLights(context);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+}
+
+void RenderModule::Rasterise() {
+    EnsureTarget();
+    if (!_renderer) return;
+    BuildDrawList();
+    std::vector<Camera*> cameras = _cameras;
+    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    SDL_SetRenderTarget(_renderer, nullptr);
+    ClearWith(_renderer, Color::black());
+    SDL_RenderClear(_renderer);
+    for (Camera* camera : cameras) {
+        if (RenderTexture* target = camera->targetTexture) {
+            SDL_Texture*& texture = _targets[target];
+            if (!texture) {
+                texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                            std::max(1, target->width), std::max(1, target->height));
+            }
+            if (!texture || SDL_SetRenderTarget(_renderer, texture) != 0) continue;
+            DrawCamera(*camera, target->width, target->height);
+            std::vector<std::uint32_t> pixels(static_cast<std::size_t>(target->width * target->height));
+            SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), target->width * 4);
+            target->StorePixels(std::move(pixels));
+            SDL_SetRenderTarget(_renderer, nullptr);
+            continue;
+        }
+        DrawCamera(*camera, _width, _height);
+    }
+    if (!_overlays.empty()) {
+        float w = static_cast<float>(_width), h = static_cast<float>(_height);
+        RenderContext screen(_renderer, _textures, {{w * 0.5f, h * 0.5f}, {w * 0.5f, h * 0.5f}, 0, 0, w, h});
+        std::vector<OverlayEntry> overlays = _overlays; // a pass may remove itself
+        for (const OverlayEntry& overlay : overlays) overlay.draw(screen);
+    }
+    _rasterised = true;
+}
+
+void RenderModule::Render(Runtime& runtime) {
+    UpdateVisibility(runtime);
+    bool wantsPicture = !_screenshotPath.empty();
+    for (Camera* camera : _cameras) wantsPicture = wantsPicture || camera->targetTexture != nullptr;
+    if (_window || wantsPicture) Rasterise();
+    if (!_screenshotPath.empty()) {
+        std::string error = WritePng(_screenshotPath);
+        if (!error.empty()) runtime.log.Write(LogLevel::Error, error);
+        _screenshotPath.clear();
+    }
+    if (_window && _renderer) SDL_RenderPresent(_renderer);
+}
+
+void RenderModule::RenderNow(Runtime&) { Rasterise(); }
+
+std::string RenderModule::SaveScreenshot(const std::string& path) {
+    Rasterise();
+    return WritePng(path);
+}
+
+std::string RenderModule::WritePng(const std::string& path) {
+    if (!_renderer) return "screenshot '" + path + "': nothing to read pixels from";
+    int width = _width, height = _height;
+    if (_window) {
+        // A window's picture is read at the size it is shown (its bars included when resized).
+        SDL_RenderSetLogicalSize(_renderer, 0, 0);
+        SDL_GetRendererOutputSize(_renderer, &width, &height);
+    }
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!shot) return std::string("screenshot: ") + SDL_GetError();
+    SDL_SetRenderTarget(_renderer, nullptr);
+    SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch);
+    std::string error;
+    if (_window) SDL_RenderSetLogicalSize(_renderer, _width, _height);
+    if (IMG_SavePNG(shot, path.c_str()) != 0) error = "cannot write screenshot '" + path + "': " + IMG_GetError();
+    SDL_FreeSurface(shot);
+    return error;
+}
+
+Color RenderModule::ReadPixel(int x, int y) const {
+    if (!_renderer || !_rasterised || x < 0 || y < 0 || x >= _width || y >= _height) return Color::clear();
+    Uint32 pixel = 0;
+    SDL_Rect one{x, y, 1, 1};
+    SDL_RenderReadPixels(_renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+    return {((pixel >> 16) & 0xFF) / 255.0f, ((pixel >> 8) & 0xFF) / 255.0f, (pixel & 0xFF) / 255.0f,
+            ((pixel >> 24) & 0xFF) / 255.0f};
+}
+
+int RenderModule::CountColors(int limit) const {
+    if (!_renderer || !_rasterised) return 0;
+    std::vector<Uint32> pixels(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height));
+    SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), _width * 4);
+    std::set<Uint32> seen;
+    for (Uint32 p : pixels) {
+        seen.insert(p);
+        if (static_cast<int>(seen.size()) >= limit) break;
+    }
+    return static_cast<int>(seen.size());
+}
+
+} // namespace engine

@@ -1,0 +1,13 @@
+#include "engine/render/RenderTexture.h"
+
+namespace engine {
+
+Color RenderTexture::ReadPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height || _pixels.size() != static_cast<std::size_t>(width * height)) {
+        return Color::clear();
+    }
+    std::uint32_t p = _pixels[static_cast<std::size_t>(y * width + x)];
+    return {((p >> 16) & 0xFF) / 255.0f, ((p >> 8) & 0xFF) / 255.0f, (p & 0xFF) / 255.0f, ((p >> 24) & 0xFF) / 255.0f};
+}
+
+} // namespace engine

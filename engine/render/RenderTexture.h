@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/Asset.h"
+#include "engine/math/Color.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+// An off-screen picture a camera draws into; its pixels are read back after each frame drawn.
+// Authored as a data asset: {"type": "RenderTexture", "fields": {"width": 256, "height": 144}}.
+class RenderTexture : public DataAsset {
+public:
+    int width = 256;
+    int height = 256;
+
+    // Top-left origin; clear before the first frame drawn into it.
+    Color ReadPixel(int x, int y) const;
+    const std::vector<std::uint32_t>& pixels() const { return _pixels; } // ARGB, row by row
+    bool hasContent() const { return !_pixels.empty(); }
+    void StorePixels(std::vector<std::uint32_t> pixels) { _pixels = std::move(pixels); }
+
+private:
+    std::vector<std::uint32_t> _pixels;
+};
+
+} // namespace engine

@@ -1,0 +1,12 @@
+#include "engine/render/Sprite.h"
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+Vector2 Sprite::textureSize() const {
+    if (!_texture) return {rect.width, rect.height};
+    return {static_cast<float>(_texture->width()), static_cast<float>(_texture->height())};
+}
+
+} // namespace engine

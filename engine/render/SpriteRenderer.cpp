@@ -1,0 +1,36 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include "engine/Transform.h"
+#include "engine/render/RenderContext.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+std::array<Vector2, 4> SpriteRenderer::WorldCorners() const {
+    Vector2 extent = sprite ? sprite->size() : size;
+    Vector2 pivot = sprite ? sprite->pivotOffset() : size * 0.5f;
+    // Flipping mirrors around the pivot, as the scale of the object does.
+    float left = -pivot.x, right = extent.x - pivot.x;
+    float bottom = -pivot.y, top = extent.y - pivot.y;
+    if (flipX) left = -left, right = -right;
+    if (flipY) bottom = -bottom, top = -top;
+    const Transform& t = transform();
+    auto world = [&](float x, float y) {
+        Vector3 p = t.TransformPoint({x, y, 0});
+        return Vector2{p.x, p.y};
+    };
+    return {world(left, bottom), world(right, bottom), world(right, top), world(left, top)};
+}
+
+Bounds SpriteRenderer::bounds() const {
+    auto corners = WorldCorners();
+    Bounds b = Bounds::Around(corners[0]);
+    for (const Vector2& c : corners) b.Encapsulate(c);
+    return b;
+}
+
+void SpriteRenderer::Draw(RenderContext& context) const {
+    context.DrawSprite(WorldCorners(), sprite, color, sharedMaterial());
+}
+
+} // namespace engine

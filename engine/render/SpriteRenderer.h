@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/render/Renderer.h"
+
+#include <array>
+
+namespace engine {
+
+class Sprite;
+
+// Draws one sprite at its object's transform, tinted, possibly mirrored. Without a sprite (or
+// without its picture) it draws a box of `size` (or of the sprite's size) in the tint colour.
+class SpriteRenderer : public Renderer {
+public:
+    Sprite* sprite = nullptr;
+    Color color = Color::white();
+    bool flipX = false;
+    bool flipY = false;
+    Vector2 size = Vector2::one(); // the box drawn when there is no sprite, in world units
+
+    void SetSprite(Sprite* s) { sprite = s; }
+    void SetColor(Color c) { color = c; }
+    void SetAlpha(float alpha) { color.a = alpha; }
+    void SetFlipX(bool value) { flipX = value; }
+    void SetFlipY(bool value) { flipY = value; }
+
+    // The four world corners of the drawn rectangle: bottom-left, bottom-right, top-right, top-left.
+    std::array<Vector2, 4> WorldCorners() const;
+    Bounds bounds() const override;
+    void Draw(RenderContext& context) const override;
+};
+
+} // namespace engine

@@ -1,0 +1,204 @@
+#include "engine/render/SpriteSheet.h"
+
+#include "engine/AssetRegistry.h"
+#include "engine/Log.h"
+#include "engine/reflection/TypeRegistry.h"
+#include "engine/render/Texture.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+namespace engine {
+
+namespace {
+bool Number(const nlohmann::ordered_json& object, const char* key, float& out) {
+    if (!object.is_object() || !object.contains(key) || !object[key].is_number()) return false;
+    out = object[key].get<float>();
+    return true;
+}
+
+std::string StripExtension(const std::string& name) {
+    auto dot = name.rfind('.');
+    return dot == std::string::npos ? name : name.substr(0, dot);
+}
+
+std::string RelativeTo(const std::filesystem::path& file, const std::filesystem::path& root) {
+    return file.lexically_relative(root).generic_string();
+}
+} // namespace
+
+std::unique_ptr<SpriteSheet> SpriteSheet::Load(const std::filesystem::path& file, const std::string& relativePath,
+                                               std::string& error) {
+    try {
+        return Read(file, relativePath, error);
+    } catch (const nlohmann::json::exception& e) {
+        // A value of the wrong kind somewhere in the file.
+        error = relativePath + ": " + e.what();
+        return nullptr;
+    }
+}
+
+std::unique_ptr<SpriteSheet> SpriteSheet::Read(const std::filesystem::path& file, const std::string& relativePath,
+                                               std::string& error) {
+    std::ifstream in(file);
+    if (!in) {
+        error = "sprite sheet '" + relativePath + "' not found";
+        return nullptr;
+    }
+    // Kept in file order: the frames' order is their animation order (and frame tags count on it).
+    nlohmann::ordered_json document;
+    try {
+        document = nlohmann::ordered_json::parse(in);
+    } catch (const nlohmann::json::parse_error& e) {
+        error = relativePath + ": /: malformed JSON: " + e.what();
+        return nullptr;
+    }
+    auto fail = [&](const std::string& where, const std::string& what) {
+        error = relativePath + ": " + where + ": " + what;
+        return nullptr;
+    };
+    if (!document.is_object() || !document.contains("frames") || !document["frames"].is_object()) {
+        return fail("/frames", "a sprite sheet needs a \"frames\" object (JSON-hash format)");
+    }
+    auto sheet = std::make_unique<SpriteSheet>();
+    const nlohmann::ordered_json meta = document.value("meta", nlohmann::ordered_json::object());
+    float ppu = 1.0f;
+    if (Number(meta, "pixelsPerUnit", ppu) && !(ppu > 0.0f)) return fail("/meta/pixelsPerUnit", "must be above 0");
+    sheet->_pixelsPerUnit = ppu;
+    for (const auto& [name, entry] : document["frames"].items()) {
+        std::string where = "/frames/" + name;
+        Frame frame;
+        frame.name = name;
+        const nlohmann::ordered_json rect =
+            entry.is_object() ? entry.value("frame", nlohmann::ordered_json()) : nlohmann::ordered_json();
+        if (!Number(rect, "x", frame.rect.x) || !Number(rect, "y", frame.rect.y) ||
+            !Number(rect, "w", frame.rect.width) || !Number(rect, "h", frame.rect.height)) {
+            return fail(where + "/frame", "expected {\"x\", \"y\", \"w\", \"h\"}");
+        }
+        if (frame.rect.width <= 0 || frame.rect.height <= 0) return fail(where + "/frame", "empty frame");
+        if (entry.value("rotated", false)) return fail(where + "/rotated", "rotated frames are not supported");
+        if (entry.contains("pivot")) {
+            if (!Number(entry["pivot"], "x", frame.pivot.x) || !Number(entry["pivot"], "y", frame.pivot.y)) {
+                return fail(where + "/pivot", "expected {\"x\", \"y\"}");
+            }
+            // Packers give the pivot from the top-left corner; sprites keep it from the bottom.
+            frame.pivot.y = 1.0f - frame.pivot.y;
+        }
+        float duration = 0;
+        if (Number(entry, "duration", duration)) frame.durationMs = static_cast<int>(duration);
+        sheet->_frames.push_back(frame);
+    }
+    if (meta.contains("frameTags")) {
+        const auto& tags = meta["frameTags"];
+        if (!tags.is_array()) return fail("/meta/frameTags", "expected an array");
+        for (std::size_t i = 0; i < tags.size(); ++i) {
+            const auto& tag = tags[i];
+            Tag read;
+            read.name = tag.is_object() && tag.contains("name") && tag["name"].is_string()
+                            ? tag["name"].get<std::string>()
+                            : "";
+            float from = -1, to = -1;
+            Number(tag, "from", from);
+            Number(tag, "to", to);
+            int last = static_cast<int>(sheet->_frames.size()) - 1;
+            if (read.name.empty() || from < 0 || to < from || to > static_cast<float>(last)) {
+                return fail("/meta/frameTags/" + std::to_string(i),
+                            "expected {\"name\", \"from\", \"to\"} within the frames");
+            }
+            read.from = static_cast<int>(from);
+            read.to = static_cast<int>(to);
+            sheet->_tags.push_back(read);
+        }
+    }
+    if (meta.contains("image") && meta["image"].is_string()) {
+        std::filesystem::path image = file.parent_path() / meta["image"].get<std::string>();
+        std::string imageError;
+        auto texture = Texture::Load(image, imageError);
+        if (texture)
+            sheet->_texture = std::move(texture);
+        else
+            Log::Warning(relativePath + ": " + imageError + " (its frames draw as boxes)");
+    }
+    return sheet;
+}
+
+const SpriteSheet::Tag* SpriteSheet::FindTag(const std::string& name) const {
+    for (const Tag& tag : _tags) {
+        if (tag.name == name) return &tag;
+    }
+    return nullptr;
+}
+
+const SpriteSheet::Frame* SpriteSheet::FindFrame(const std::string& name) const {
+    for (const Frame& frame : _frames) {
+        if (frame.name == name) return &frame;
+    }
+    for (const Frame& frame : _frames) {
+        if (StripExtension(frame.name) == name) return &frame;
+    }
+    return nullptr;
+}
+
+std::unique_ptr<Sprite> SpriteSheet::MakeSprite(const Frame& frame) const {
+    auto sprite = std::make_unique<Sprite>();
+    sprite->SetName(StripExtension(frame.name));
+    sprite->rect = frame.rect;
+    sprite->pivot = frame.pivot;
+    sprite->pixelsPerUnit = _pixelsPerUnit;
+    sprite->durationMs = frame.durationMs;
+    sprite->SetTexture(_texture);
+    return sprite;
+}
+
+void RegisterSpriteLoaders(AssetRegistry& assets) {
+    AssetRegistry* registry = &assets;
+    assets.RegisterLoader(".sheet.json",
+                          [registry](const std::filesystem::path& file, const std::string& subName,
+                                     std::string& error) -> std::unique_ptr<Asset> {
+                              std::string relative = RelativeTo(file, registry->contentRoot());
+                              if (subName.empty()) {
+                                  auto sheet = SpriteSheet::Load(file, relative, error);
+                                  if (sheet) {
+                                      sheet->SetType(registry->types().Of<SpriteSheet>());
+                                      sheet->SetName(file.stem().stem().string());
+                                  }
+                                  return sheet;
+                              }
+                              auto* sheet = dynamic_cast<SpriteSheet*>(
+                                  registry->Load(relative, registry->types().Of<SpriteSheet>(), error));
+                              if (!sheet) return nullptr;
+                              const SpriteSheet::Frame* frame = sheet->FindFrame(subName);
+                              if (!frame) {
+                                  error = "sprite sheet '" + relative + "' has no frame '" + subName + "'";
+                                  return nullptr;
+                              }
+                              auto sprite = sheet->MakeSprite(*frame);
+                              sprite->SetType(registry->types().Of<Sprite>());
+                              return sprite;
+                          });
+    assets.RegisterLoader(
+        ".png",
+        [registry](const std::filesystem::path& file, const std::string& subName,
+                   std::string& error) -> std::unique_ptr<Asset> {
+            std::string relative = RelativeTo(file, registry->contentRoot());
+            if (!subName.empty()) {
+                error = "image '" + relative + "' has no frames; use a sprite sheet to name '" + subName + "'";
+                return nullptr;
+            }
+            std::string imageError;
+            auto texture = std::shared_ptr<const Texture>(Texture::Load(file, imageError));
+            if (!texture) {
+                error = "image '" + relative + "' not found or unreadable";
+                return nullptr;
+            }
+            auto sprite = std::make_unique<Sprite>();
+            sprite->SetName(file.stem().string());
+            sprite->rect = {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
+            sprite->SetTexture(texture);
+            sprite->SetType(registry->types().Of<Sprite>());
+            return sprite;
+        });
+}
+
+} // namespace engine
