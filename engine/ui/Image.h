@@ -6,7 +6,7 @@
 
 namespace engine {
 
-class Asset;
+class Sprite;
 
 enum class ImageType { Simple, Filled };
 
@@ -14,11 +14,11 @@ enum class ImageType { Simple, Filled };
 // show only `fillAmount` of their width from the left.
 class Image : public Graphic {
 public:
-    Asset* sprite = nullptr;
+    Sprite* sprite = nullptr;
     ImageType type = ImageType::Simple;
     float fillAmount = 1.0f;
 
-    void SetSprite(Asset* s) { sprite = s; }
+    void SetSprite(Sprite* s) { sprite = s; }
     void SetFillAmount(float amount);
     // A picture made at run time (video frames); shown instead of the sprite while set.
     void SetPixels(std::shared_ptr<const PixelImage> pixels) { _pixels = std::move(pixels); }

@@ -8,6 +8,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRasteriser.h"
+#include "engine/ui/UiRenderBridge.h"
 
 #include <algorithm>
 
@@ -71,7 +72,9 @@ void LayoutNode(RectTransform& node, FontCache& fonts) {
 }
 } // namespace
 
-UiModule::UiModule(Runtime& runtime) : _runtime(runtime), _events(*this) {}
+UiModule::UiModule(Runtime& runtime) : _runtime(runtime), _events(*this) {
+    _overlay = UiRenderBridge::Attach(runtime, *this);
+}
 
 UiModule::~UiModule() = default;
 
@@ -155,6 +158,7 @@ const std::vector<UiDrawList>& UiModule::BuildDrawLists() {
 }
 
 void UiModule::UpdateCamera(Runtime&) {
+    if (!_overlay) _overlay = UiRenderBridge::Attach(_runtime, *this);
     UpdateLayout();
     BuildDrawLists();
 }

@@ -68,6 +68,7 @@ private:
     Vector2 _screenSize;
     std::vector<UiDrawList> _drawLists;
     std::unique_ptr<UiRasteriser> _rasteriser;
+    int _overlay = 0; // the render module's pass that draws us
     UiRasteriser& Rasteriser();
 };
 

@@ -1,5 +1,7 @@
 #include "UiTestWorld.h"
 
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/UiRasteriser.h"
 
@@ -42,13 +44,19 @@ TEST(RasteriserTest, CircleHoleClipsVideoPicturesSpritesAndWorldCanvases) {
     pixels->height = 1;
     pixels->rgba = {0, 0, 255, 255, 255, 255, 255, 255};
     world.ImageOn(video).SetPixels(pixels);
-    // A sprite drawn through the renderer's hook.
+    // A sprite: the right half of a picture whose left half is cyan and right half yellow; and
+    // one without a picture, drawn as a tinted box.
     auto& icon = world.Rect("Icon", nullptr, {0, 1}, {0, 1}, {100, -100}, {64, 64});
-    engine::Asset spriteAsset;
-    world.ImageOn(icon).sprite = &spriteAsset;
-    SDL_Surface* spritePixels = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_FillRect(spritePixels, nullptr, SDL_MapRGBA(spritePixels->format, 255, 255, 0, 255));
-    world.ui.spriteSurface = [&](const engine::Asset* asset, float*) { return asset == &spriteAsset ? spritePixels : nullptr; };
+    std::shared_ptr<engine::Texture> picture = engine::Texture::Create(8, 4, engine::Color{0, 1, 1, 1});
+    SDL_Rect right{4, 0, 4, 4};
+    SDL_FillRect(picture->surface(), &right, SDL_MapRGBA(picture->surface()->format, 255, 255, 0, 255));
+    engine::Sprite sprite;
+    sprite.SetTexture(picture);
+    sprite.rect = {4, 0, 4, 4};
+    world.ImageOn(icon).sprite = &sprite;
+    auto& blank = world.Rect("Blank", nullptr, {0, 1}, {0, 1}, {300, -100}, {64, 64});
+    engine::Sprite noPicture;
+    world.ImageOn(blank, engine::Color{0.5f, 0.5f, 1, 1}).sprite = &noPicture;
     // A world-space bar at (0, 0) 2 x 1 units, seen by a camera of 100 pixels per unit centred on
     // it, so that it shows through the hole.
     engine::GameObject& barRoot = world.harness.Create("Bar");
@@ -71,9 +79,10 @@ TEST(RasteriserTest, CircleHoleClipsVideoPicturesSpritesAndWorldCanvases) {
     EXPECT_EQ(target.At(200, 1080 - 100), 0xff0000u); // strip cut off beyond it: the cover shows
     EXPECT_EQ(target.At(1920 - 130, 100), 0x0000ffu); // video: left half blue
     EXPECT_EQ(target.At(1920 - 70, 100), 0xffffffu);  // right half white
-    EXPECT_EQ(target.At(100, 100), 0xffff00u);        // the sprite's picture
+    EXPECT_EQ(target.At(80, 100), 0xffff00u);         // the sprite's part of its picture
+    EXPECT_EQ(target.At(120, 100), 0xffff00u);
+    EXPECT_EQ(target.At(300, 100), 0x8080ffu);        // no picture: a tinted box
     EXPECT_EQ(target.At(960, 540), 0xff00ffu);        // the world bar around its centre
     EXPECT_EQ(target.At(960 + 90, 540 - 40), 0xff00ffu);
     EXPECT_EQ(target.At(960 + 110, 540), 0x000000u);  // beyond the bar, still in the hole
-    SDL_FreeSurface(spritePixels);
 }
