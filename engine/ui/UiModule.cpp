@@ -104,7 +104,7 @@ UiModule* UiModule::Of(Runtime& runtime) { return runtime.GetModule<UiModule>();
 
 Vector2 UiModule::screenSize() const {
     if (_screenSize.x > 0.0f && _screenSize.y > 0.0f) return _screenSize;
-    return _runtime.project.referenceResolution;
+    return UiRenderBridge::TargetSize(_runtime);
 }
 
 std::vector<Canvas*> UiModule::Canvases() const {

@@ -24,6 +24,13 @@ SDL_Surface* SpriteSurface(const Asset* asset, float uv[4]) {
 }
 } // namespace
 
+Vector2 UiRenderBridge::TargetSize(const Runtime& runtime) {
+    if (const RenderModule* render = runtime.GetModule<RenderModule>()) {
+        return {static_cast<float>(render->targetWidth()), static_cast<float>(render->targetHeight())};
+    }
+    return runtime.project.referenceResolution;
+}
+
 int UiRenderBridge::Attach(Runtime& runtime, UiModule& ui) {
     RenderModule* render = runtime.GetModule<RenderModule>();
     if (!render) return 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math/Vector2.h"
+
 namespace engine {
 
 class Runtime;
@@ -13,6 +15,8 @@ struct UiRenderBridge {
     static constexpr int OverlayOrder = 0;
     // Returns the overlay's id, or 0 when there is no render module.
     static int Attach(Runtime& runtime, UiModule& ui);
+    // The render target's size in pixels, or the project's reference resolution without one.
+    static Vector2 TargetSize(const Runtime& runtime);
 };
 
 } // namespace engine
