@@ -2,6 +2,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TweenModule.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -71,6 +72,10 @@ Tween& Tweens::Alpha(Graphic& g, float a, float duration) {
 
 Tween& Tweens::Alpha(CanvasGroup& g, float a, float duration) {
     return Make(&g, a, duration, [&g] { return g.alpha; }, [&g](float v) { g.alpha = v; });
+}
+
+Tween& Tweens::Alpha(SpriteRenderer& s, float a, float duration) {
+    return Make(&s, a, duration, [&s] { return s.color.a; }, [&s](float v) { s.SetAlpha(v); });
 }
 
 Tween& Tweens::ColorTo(Graphic& g, Color c, float duration) {

@@ -12,6 +12,7 @@ namespace engine {
 class Graphic;
 class CanvasGroup;
 class RectTransform;
+class SpriteRenderer;
 class Transform;
 
 // The tweens game code starts, on the current runtime's tween module:
@@ -27,6 +28,7 @@ struct Tweens {
     // The alpha of an image or a text.
     static Tween& Alpha(Graphic& target, float alpha, float duration);
     static Tween& Alpha(CanvasGroup& target, float alpha, float duration);
+    static Tween& Alpha(SpriteRenderer& target, float alpha, float duration);
     static Tween& ColorTo(Graphic& target, Color color, float duration);
     // Any float: `set` receives the value from `from` to `to`; `owner` (may be null) ends it when destroyed.
     static Tween& Value(Object* owner, float from, float to, float duration, std::function<void(float)> set);

@@ -1,5 +1,6 @@
 #include "engine/Runtime.h"
 #include "engine/testing/Harness.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenModule.h"
 #include "engine/tween/Tweens.h"
@@ -136,6 +137,14 @@ TEST(TweenTest, KillByTargetOrAllAndTweensOfAnyFloat) {
     world.harness.Step(30);
     EXPECT_EQ(calls, 0);
     EXPECT_FLOAT_EQ(world.rect.anchoredPosition.y, 0.0f);
+    // Sprites in the world fade the same way (a character slipping away).
+    engine::GameObject& npc = world.harness.Create("Npc");
+    auto* sprite = npc.AddComponent<engine::SpriteRenderer>();
+    Tweens::Alpha(*sprite, 0.0f, 1.0f);
+    world.harness.Step(30);
+    EXPECT_NEAR(sprite->color.a, 0.5f, 0.02f);
+    world.harness.Step(31);
+    EXPECT_FLOAT_EQ(sprite->color.a, 0.0f);
     // A completion that starts the next tween (a chained slide) runs it from the next frame.
     Tweens::MoveAnchoredY(world.rect, 10.0f, 0.1f).OnComplete([&] { Tweens::MoveAnchoredY(world.rect, 0.0f, 0.1f); });
     world.harness.Step(30);
