@@ -8,6 +8,11 @@
 #include "engine/physics/PhysicsSetup.h"
 #include "engine/render/RenderModule.h"
 #include "engine/storage/StorageModule.h"
+#include "engine/tween/TweenModule.h"
+#include "engine/ui/UiModule.h"
+#include "engine/video/FakeVideoBackend.h"
+#include "engine/video/FfmpegVideoDecoder.h"
+#include "engine/video/VideoModule.h"
 
 namespace engine {
 
@@ -19,6 +24,11 @@ void AddEngineModules(Runtime& runtime) {
     AddPhysicsModule(runtime);
     runtime.AddModule(std::make_unique<AudioModule>(runtime));
     runtime.AddModule(std::make_unique<StorageModule>(runtime.options().headless));
+    runtime.AddModule(std::make_unique<TweenModule>());
+    runtime.AddModule(std::make_unique<UiModule>(runtime));
+    runtime.AddModule(std::make_unique<VideoModule>(runtime, runtime.options().headless
+                                                                 ? std::unique_ptr<IVideoBackend>(std::make_unique<FakeVideoBackend>())
+                                                                 : std::make_unique<FfmpegVideoBackend>()));
 }
 
 } // namespace engine

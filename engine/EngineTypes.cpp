@@ -8,6 +8,8 @@
 #include "engine/physics/PhysicsSetup.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/ui/UiTypes.h"
+#include "engine/video/VideoModule.h"
 
 namespace engine {
 
@@ -38,6 +40,8 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     RegisterInputTypes(registry);
     RegisterAudioTypes(registry);
     RegisterPhysicsTypes(registry);
+    RegisterUiTypes(registry);
+    RegisterVideoTypes(registry);
 }
 
 } // namespace engine

@@ -1,0 +1,63 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/Runtime.h"
+#include "engine/Transform.h"
+#include "engine/ui/UiModule.h"
+
+#include <cmath>
+
+namespace engine {
+
+Vector2 Canvas::ReferenceResolution() const {
+    if (referenceResolution.x > 0.0f && referenceResolution.y > 0.0f) return referenceResolution;
+    return runtime().project.referenceResolution;
+}
+
+Vector2 Canvas::ScreenSize() const {
+    if (UiModule* ui = UiModule::Of(runtime())) return ui->screenSize();
+    return ReferenceResolution();
+}
+
+float Canvas::ScaleFactor() const {
+    if (!IsScreenSpace()) return 1.0f;
+    if (scaleMode == CanvasScaleMode::ConstantPixelSize) return scaleFactor > 0.0f ? scaleFactor : 1.0f;
+    const Vector2 screen = ScreenSize();
+    const Vector2 reference = ReferenceResolution();
+    if (screen.x <= 0.0f || screen.y <= 0.0f || reference.x <= 0.0f || reference.y <= 0.0f) return 1.0f;
+    const float logWidth = std::log2(screen.x / reference.x);
+    const float logHeight = std::log2(screen.y / reference.y);
+    return std::exp2(logWidth + (logHeight - logWidth) * matchWidthOrHeight);
+}
+
+Rect Canvas::RootRect() const {
+    const Vector2 screen = ScreenSize();
+    const float scale = ScaleFactor();
+    return {0.0f, 0.0f, screen.x / scale, screen.y / scale};
+}
+
+Vector2 Canvas::ScreenToCanvas(Vector2 screen) const {
+    const float scale = ScaleFactor();
+    return {screen.x / scale, screen.y / scale};
+}
+
+Vector2 Canvas::CanvasToScreen(Vector2 p) const {
+    const float scale = ScaleFactor();
+    return {p.x * scale, p.y * scale};
+}
+
+Rect Canvas::CanvasToScreen(const Rect& r) const {
+    const float scale = ScaleFactor();
+    return {r.x * scale, r.y * scale, r.width * scale, r.height * scale};
+}
+
+Rect Canvas::CanvasToPixels(const Rect& r) const {
+    const float scale = ScaleFactor();
+    return {r.x * scale, ScreenSize().y - r.yMax() * scale, r.width * scale, r.height * scale};
+}
+
+Vector2 Canvas::CanvasToWorld(Vector2 p) const {
+    const Vector3 world = transform().TransformPoint({p.x, p.y, 0.0f});
+    return {world.x, world.y};
+}
+
+} // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+#include "engine/math/Vector2.h"
+#include "engine/ui/Rect.h"
+
+namespace engine {
+
+enum class CanvasRenderMode { ScreenSpaceOverlay, WorldSpace };
+enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+
+// The root of a user-interface tree. A screen-space canvas covers the screen in canvas units
+// scaled from a reference resolution; a world-space one (health bars) sits in the world at its
+// Transform, one canvas unit being one world unit times the Transform's scale.
+class Canvas final : public Behaviour {
+public:
+    CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpaceOverlay;
+    CanvasScaleMode scaleMode = CanvasScaleMode::ScaleWithScreenSize;
+    // Zero takes the project's reference resolution.
+    Vector2 referenceResolution;
+    // 0 follows the width, 1 the height, in between a logarithmic blend of both.
+    float matchWidthOrHeight = 0.5f;
+    float scaleFactor = 1.0f; // for ConstantPixelSize
+    int sortingOrder = 0;
+
+    bool IsScreenSpace() const { return renderMode == CanvasRenderMode::ScreenSpaceOverlay; }
+    // Canvas units per screen pixel is 1 / this.
+    float ScaleFactor() const;
+    Vector2 ReferenceResolution() const;
+    Vector2 ScreenSize() const;
+    // The area of a screen-space canvas in canvas units, from (0, 0).
+    Rect RootRect() const;
+
+    // Screen points are pixels from the bottom-left corner, as the cameras and the input layer
+    // give them.
+    Vector2 ScreenToCanvas(Vector2 screen) const;
+    Vector2 CanvasToScreen(Vector2 canvasPoint) const;
+    Rect CanvasToScreen(const Rect& canvasRect) const;
+    // To the renderer's target pixels, y down: the result's (x, y) is its top-left corner.
+    Rect CanvasToPixels(const Rect& canvasRect) const;
+    // For world-space canvases: canvas units to world units.
+    Vector2 CanvasToWorld(Vector2 canvasPoint) const;
+};
+
+} // namespace engine

@@ -1,0 +1,47 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+Rect UiDrawState::ToOutput(const Rect& r) const {
+    if (!canvas) return r;
+    if (canvas->IsScreenSpace()) return canvas->CanvasToPixels(r);
+    return Rect::MinMax(canvas->CanvasToWorld(r.min()), canvas->CanvasToWorld(r.max()));
+}
+
+float UiDrawState::outputScale() const { return canvas && canvas->IsScreenSpace() ? canvas->ScaleFactor() : 1.0f; }
+
+bool UiDrawState::Visible(Vector2 p, bool outsideMask) const {
+    if (clip && !clip->Contains(p)) return false;
+    if (ellipseMask && ellipseMask->EllipseContains(p) == outsideMask) return false;
+    return true;
+}
+
+void UiDrawState::Decorate(UiDrawCommand& command, bool outsideMask) const {
+    if (clip) {
+        command.clipped = true;
+        command.clip = ToOutput(*clip);
+    }
+    if (ellipseMask) {
+        command.masked = true;
+        command.maskInverted = outsideMask;
+        command.mask = ToOutput(*ellipseMask);
+    }
+}
+
+Color Graphic::DrawColor(const UiDrawState& state) const {
+    return {color.r * _tint.r, color.g * _tint.g, color.b * _tint.b, color.a * _tint.a * state.alpha};
+}
+
+RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
+
+bool Graphic::Raycast(Vector2 p, const UiDrawState& state) const {
+    RectTransform* rt = rectTransform();
+    if (!rt || !raycastTarget || !state.blocksRaycasts) return false;
+    return rt->CanvasRect().Contains(p) && state.Visible(p, drawOutsideMask);
+}
+
+} // namespace engine

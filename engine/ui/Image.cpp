@@ -1,0 +1,29 @@
+#include "engine/ui/Image.h"
+
+#include "engine/render/Sprite.h"
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void Image::SetFillAmount(float amount) { fillAmount = std::clamp(amount, 0.0f, 1.0f); }
+
+void Image::AddDrawCommands(UiDrawList& list, const UiDrawState& state) const {
+    RectTransform* rt = rectTransform();
+    if (!rt) return;
+    Rect r = rt->CanvasRect();
+    if (type == ImageType::Filled) r.width *= std::clamp(fillAmount, 0.0f, 1.0f);
+    if (r.width <= 0.0f || r.height <= 0.0f) return;
+    UiDrawCommand command;
+    command.kind = UiDrawCommand::Kind::Rect;
+    command.rect = state.ToOutput(r);
+    command.color = DrawColor(state);
+    command.sprite = sprite;
+    command.pixels = _pixels;
+    state.Decorate(command, drawOutsideMask);
+    if (command.color.a <= 0.0f) return;
+    list.commands.push_back(std::move(command));
+}
+
+} // namespace engine

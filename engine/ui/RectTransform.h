@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/math/Vector2.h"
+#include "engine/ui/Rect.h"
+
+namespace engine {
+
+class Canvas;
+
+// The layout of a user-interface object beside its Transform: anchors within the parent's rect,
+// a pivot, an offset of the pivot from the anchors and a size added to the anchors' span.
+// Coordinates are canvas units with y up; the object's Transform scale scales it about its pivot.
+class RectTransform final : public Component {
+public:
+    Vector2 anchorMin{0.5f, 0.5f};
+    Vector2 anchorMax{0.5f, 0.5f};
+    Vector2 pivot{0.5f, 0.5f};
+    Vector2 anchoredPosition;
+    Vector2 sizeDelta{100.0f, 100.0f};
+
+    void SetAnchoredX(float x) { anchoredPosition.x = x; }
+    void SetAnchoredY(float y) { anchoredPosition.y = y; }
+    void SetAnchoredPosition(Vector2 p) { anchoredPosition = p; }
+    void SetSizeDelta(Vector2 s) { sizeDelta = s; }
+    void SetAnchors(Vector2 min, Vector2 max) {
+        anchorMin = min;
+        anchorMax = max;
+    }
+    // Makes the rectangle exactly `size` big without moving its anchors.
+    void SetSize(Vector2 size);
+
+    // The rectangle in the parent's (unscaled) frame; a root canvas answers its screen area.
+    Rect LayoutRect() const;
+    // The rectangle around its own pivot, as local geometry works with it.
+    Rect rect() const;
+    Vector2 size() const { return LayoutRect().size(); }
+    // Where the pivot sits in the parent's frame, and relative to the parent's pivot.
+    Vector2 PivotPoint() const;
+    Vector2 localPosition2D() const;
+    void SetLocalPosition2D(Vector2 p);
+
+    // Between the object's own frame (that of LayoutRect) and the canvas frame.
+    Vector2 ToCanvas(Vector2 pointInParentFrame) const;
+    Vector2 FromCanvas(Vector2 canvasPoint) const;
+    Rect CanvasRect() const;
+    // The scale from this object's frame to the canvas, through every ancestor's scale.
+    Vector2 CanvasScale() const;
+
+    // Screen pixels (from the bottom left) to the object's frame relative to its pivot, and its
+    // rect on screen.
+    Vector2 ScreenToLocal(Vector2 screen) const;
+    bool ContainsScreenPoint(Vector2 screen) const;
+    Rect ScreenRect() const;
+
+    RectTransform* parentRect() const;
+    // The root canvas this rectangle is drawn on, if any.
+    Canvas* canvas() const;
+};
+
+} // namespace engine

@@ -1,0 +1,141 @@
+#include "engine/ui/Text.h"
+
+#include "engine/Runtime.h"
+#include "engine/ui/FontCache.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/UiModule.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+struct Piece {
+    TextRun run;
+    float height = 0.0f;
+};
+struct Line {
+    std::vector<Piece> pieces;
+    float width = 0.0f;
+    float height = 0.0f;
+};
+
+// Words keep their trailing blanks so that measuring the pieces adds up to the line.
+std::vector<std::string> Words(const std::string& text) {
+    std::vector<std::string> words;
+    std::string current;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\n') {
+            if (!current.empty()) words.push_back(current);
+            words.push_back("\n");
+            current.clear();
+            continue;
+        }
+        if (c != ' ' && !current.empty() && current.back() == ' ') {
+            words.push_back(current);
+            current.clear();
+        }
+        current += c;
+    }
+    if (!current.empty()) words.push_back(current);
+    return words;
+}
+
+std::vector<Line> BreakLines(const Text& label, FontCache& fonts, float width) {
+    const std::vector<TextSpan> spans = label.richText
+                                            ? ParseRichText(label.text, label.color, static_cast<float>(label.fontSize))
+                                            : std::vector<TextSpan>{{label.text, label.color}};
+    std::vector<Line> lines(1);
+    const std::string basePath = FontCache::Resolve(label.font, false);
+    const float baseHeight = fonts.LineHeight(basePath, label.fontSize) * label.lineSpacing;
+    lines.back().height = baseHeight;
+    for (const TextSpan& span : spans) {
+        const std::string path = FontCache::Resolve(label.font, span.bold);
+        const int px = std::max(1, static_cast<int>(std::lround(static_cast<float>(label.fontSize) * span.sizeScale)));
+        const float height = fonts.LineHeight(path, px) * label.lineSpacing;
+        for (const std::string& word : Words(span.text)) {
+            if (word == "\n") {
+                lines.emplace_back();
+                lines.back().height = baseHeight;
+                continue;
+            }
+            const float w = fonts.Measure(path, px, word).x;
+            Line* line = &lines.back();
+            if (label.wrap && width > 0.0f && !line->pieces.empty() && line->width + w > width) {
+                lines.emplace_back();
+                line = &lines.back();
+                line->height = baseHeight;
+            }
+            Piece piece;
+            piece.run = {word, path, span.italic, static_cast<float>(px), span.color, Rect{0, 0, w, height}};
+            piece.height = height;
+            if (!line->pieces.empty() && line->pieces.back().run.fontPath == path &&
+                line->pieces.back().run.size == piece.run.size && line->pieces.back().run.color == span.color &&
+                line->pieces.back().run.italic == span.italic) {
+                line->pieces.back().run.text += word;
+                line->pieces.back().run.rect.width += w;
+            } else {
+                line->pieces.push_back(std::move(piece));
+            }
+            line->width += w;
+            line->height = std::max(line->height, height);
+        }
+    }
+    return lines;
+}
+} // namespace
+
+std::vector<TextRun> Text::Layout(FontCache& fonts, const Rect& area) const {
+    std::vector<Line> lines = BreakLines(*this, fonts, area.width);
+    float total = 0.0f;
+    for (const Line& line : lines) total += line.height;
+    float top = area.yMax() - (area.height - total) * AnchorY(alignment);
+    std::vector<TextRun> runs;
+    for (Line& line : lines) {
+        float x = area.x + (area.width - line.width) * AnchorX(alignment);
+        for (Piece& piece : line.pieces) {
+            piece.run.rect.x = x;
+            piece.run.rect.y = top - piece.height;
+            x += piece.run.rect.width;
+            runs.push_back(std::move(piece.run));
+        }
+        top -= line.height;
+    }
+    return runs;
+}
+
+Vector2 Text::PreferredSize(FontCache& fonts) const {
+    Vector2 size;
+    for (const Line& line : BreakLines(*this, fonts, 0.0f)) {
+        size.x = std::max(size.x, line.width);
+        size.y += line.height;
+    }
+    return size;
+}
+
+void Text::AddDrawCommands(UiDrawList& list, const UiDrawState& state) const {
+    RectTransform* rt = rectTransform();
+    UiModule* ui = UiModule::Of(runtime());
+    if (!rt || !ui || text.empty()) return;
+    const float scale = state.outputScale() * rt->CanvasScale().y;
+    // Laid out in the object's own frame, then mapped to the canvas so that scaling applies.
+    for (TextRun& run : Layout(ui->fonts(), rt->LayoutRect())) {
+        UiDrawCommand command;
+        command.kind = UiDrawCommand::Kind::Text;
+        const Rect canvasRect = Rect::MinMax(rt->ToCanvas(run.rect.min()), rt->ToCanvas(run.rect.max()));
+        command.rect = state.ToOutput(canvasRect);
+        Color c = run.color;
+        c = {c.r * tint().r, c.g * tint().g, c.b * tint().b, c.a * tint().a * state.alpha};
+        command.color = c;
+        command.text = std::move(run.text);
+        command.fontPath = std::move(run.fontPath);
+        command.pixelSize = std::max(1, static_cast<int>(std::lround(run.size * scale)));
+        state.Decorate(command, drawOutsideMask);
+        if (command.color.a > 0.0f && !command.text.empty()) list.commands.push_back(std::move(command));
+    }
+}
+
+} // namespace engine

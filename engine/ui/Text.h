@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/TextAnchor.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class FontCache;
+
+// One positioned piece of laid-out text, in canvas units.
+struct TextRun {
+    std::string text;
+    std::string fontPath;
+    bool italic = false;
+    float size = 0.0f;
+    Color color;
+    Rect rect;
+};
+
+// A label drawn with SDL2_ttf, wrapped to its rectangle's width, with the rich-text tags.
+class Text : public Graphic {
+public:
+    std::string text;
+    std::string font; // empty: the default DejaVu face
+    int fontSize = 14;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool richText = true;
+    bool wrap = true;
+    float lineSpacing = 1.0f;
+
+    // Labels let the pointer through to the control under them unless asked otherwise.
+    Text() { raycastTarget = false; }
+
+    void SetText(std::string value) { text = std::move(value); }
+    const std::string& GetText() const { return text; }
+
+    // Lays the text out in `area` (canvas units); a zero width does not wrap.
+    std::vector<TextRun> Layout(FontCache& fonts, const Rect& area) const;
+    // Width of the longest line and height of all lines, unwrapped.
+    Vector2 PreferredSize(FontCache& fonts) const;
+
+    void AddDrawCommands(UiDrawList& list, const UiDrawState& state) const override;
+};
+
+} // namespace engine

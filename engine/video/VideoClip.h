@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/Asset.h"
+
+#include <filesystem>
+
+namespace engine {
+
+// A movie file under content/; only its location is kept, the player opens it.
+class VideoClip final : public Asset {
+public:
+    std::filesystem::path file;
+};
+
+} // namespace engine
