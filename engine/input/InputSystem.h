@@ -50,6 +50,8 @@ public:
     // change at a time, so a key pressed and let go within one frame still presses its actions.
     const InputDevices& actionDevices() const { return _actionDevices; }
     const LegacyAxes& legacyAxes() const { return _legacy; }
+    // This frame's device events in arrival order (touches feed the interface's pointers).
+    const std::vector<DeviceEvent>& frameEvents() const { return _frameEvents; }
     // Real time of this frame's device changes, seconds since start.
     double time() const { return _time; }
 

@@ -1,5 +1,7 @@
 #include "engine/ui/UiModule.h"
 
+#include "engine/input/InputSystem.h"
+
 #include "engine/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -155,6 +157,20 @@ const std::vector<UiDrawList>& UiModule::BuildDrawLists() {
         if (state.alpha > 0.0f) graphic.AddDrawCommands(_drawLists.back(), state);
     });
     return _drawLists;
+}
+
+void UiModule::DispatchInput(Runtime& runtime) {
+    InputSystem* input = runtime.GetModule<InputSystem>();
+    if (!input) return;
+    for (const DeviceEvent& event : input->frameEvents()) {
+        if (event.kind != DeviceEventKind::Touch) continue;
+        switch (event.phase) {
+        case TouchPhase::Began: _events.PointerDown(event.device, event.position); break;
+        case TouchPhase::Moved: _events.PointerMove(event.device, event.position); break;
+        case TouchPhase::Ended:
+        case TouchPhase::Canceled: _events.PointerUp(event.device, event.position); break;
+        }
+    }
 }
 
 void UiModule::UpdateCamera(Runtime&) {

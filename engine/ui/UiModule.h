@@ -57,6 +57,8 @@ public:
     // How sprite assets are drawn (set by the renderer that knows them).
     std::function<SDL_Surface*(const Asset*, float uv[4])> spriteSurface;
 
+    // Touches of this frame (fingers, and the mouse on desktop) become pointer events.
+    void DispatchInput(Runtime& runtime) override;
     // Built after LateUpdate, before any renderer draws.
     void UpdateCamera(Runtime& runtime) override;
     void SceneUnloading(Runtime&, Scene&) override { _events.Reset(); }

@@ -1,5 +1,6 @@
 #include "UiTestWorld.h"
 
+#include "engine/input/InputSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventTrigger.h"
@@ -195,4 +196,19 @@ TEST(EventSystemTest, EventTriggerRunsSceneEntriesAndRunTimeListenersWithThePoin
     world.events().PointerUp(3, at + Vector2{30, 0});
     EXPECT_EQ(seen, (std::vector<std::string>{"down", "begin", "drag", "click", "end"}));
     EXPECT_EQ(dragged, (at + Vector2{30, 0}));
+}
+
+TEST(EventSystemTest, TouchesFromTheInputModuleBecomePointers) {
+    uitest::UiWorld world;
+    int clicks = 0;
+    auto& play = MakeButton(world, "Play", nullptr, {0, 0}, {200, 80}, clicks);
+    const Vector2 at = world.ScreenCentre(*play.GetComponent<engine::RectTransform>());
+    auto* input = world.harness.runtime().GetModule<engine::InputSystem>();
+    ASSERT_NE(input, nullptr);
+    input->QueueTouch(0, engine::TouchPhase::Began, at);
+    world.harness.Step();
+    EXPECT_EQ(clicks, 0);
+    input->QueueTouch(0, engine::TouchPhase::Ended, at);
+    world.harness.Step();
+    EXPECT_EQ(clicks, 1);
 }
