@@ -15,6 +15,7 @@
 #include "core/events/SwitchGameEvent.h"
 #include "core/events/WeaponDataGameEvent.h"
 #include "core/framework/GameLogicSingletonComponent.h"
+#include "core/flow/FlowTypes.h"
 #include "core/framework/SDKManager.h"
 #include "core/saves/CoreSaveTypes.h"
 #include "core/values/BoolVariable.h"
@@ -83,4 +84,5 @@ void RegisterCoreTypes(engine::TypeRegistry& registry) {
     RegisterCorePoolAndAudioTypes(registry);
     RegisterCoreDataTypes(registry);
     RegisterCoreSaveTypes(registry);
+    RegisterFlowTypes(registry);
 }

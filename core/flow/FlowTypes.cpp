@@ -1,0 +1,19 @@
+#include "core/flow/FlowTypes.h"
+
+#include "core/audio/AudioController.h"
+#include "core/audio/MusicPlayer.h"
+#include "core/flow/GameManager.h"
+#include "core/flow/LevelEndTrigger.h"
+#include "core/flow/LevelLoader.h"
+#include "core/flow/MainMenuManager.h"
+#include "core/stats/CommonStatisticsAccumulator.h"
+
+void RegisterFlowTypes(engine::TypeRegistry& registry) {
+    MusicPlayer::Reflect(registry);
+    AudioController::Reflect(registry);
+    CommonStatisticsAccumulator::Reflect(registry);
+    GameManager::Reflect(registry);
+    MainMenuManager::Reflect(registry);
+    LevelLoader::Reflect(registry);
+    LevelEndTrigger::Reflect(registry);
+}

@@ -1,0 +1,41 @@
+#include "core/stats/Statistics.h"
+
+#include "engine/storage/StorageModule.h"
+
+#include <cmath>
+#include <cstdio>
+
+float Statistics::TotalPlayTime() {
+    engine::StorageModule* storage = engine::StorageModule::Current();
+    return storage ? storage->preferences().GetFloat(s_TotalPlayTime, 0.0f) : 0.0f;
+}
+
+void Statistics::SetTotalPlayTime(float seconds) {
+    if (engine::StorageModule* storage = engine::StorageModule::Current())
+        storage->preferences().SetFloat(s_TotalPlayTime, seconds);
+}
+
+void Statistics::AccumulatePlayTime(float accumulatedTime) { SetTotalPlayTime(TotalPlayTime() + accumulatedTime); }
+
+void Statistics::ResetTotalPlayTime() { SetTotalPlayTime(0.0f); }
+
+void Statistics::Flush() {
+    if (engine::StorageModule* storage = engine::StorageModule::Current()) storage->preferences().Save();
+}
+
+std::string Statistics::TimeFormatter(float seconds, bool forceHHMMSS) {
+    double whole = std::floor(static_cast<double>(seconds));
+    long long hours = static_cast<long long>(whole / 3600.0);
+    long long minutes = static_cast<long long>(whole / 60.0) % 60;
+    // Cut, not rounded, to hundredths: a time never reads better than it was.
+    double secs = std::floor(std::fmod(static_cast<double>(seconds), 60.0) * 100.0) / 100.0;
+    char buffer[64];
+    if (hours != 0 || forceHHMMSS) {
+        std::snprintf(buffer, sizeof buffer, "%lld:%02lld:%02.0f", hours, minutes, secs);
+    } else {
+        std::snprintf(buffer, sizeof buffer, "%02lld:%05.2f", minutes, secs);
+    }
+    return buffer;
+}
+
+std::string Statistics::TotalPlayTimeFormatted() { return TimeFormatter(TotalPlayTime(), true); }
