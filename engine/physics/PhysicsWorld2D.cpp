@@ -446,7 +446,9 @@ void PhysicsWorld2D::ApplyBodyMass(b2Body* body) {
     if (rb && rb->_body == body) rb->ApplyMass();
 }
 
-void PhysicsWorld2D::Flush() {
+void PhysicsWorld2D::Flush() { Flush(false); }
+
+void PhysicsWorld2D::Flush(bool checkTransforms) {
     if (_attachmentsDirty) {
         _attachmentsDirty = false;
         for (Collider2D* c : _colliders) {
@@ -457,7 +459,7 @@ void PhysicsWorld2D::Flush() {
     for (std::size_t i = 0; i < _dirty.size(); ++i) {
         Collider2D* c = _dirty[i];
         c->_queued = false;
-        FlushCollider(*c, false);
+        FlushCollider(*c, checkTransforms);
     }
     _dirty.clear();
     if (_refilterAll) RefilterAll();
@@ -591,20 +593,8 @@ void PhysicsWorld2D::FixedStep(Runtime&, float dt) {
             MarkDirty(*c);
         }
     }
-    if (_attachmentsDirty) {
-        _attachmentsDirty = false;
-        for (Collider2D* c : _colliders) {
-            c->_attachDirty = true;
-            MarkDirty(*c);
-        }
-    }
-    for (std::size_t i = 0; i < _dirty.size(); ++i) {
-        Collider2D* c = _dirty[i];
-        c->_queued = false;
-        FlushCollider(*c, true);
-    }
-    _dirty.clear();
-    Flush();
+    Flush(true);
+    Flush(false); // whatever the first pass queued
     BeforeStep(dt);
     _world.Step(dt, velocityIterations, positionIterations);
     ++_stepCount;

@@ -129,6 +129,8 @@ private:
 
     // Flush helpers.
     void FlushCollider(Collider2D& collider, bool checkTransform);
+    // Brings pending collider changes into Box2D; before a step, moved transforms are checked too.
+    void Flush(bool checkTransforms);
     void Attach(Collider2D& collider);
     void Detach(Collider2D& collider);
     void Rebuild(Collider2D& collider);
