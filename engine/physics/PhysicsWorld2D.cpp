@@ -103,11 +103,7 @@ private:
 };
 
 PhysicsWorld2D::PhysicsWorld2D(Runtime& runtime) : _runtime(runtime), _world(b2Vec2_zero) {
-    // 16 units a metre unless the project says otherwise: a hero of 16 to 32 units is 1 to 2 m,
-    // where Box2D works best; its cap of 2 m a step is 1,600 units/s at 50 steps a second, above
-    // the fastest fall, and its 0.005 m slop is 0.08 units.
-    const auto& raw = runtime.project.raw;
-    if (raw.is_object() && raw.contains("physicsScale")) _unitsPerMetre = runtime.project.physicsScale;
+    _unitsPerMetre = runtime.project.physicsScale;
     _collides = runtime.project.collides;
     _callbacks = std::make_unique<Callbacks>(*this);
     _world.SetContactFilter(_callbacks.get());

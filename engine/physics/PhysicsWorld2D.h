@@ -170,7 +170,7 @@ private:
     bool IgnoredPair(std::uint64_t a, std::uint64_t b) const;
 
     Runtime& _runtime;
-    float _unitsPerMetre = 16.0f;
+    float _unitsPerMetre;
     Vector2 _gravity;
     b2World _world;
     std::unique_ptr<Callbacks> _callbacks;
