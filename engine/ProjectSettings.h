@@ -28,7 +28,9 @@ struct ProjectSettings {
     Vector2 gravity{0.0f, -9.81f};
     float fixedTimestep = 0.02f;
     float maximumDeltaTime = 1.0f / 3.0f;
-    float physicsScale = 1.0f; // game units per physics metre
+    // Game units per physics metre. At 16 a hero of 16 to 32 units is 1 to 2 m, where Box2D works
+    // best; its cap of 2 m a step is 1,600 units/s at 50 steps a second, and its slop 0.08 units.
+    float physicsScale = 16.0f;
     std::vector<BuildScene> scenes;
     std::string inputActions;
     std::string mixer;

@@ -56,6 +56,17 @@ Vector2 SdlInputBackend::ScreenPosition(std::uint32_t windowId, float x, float y
     if (!window) window = SDL_GetMouseFocus(); // some touch drivers leave the window unset
     if (!window) window = SDL_GetKeyboardFocus();
     if (window) SDL_GetWindowSize(window, &width, &height);
+    // A renderer with a logical size reports mouse positions in it already, and touches are
+    // fractions of it: screen positions are then logical pixels, the ones the cameras and the
+    // interface use.
+    if (SDL_Renderer* renderer = window ? SDL_GetRenderer(window) : nullptr) {
+        int logicalWidth = 0, logicalHeight = 0;
+        SDL_RenderGetLogicalSize(renderer, &logicalWidth, &logicalHeight);
+        if (logicalWidth > 0 && logicalHeight > 0) {
+            width = logicalWidth;
+            height = logicalHeight;
+        }
+    }
     float px = normalised ? x * static_cast<float>(width) : x;
     float py = normalised ? y * static_cast<float>(height) : y;
     // Screen positions have their origin at the bottom left, as the cameras expect.

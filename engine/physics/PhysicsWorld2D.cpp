@@ -103,11 +103,7 @@ private:
 };
 
 PhysicsWorld2D::PhysicsWorld2D(Runtime& runtime) : _runtime(runtime), _world(b2Vec2_zero) {
-    // 16 units a metre unless the project says otherwise: a hero of 16 to 32 units is 1 to 2 m,
-    // where Box2D works best; its cap of 2 m a step is 1,600 units/s at 50 steps a second, above
-    // the fastest fall, and its 0.005 m slop is 0.08 units.
-    const auto& raw = runtime.project.raw;
-    if (raw.is_object() && raw.contains("physicsScale")) _unitsPerMetre = runtime.project.physicsScale;
+    _unitsPerMetre = runtime.project.physicsScale;
     _collides = runtime.project.collides;
     _callbacks = std::make_unique<Callbacks>(*this);
     _world.SetContactFilter(_callbacks.get());
@@ -446,7 +442,9 @@ void PhysicsWorld2D::ApplyBodyMass(b2Body* body) {
     if (rb && rb->_body == body) rb->ApplyMass();
 }
 
-void PhysicsWorld2D::Flush() {
+void PhysicsWorld2D::Flush() { Flush(false); }
+
+void PhysicsWorld2D::Flush(bool checkTransforms) {
     if (_attachmentsDirty) {
         _attachmentsDirty = false;
         for (Collider2D* c : _colliders) {
@@ -457,7 +455,7 @@ void PhysicsWorld2D::Flush() {
     for (std::size_t i = 0; i < _dirty.size(); ++i) {
         Collider2D* c = _dirty[i];
         c->_queued = false;
-        FlushCollider(*c, false);
+        FlushCollider(*c, checkTransforms);
     }
     _dirty.clear();
     if (_refilterAll) RefilterAll();
@@ -591,20 +589,8 @@ void PhysicsWorld2D::FixedStep(Runtime&, float dt) {
             MarkDirty(*c);
         }
     }
-    if (_attachmentsDirty) {
-        _attachmentsDirty = false;
-        for (Collider2D* c : _colliders) {
-            c->_attachDirty = true;
-            MarkDirty(*c);
-        }
-    }
-    for (std::size_t i = 0; i < _dirty.size(); ++i) {
-        Collider2D* c = _dirty[i];
-        c->_queued = false;
-        FlushCollider(*c, true);
-    }
-    _dirty.clear();
-    Flush();
+    Flush(true);
+    Flush(false); // whatever the first pass queued
     BeforeStep(dt);
     _world.Step(dt, velocityIterations, positionIterations);
     ++_stepCount;

@@ -129,6 +129,8 @@ private:
 
     // Flush helpers.
     void FlushCollider(Collider2D& collider, bool checkTransform);
+    // Brings pending collider changes into Box2D; before a step, moved transforms are checked too.
+    void Flush(bool checkTransforms);
     void Attach(Collider2D& collider);
     void Detach(Collider2D& collider);
     void Rebuild(Collider2D& collider);
@@ -168,7 +170,7 @@ private:
     bool IgnoredPair(std::uint64_t a, std::uint64_t b) const;
 
     Runtime& _runtime;
-    float _unitsPerMetre = 16.0f;
+    float _unitsPerMetre;
     Vector2 _gravity;
     b2World _world;
     std::unique_ptr<Callbacks> _callbacks;
