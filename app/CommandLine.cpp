@@ -11,7 +11,8 @@ bool ParseInt(const std::string& text, int& out) {
 
 const char* CommandLine::Usage() {
     return "usage: platformer [--headless] [--frames N] [--content DIR] [--scene FILE] [--data-dir DIR]\n"
-           "                  [--screenshot OUT.png] [--replay FILE] [--record FILE]\n";
+           "                  [--screenshot OUT.png] [--replay FILE] [--record FILE] [--tour]\n"
+           "A headless run with none of --frames, --scene, --replay, --record tours the level flow.\n";
 }
 
 std::string CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out) {
@@ -24,6 +25,8 @@ std::string CommandLine::Parse(const std::vector<std::string>& args, CommandLine
         };
         if (arg == "--headless") {
             out.headless = true;
+        } else if (arg == "--tour") {
+            out.tour = true;
         } else if (arg == "--help" || arg == "-h") {
             out.help = true;
         } else if (arg == "--frames") {
@@ -45,5 +48,7 @@ std::string CommandLine::Parse(const std::vector<std::string>& args, CommandLine
             return "unknown option '" + arg + "'";
         }
     }
+    if (out.headless && out.frames < 0 && out.scene.empty() && out.replay.empty() && out.record.empty())
+        out.tour = true;
     return {};
 }

@@ -14,6 +14,7 @@ struct CommandLine {
     std::string screenshot;
     std::string replay;         // play a recorded run back, headless
     std::string record;         // write this run's device events for --replay
+    bool tour = false;          // the scripted run through the level flow (headless default)
     bool help = false;
 
     // Empty on success, else what is wrong.

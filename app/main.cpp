@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "core/flow/LevelTour.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
 #include "engine/input/InputRecording.h"
@@ -94,6 +95,14 @@ int main(int argc, char** argv) {
     if (!error.empty()) {
         std::fprintf(stderr, "platformer: %s\n", error.c_str());
         return 1;
+    }
+
+    if (command.tour) {
+        LevelTour tour(runtime, [](const std::string& line) { std::printf("%s\n", line.c_str()); });
+        bool ok = tour.Run();
+        runtime.Quit();
+        std::fflush(stdout);
+        return ok ? 0 : 1;
     }
 
     auto* input = runtime.GetModule<engine::InputSystem>();

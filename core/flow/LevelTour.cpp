@@ -1,0 +1,118 @@
+#include "core/flow/LevelTour.h"
+
+#include "core/data/GameManagerDataSO.h"
+#include "core/flow/GameManager.h"
+#include "core/flow/LevelEndTrigger.h"
+#include "core/stats/Statistics.h"
+#include "engine/Runtime.h"
+#include "engine/Scene.h"
+#include "engine/storage/StorageModule.h"
+#include "engine/ui/Slider.h"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+namespace {
+constexpr int kHome = 1;
+constexpr int kFirstLevel = 2;
+constexpr int kSecondLevel = 3;
+
+std::string SceneText(const engine::Scene& scene) {
+    return "scene " + std::to_string(scene.buildIndex()) + " '" + scene.name() + "'";
+}
+
+std::string Percentages(const std::vector<float>& values) {
+    std::string text;
+    for (float value : values) {
+        if (!text.empty()) text += " ";
+        text += std::to_string(static_cast<int>(std::lround(value * 100.0f))) + "%";
+    }
+    return text;
+}
+} // namespace
+
+LevelTour::LevelTour(engine::Runtime& runtime, std::function<void(const std::string&)> report)
+    : _runtime(runtime), _report(std::move(report)) {
+    _runtime.scenes.sceneLoaded.Add(this, [this](engine::Scene& scene) { OnSceneLoaded(scene); });
+}
+
+LevelTour::~LevelTour() { _runtime.scenes.sceneLoaded.Remove(this); }
+
+void LevelTour::OnSceneLoaded(engine::Scene& scene) {
+    if (scene.buildIndex() == GameManager::kLoaderScene) {
+        Report("tour: " + SceneText(scene));
+        _progressSeen.clear();
+        // The loader goes with its scene the moment the next one activates, so its progress is
+        // caught as the slider is set rather than read afterwards.
+        if (auto* slider = _runtime.FindObjectOfType<engine::Slider>(true))
+            slider->onValueChanged.AddListener(this, [this](float value) { _progressSeen.push_back(value); });
+        return;
+    }
+    Report("tour: " + SceneText(scene) + (_progressSeen.empty() ? std::string(", loaded directly")
+                                                                 : ", loading progress seen: " + Percentages(_progressSeen)));
+    _progressSeen.clear();
+}
+
+bool LevelTour::Step(const std::function<bool()>& until, const char* leg) {
+    for (int i = 0; i < kStepFrames; ++i) {
+        if (until()) return true;
+        _runtime.Frame(kFrameDelta);
+        ++_frames;
+    }
+    if (until()) return true;
+    Report(std::string("tour failed: ") + leg + "; still in " + SceneText(_runtime.scenes.active()));
+    return false;
+}
+
+// Arrives in the scene and runs its first frame, so that its game manager has started.
+bool LevelTour::ReachScene(int buildIndex, const char* leg) {
+    if (!Step([&] { return _runtime.scenes.active().buildIndex() == buildIndex; }, leg)) return false;
+    _runtime.Frame(kFrameDelta);
+    ++_frames;
+    GameManager* manager = GameManager::instance();
+    if (!manager || manager->currentGameLevel != buildIndex) {
+        Report(std::string("tour failed: ") + leg + "; the scene has no game manager of its own");
+        return false;
+    }
+    return true;
+}
+
+bool LevelTour::Run() {
+    Report("tour: start");
+    OnSceneLoaded(_runtime.scenes.active());
+    if (!ReachScene(kHome, "start-up to the home scene")) return false;
+
+    Report("tour: select level " + std::to_string(kFirstLevel));
+    GameManager::instance()->LoadSelectedLevel(kFirstLevel);
+    if (!ReachScene(kFirstLevel, "home to the first level")) return false;
+
+    // The level's own finish: its level-end trigger runs the level-end responses bound in the scene.
+    auto* finish = _runtime.FindObjectOfType<LevelEndTrigger>();
+    if (!finish) {
+        Report("tour failed: the first level has no level end");
+        return false;
+    }
+    finish->OnLevelEnd.AddListener(this, [this] {
+        GameManager* level = GameManager::instance();
+        Report(std::string("tour: level end reached in scene ") + std::to_string(kFirstLevel) +
+               (level && level->endLevelReached() ? "" : " (the end was not recorded)"));
+    });
+    if (!ReachScene(kSecondLevel, "level end to the next level")) return false;
+
+    Report("tour: exit to the home scene");
+    GameManager::instance()->ExitGame();
+    if (!ReachScene(kHome, "exit to the home scene")) return false;
+
+    std::string files;
+    if (auto* storage = engine::StorageModule::Current()) {
+        for (const char* name : {"gameplay.data", "shop.data", "options.data", "controls.data", "sound.data"}) {
+            if (std::filesystem::exists(storage->DataPath() / name)) files += std::string(files.empty() ? "" : " ") + name;
+        }
+    }
+    char total[64];
+    std::snprintf(total, sizeof total, "%.2f", static_cast<double>(Statistics::TotalPlayTime()));
+    Report("tour: saved " + (files.empty() ? std::string("nothing") : files) + "; total play time " + total + " s");
+    Report("tour: done in " + std::to_string(_frames) + " frames");
+    return true;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Runtime;
+class Scene;
+} // namespace engine
+
+// A scripted run through the level flow for headless checks: from the start-up scene home, a level
+// selected there, its level end, the next level and the exit home, all through the game manager's
+// own operations. Each scene change is reported with the loading progress the loader showed.
+class LevelTour {
+public:
+    static constexpr float kFrameDelta = 1.0f / 60.0f;
+    static constexpr int kStepFrames = 60 * 20; // the most any one leg may take
+
+    LevelTour(engine::Runtime& runtime, std::function<void(const std::string&)> report);
+    ~LevelTour();
+    LevelTour(const LevelTour&) = delete;
+    LevelTour& operator=(const LevelTour&) = delete;
+
+    // Runs the tour from the scene loaded now; false (with the reason reported) when a leg did not
+    // end where it should.
+    bool Run();
+    int frames() const { return _frames; }
+
+private:
+    bool ReachScene(int buildIndex, const char* leg);
+    bool Step(const std::function<bool()>& until, const char* leg);
+    void OnSceneLoaded(engine::Scene& scene);
+    void Report(const std::string& line) { _report(line); }
+
+    engine::Runtime& _runtime;
+    std::function<void(const std::string&)> _report;
+    std::vector<float> _progressSeen;
+    int _frames = 0;
+};

@@ -1,0 +1,38 @@
+#include "core/flow/LevelTour.h"
+#include "core/saves/SaveSystem.h"
+#include "tests/core/flow/FlowWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+struct LevelTourTest : FlowWorld {};
+} // namespace
+
+TEST_F(LevelTourTest, GoesHomeToALevelToTheNextAndBackHomeSavingOnTheWay) {
+    ASSERT_EQ(world.LoadScene(0), "");
+    std::vector<std::string> lines;
+    LevelTour tour(world.runtime(), [&](const std::string& line) { lines.push_back(line); });
+    ASSERT_TRUE(tour.Run()) << (lines.empty() ? "" : lines.back());
+    const std::vector<std::string> scenes = {
+        "tour: scene 0 'Loader'",
+        "tour: scene 1 'Home', loading progress seen: 11% 100%",
+        "tour: select level 2",
+        "tour: scene 0 'Loader'",
+        "tour: scene 2 'Level2', loading progress seen: 11% 100%",
+        "tour: level end reached in scene 2",
+        "tour: scene 0 'Loader'",
+        "tour: scene 3 'Level3', loading progress seen: 11% 100%",
+        "tour: exit to the home scene",
+        "tour: scene 1 'Home', loaded directly",
+    };
+    ASSERT_GE(lines.size(), scenes.size() + 1);
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.begin() + 1 + static_cast<long>(scenes.size())), scenes);
+    auto progress = SaveSystem::LoadGameData();
+    ASSERT_TRUE(progress);
+    EXPECT_EQ(progress->levelsCleared, 2);
+    EXPECT_TRUE(SaveSystem::LoadShopData());
+    EXPECT_EQ(data()->CurrentLevel, 1);
+}
