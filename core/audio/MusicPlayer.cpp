@@ -1,5 +1,6 @@
 #include "core/audio/MusicPlayer.h"
 
+#include "core/audio/MusicFade.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/audio/AudioClip.h"
@@ -90,34 +91,17 @@ void MusicPlayer::FadeOutAudio(float speed, float minVolume) { StartRoutine(Fade
 
 void MusicPlayer::FadeOutAudioFinalBoss() { FadeOutAudio(0.03f, 0.0f); }
 
-namespace {
-// Steps of 0.2 from 1 leave a rounding crumb above 0 after five steps; that counts as arrived.
-constexpr float kArrived = 1e-5f;
-} // namespace
-
 // The newest fade wins: each clears the other's flag, and the older stops at its next step.
 engine::Routine MusicPlayer::FadeIn(float speed, float maxVolume) {
     keepFadingIn = true;
     keepFadingOut = false;
-    float volume = soundTrackSource ? soundTrackSource->volume() : 0.0f;
-    while (soundTrackSource && soundTrackSource->volume() < maxVolume - kArrived && keepFadingIn) {
-        volume += speed;
-        soundTrackSource->SetVolume(volume);
-        co_await engine::WaitForSecondsRealtime{kFadeStep};
-    }
-    lowAudio = false;
+    return FadeVolume(soundTrackSource, speed, maxVolume, true, keepFadingIn, lowAudio);
 }
 
 engine::Routine MusicPlayer::FadeOut(float speed, float minVolume) {
     keepFadingIn = false;
     keepFadingOut = true;
-    float volume = soundTrackSource ? soundTrackSource->volume() : 0.0f;
-    while (soundTrackSource && soundTrackSource->volume() > minVolume + kArrived && keepFadingOut) {
-        volume -= speed;
-        soundTrackSource->SetVolume(volume);
-        co_await engine::WaitForSecondsRealtime{kFadeStep};
-    }
-    lowAudio = true;
+    return FadeVolume(soundTrackSource, speed, minVolume, false, keepFadingOut, lowAudio);
 }
 
 void MusicPlayer::ClearAudio() {

@@ -1,6 +1,7 @@
 #include "core/flow/FlowTypes.h"
 
 #include "core/audio/AudioController.h"
+#include "core/audio/AudioManager.h"
 #include "core/audio/MusicPlayer.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/LevelEndTrigger.h"
@@ -11,6 +12,7 @@
 void RegisterFlowTypes(engine::TypeRegistry& registry) {
     MusicPlayer::Reflect(registry);
     AudioController::Reflect(registry);
+    AudioManager::Reflect(registry);
     CommonStatisticsAccumulator::Reflect(registry);
     GameManager::Reflect(registry);
     MainMenuManager::Reflect(registry);
