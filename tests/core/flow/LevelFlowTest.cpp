@@ -1,3 +1,4 @@
+#include "core/events/GameEvent.h"
 #include "core/flow/LevelLoader.h"
 #include "core/saves/SaveSystem.h"
 #include "core/values/IntVariable.h"
@@ -12,7 +13,19 @@
 #include <gtest/gtest.h>
 
 namespace {
-struct LevelFlowTest : FlowWorld {};
+struct LevelFlowTest : FlowWorld {
+    // A channel with one listener that counts how often it was raised.
+    GameEvent* CountedEvent(const std::string& name, int& count) {
+        auto* channel = Make<GameEvent>(name);
+        auto& object = world.Create(name + "Listener");
+        auto* listener = object.AddComponent<GameEventListener>();
+        listener->SetEnabled(false);
+        listener->Event = channel;
+        listener->SetEnabled(true);
+        listener->Response.AddListener(this, [&count] { ++count; });
+        return channel;
+    }
+};
 } // namespace
 
 TEST_F(LevelFlowTest, TheGameStartsAtTheLoaderWhichTakesThePlayerHome) {
@@ -81,18 +94,27 @@ TEST_F(LevelFlowTest, NextAndPreviousLevelFollowTheWorldRule) {
 
 TEST_F(LevelFlowTest, LevelChangesThatDoNothing) {
     GameManager& home = Enter(1);
+    int nexts = 0;
+    int previous = 0;
+    home.NextLevelEvent = CountedEvent("NextLevelEvent", nexts);
+    home.PreviousLevelEvent = CountedEvent("PreviousLevelEvent", previous);
     home.PrevLevel();
     EXPECT_EQ(data()->CurrentLevel, 1);
+    EXPECT_EQ(previous, 0);
     EXPECT_FALSE(world.runtime().scenes.loading());
 
     data()->CurrentLevel = data()->MaxLevels + 1;
     home.NextLevel();
     EXPECT_EQ(data()->CurrentLevel, data()->MaxLevels + 1);
+    EXPECT_EQ(nexts, 0);
     EXPECT_FALSE(world.runtime().scenes.loading());
 
     data()->CurrentLevel = data()->MaxLevels;
     home.NextLevel();
     EXPECT_EQ(data()->CurrentLevel, data()->MaxLevels + 1) << "the last level still advances";
+    EXPECT_EQ(nexts, 1);
+    home.PrevLevel();
+    EXPECT_EQ(previous, 1);
 }
 
 TEST_F(LevelFlowTest, StartGameOnePlaysSceneTwo) {
@@ -272,12 +294,15 @@ TEST_F(LevelFlowTest, HardModeClearMarksTheLevelOnlyOnHard) {
 
 TEST_F(LevelFlowTest, GemsCountByExactName) {
     GameManager& level = Enter(2);
+    int updates = 0;
+    level.UpdateUICurrencyEvent = CountedEvent("UpdateUICurrencyEvent", updates);
     data()->GreenGemsCollected->SetValue(0);
     level.GemCollected("Green_Gem", 3);
     level.GemCollected("green_gem", 5);
     level.GemCollected("Purple_Gem", 2);
     EXPECT_EQ(data()->GreenGemsCollected->Value, 3);
     EXPECT_EQ(data()->PurpleGemsCollected->Value, 2);
+    EXPECT_EQ(updates, 3) << "the display refreshes even for a name that counts nothing";
 }
 
 TEST_F(LevelFlowTest, AMissingSceneNumberReturnsHomeWithALogLine) {
