@@ -81,8 +81,10 @@ void MusicPlayer::PlayDeathTrack(int trackIndex, float volume) { PlayJingle(deat
 
 void MusicPlayer::PauseAudio(bool val) {
     if (!soundTrackSource) return;
-    if (val) soundTrackSource->Pause();
-    else soundTrackSource->UnPause();
+    if (val)
+        soundTrackSource->Pause();
+    else
+        soundTrackSource->UnPause();
 }
 
 void MusicPlayer::FadeInAudio(float speed, float volume) { StartRoutine(FadeIn(speed, volume), "FadeIn"); }

@@ -36,28 +36,28 @@ engine::Ref<GameManager>& InstanceRef() {
 
 // The per-level members of the central asset and of the progress record, in level order, so that
 // clearing and restoring walk them side by side.
-constexpr std::array<IntVariable* Data::*, 18> kHardModeFlags = {
-    &Data::LevelOneHardModeCleared,       &Data::LevelTwoHardModeCleared,      &Data::LevelThreeHardModeCleared,
-    &Data::LevelFourHardModeCleared,      &Data::LevelFiveHardModeCleared,     &Data::LevelSixHardModeCleared,
-    &Data::LevelSevenHardModeCleared,     &Data::LevelEightHardModeCleared,    &Data::LevelNineHardModeCleared,
-    &Data::LevelTenHardModeCleared,       &Data::LevelElevenHardModeCleared,   &Data::LevelTwelveHardModeCleared,
-    &Data::LevelThirteenHardModeCleared,  &Data::LevelFourteenHardModeCleared, &Data::LevelFifteenHardModeCleared,
-    &Data::LevelSixteenHardModeCleared,   &Data::LevelSeventeenHardModeCleared, &Data::LevelEighteenHardModeCleared};
+constexpr std::array<IntVariable * Data::*, 18> kHardModeFlags = {
+    &Data::LevelOneHardModeCleared,      &Data::LevelTwoHardModeCleared,       &Data::LevelThreeHardModeCleared,
+    &Data::LevelFourHardModeCleared,     &Data::LevelFiveHardModeCleared,      &Data::LevelSixHardModeCleared,
+    &Data::LevelSevenHardModeCleared,    &Data::LevelEightHardModeCleared,     &Data::LevelNineHardModeCleared,
+    &Data::LevelTenHardModeCleared,      &Data::LevelElevenHardModeCleared,    &Data::LevelTwelveHardModeCleared,
+    &Data::LevelThirteenHardModeCleared, &Data::LevelFourteenHardModeCleared,  &Data::LevelFifteenHardModeCleared,
+    &Data::LevelSixteenHardModeCleared,  &Data::LevelSeventeenHardModeCleared, &Data::LevelEighteenHardModeCleared};
 constexpr std::array<int GameData::*, 18> kSavedHardModeFlags = {
-    &GameData::levelOneHardModeCleared,      &GameData::levelTwoHardModeCleared,
-    &GameData::levelThreeHardModeCleared,    &GameData::levelFourHardModeCleared,
-    &GameData::levelFiveHardModeCleared,     &GameData::levelSixHardModeCleared,
-    &GameData::levelSevenHardModeCleared,    &GameData::levelEightHardModeCleared,
-    &GameData::levelNineHardModeCleared,     &GameData::levelTenHardModeCleared,
-    &GameData::levelElevenHardModeCleared,   &GameData::levelTwelveHardModeCleared,
-    &GameData::levelThirteenHardModeCleared, &GameData::levelFourteenHardModeCleared,
-    &GameData::levelFifteenHardModeCleared,  &GameData::levelSixteenHardModeCleared,
+    &GameData::levelOneHardModeCleared,       &GameData::levelTwoHardModeCleared,
+    &GameData::levelThreeHardModeCleared,     &GameData::levelFourHardModeCleared,
+    &GameData::levelFiveHardModeCleared,      &GameData::levelSixHardModeCleared,
+    &GameData::levelSevenHardModeCleared,     &GameData::levelEightHardModeCleared,
+    &GameData::levelNineHardModeCleared,      &GameData::levelTenHardModeCleared,
+    &GameData::levelElevenHardModeCleared,    &GameData::levelTwelveHardModeCleared,
+    &GameData::levelThirteenHardModeCleared,  &GameData::levelFourteenHardModeCleared,
+    &GameData::levelFifteenHardModeCleared,   &GameData::levelSixteenHardModeCleared,
     &GameData::levelSeventeenHardModeCleared, &GameData::levelEighteenHardModeCleared};
-constexpr std::array<ListVariable* Data::*, 15> kChestLists = {
-    &Data::LevelOneChestsCollected,     &Data::LevelTwoChestsCollected,      &Data::LevelThreeChestsCollected,
-    &Data::LevelFourChestsCollected,    &Data::LevelFiveChestsCollected,     &Data::LevelSixChestsCollected,
-    &Data::LevelSevenChestsCollected,   &Data::LevelEightChestsCollected,    &Data::LevelNineChestsCollected,
-    &Data::LevelTenChestsCollected,     &Data::LevelElevenChestsCollected,   &Data::LevelTwelveChestsCollected,
+constexpr std::array<ListVariable * Data::*, 15> kChestLists = {
+    &Data::LevelOneChestsCollected,      &Data::LevelTwoChestsCollected,      &Data::LevelThreeChestsCollected,
+    &Data::LevelFourChestsCollected,     &Data::LevelFiveChestsCollected,     &Data::LevelSixChestsCollected,
+    &Data::LevelSevenChestsCollected,    &Data::LevelEightChestsCollected,    &Data::LevelNineChestsCollected,
+    &Data::LevelTenChestsCollected,      &Data::LevelElevenChestsCollected,   &Data::LevelTwelveChestsCollected,
     &Data::LevelThirteenChestsCollected, &Data::LevelFourteenChestsCollected, &Data::LevelFifteenChestsCollected};
 constexpr std::array<SaveList GameData::*, 15> kSavedChestLists = {
     &GameData::levelOneChestsCollected,      &GameData::levelTwoChestsCollected,
@@ -68,7 +68,7 @@ constexpr std::array<SaveList GameData::*, 15> kSavedChestLists = {
     &GameData::levelElevenChestsCollected,   &GameData::levelTwelveChestsCollected,
     &GameData::levelThirteenChestsCollected, &GameData::levelFourteenChestsCollected,
     &GameData::levelFifteenChestsCollected};
-constexpr std::array<ListVariable* Data::*, 15> kKidLists = {
+constexpr std::array<ListVariable * Data::*, 15> kKidLists = {
     &Data::LevelOneKidsRescued,      &Data::LevelTwoKidsRescued,      &Data::LevelThreeKidsRescued,
     &Data::LevelFourKidsRescued,     &Data::LevelFiveKidsRescued,     &Data::LevelSixKidsRescued,
     &Data::LevelSevenKidsRescued,    &Data::LevelEightKidsRescued,    &Data::LevelNineKidsRescued,
@@ -80,30 +80,29 @@ constexpr std::array<SaveList GameData::*, 15> kSavedKidLists = {
     &GameData::levelSevenKidsRescued,    &GameData::levelEightKidsRescued,    &GameData::levelNineKidsRescued,
     &GameData::levelTenKidsRescued,      &GameData::levelElevenKidsRescued,   &GameData::levelTwelveKidsRescued,
     &GameData::levelThirteenKidsRescued, &GameData::levelFourteenKidsRescued, &GameData::levelFifteenKidsRescued};
-constexpr std::array<IntVariable* Data::*, 5> kChallengeTimes = {
+constexpr std::array<IntVariable * Data::*, 5> kChallengeTimes = {
     &Data::ChallengeModeLevelOneTime, &Data::ChallengeModeLevelTwoTime, &Data::ChallengeModeLevelThreeTime,
     &Data::ChallengeModeLevelFourTime, &Data::ChallengeModeLevelFiveTime};
 constexpr std::array<int GameData::*, 5> kSavedChallengeTimes = {
-    &GameData::challengeModeLevelOneTime, &GameData::challengeModeLevelTwoTime,
-    &GameData::challengeModeLevelThreeTime, &GameData::challengeModeLevelFourTime,
-    &GameData::challengeModeLevelFiveTime};
-constexpr std::array<BoolVariable* Data::*, 15> kChallengeRewards = {
-    &Data::ChallengeModeLevelOneRewardOne,   &Data::ChallengeModeLevelOneRewardTwo,
-    &Data::ChallengeModeLevelOneRewardThree, &Data::ChallengeModeLevelTwoRewardOne,
-    &Data::ChallengeModeLevelTwoRewardTwo,   &Data::ChallengeModeLevelTwoRewardThree,
-    &Data::ChallengeModeLevelThreeRewardOne, &Data::ChallengeModeLevelThreeRewardTwo,
+    &GameData::challengeModeLevelOneTime, &GameData::challengeModeLevelTwoTime, &GameData::challengeModeLevelThreeTime,
+    &GameData::challengeModeLevelFourTime, &GameData::challengeModeLevelFiveTime};
+constexpr std::array<BoolVariable * Data::*, 15> kChallengeRewards = {
+    &Data::ChallengeModeLevelOneRewardOne,     &Data::ChallengeModeLevelOneRewardTwo,
+    &Data::ChallengeModeLevelOneRewardThree,   &Data::ChallengeModeLevelTwoRewardOne,
+    &Data::ChallengeModeLevelTwoRewardTwo,     &Data::ChallengeModeLevelTwoRewardThree,
+    &Data::ChallengeModeLevelThreeRewardOne,   &Data::ChallengeModeLevelThreeRewardTwo,
     &Data::ChallengeModeLevelThreeRewardThree, &Data::ChallengeModeLevelFourRewardOne,
-    &Data::ChallengeModeLevelFourRewardTwo,  &Data::ChallengeModeLevelFourRewardThree,
-    &Data::ChallengeModeLevelFiveRewardOne,  &Data::ChallengeModeLevelFiveRewardTwo,
+    &Data::ChallengeModeLevelFourRewardTwo,    &Data::ChallengeModeLevelFourRewardThree,
+    &Data::ChallengeModeLevelFiveRewardOne,    &Data::ChallengeModeLevelFiveRewardTwo,
     &Data::ChallengeModeLevelFiveRewardThree};
 constexpr std::array<bool GameData::*, 15> kSavedChallengeRewards = {
-    &GameData::challengeModeLevelOneRewardOne,   &GameData::challengeModeLevelOneRewardTwo,
-    &GameData::challengeModeLevelOneRewardThree, &GameData::challengeModeLevelTwoRewardOne,
-    &GameData::challengeModeLevelTwoRewardTwo,   &GameData::challengeModeLevelTwoRewardThree,
-    &GameData::challengeModeLevelThreeRewardOne, &GameData::challengeModeLevelThreeRewardTwo,
+    &GameData::challengeModeLevelOneRewardOne,     &GameData::challengeModeLevelOneRewardTwo,
+    &GameData::challengeModeLevelOneRewardThree,   &GameData::challengeModeLevelTwoRewardOne,
+    &GameData::challengeModeLevelTwoRewardTwo,     &GameData::challengeModeLevelTwoRewardThree,
+    &GameData::challengeModeLevelThreeRewardOne,   &GameData::challengeModeLevelThreeRewardTwo,
     &GameData::challengeModeLevelThreeRewardThree, &GameData::challengeModeLevelFourRewardOne,
-    &GameData::challengeModeLevelFourRewardTwo,  &GameData::challengeModeLevelFourRewardThree,
-    &GameData::challengeModeLevelFiveRewardOne,  &GameData::challengeModeLevelFiveRewardTwo,
+    &GameData::challengeModeLevelFourRewardTwo,    &GameData::challengeModeLevelFourRewardThree,
+    &GameData::challengeModeLevelFiveRewardOne,    &GameData::challengeModeLevelFiveRewardTwo,
     &GameData::challengeModeLevelFiveRewardThree};
 
 // Value assets are linked in the data; an unlinked one is skipped rather than followed.
@@ -188,7 +187,8 @@ void GameManager::SetGameData() {
     SetInt(data.EnemiesKilled, saved.enemiesKilled);
     if (data.SecretAreaLocations) data.SecretAreaLocations->SetMultipleValues(saved.secretAreaLocations);
     SetText(data.SavedEquippedWeapon, saved.weaponEquippedName.value_or(""));
-    for (std::size_t i = 0; i < kHardModeFlags.size(); ++i) SetInt(data.*kHardModeFlags[i], saved.*kSavedHardModeFlags[i]);
+    for (std::size_t i = 0; i < kHardModeFlags.size(); ++i)
+        SetInt(data.*kHardModeFlags[i], saved.*kSavedHardModeFlags[i]);
     for (std::size_t i = 0; i < kChestLists.size(); ++i) {
         if (ListVariable* list = data.*kChestLists[i]) list->SetMultipleValues(saved.*kSavedChestLists[i]);
     }
@@ -423,9 +423,12 @@ void GameManager::SkipText() {
 void GameManager::GemCollected(const std::string& name, int amount) {
     if (gameManagerDataSO) {
         IntVariable* counter = nullptr;
-        if (name == "Green_Gem") counter = gameManagerDataSO->GreenGemsCollected;
-        else if (name == "Blue_Gem") counter = gameManagerDataSO->BlueGemsCollected;
-        else if (name == "Purple_Gem") counter = gameManagerDataSO->PurpleGemsCollected;
+        if (name == "Green_Gem")
+            counter = gameManagerDataSO->GreenGemsCollected;
+        else if (name == "Blue_Gem")
+            counter = gameManagerDataSO->BlueGemsCollected;
+        else if (name == "Purple_Gem")
+            counter = gameManagerDataSO->PurpleGemsCollected;
         if (counter) counter->ApplyChange(amount);
     }
     Raise(UpdateUICurrencyEvent);

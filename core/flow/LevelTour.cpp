@@ -49,8 +49,9 @@ void LevelTour::OnSceneLoaded(engine::Scene& scene) {
             slider->onValueChanged.AddListener(this, [this](float value) { _progressSeen.push_back(value); });
         return;
     }
-    Report("tour: " + SceneText(scene) + (_progressSeen.empty() ? std::string(", loaded directly")
-                                                                 : ", loading progress seen: " + Percentages(_progressSeen)));
+    Report("tour: " + SceneText(scene) +
+           (_progressSeen.empty() ? std::string(", loaded directly")
+                                  : ", loading progress seen: " + Percentages(_progressSeen)));
     _progressSeen.clear();
 }
 
@@ -107,7 +108,8 @@ bool LevelTour::Run() {
     std::string files;
     if (auto* storage = engine::StorageModule::Current()) {
         for (const char* name : {"gameplay.data", "shop.data", "options.data", "controls.data", "sound.data"}) {
-            if (std::filesystem::exists(storage->DataPath() / name)) files += std::string(files.empty() ? "" : " ") + name;
+            if (std::filesystem::exists(storage->DataPath() / name))
+                files += std::string(files.empty() ? "" : " ") + name;
         }
     }
     char total[64];

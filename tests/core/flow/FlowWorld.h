@@ -11,9 +11,7 @@
 
 // The game's own scenes in a headless world whose data folder is fresh for each test.
 struct FlowWorld : SaveWorld {
-    GameManagerDataSO* data() {
-        return world.runtime().assets.Load<GameManagerDataSO>("data/GameManagerData.json");
-    }
+    GameManagerDataSO* data() { return world.runtime().assets.Load<GameManagerDataSO>("data/GameManagerData.json"); }
     int activeScene() { return world.runtime().scenes.active().buildIndex(); }
 
     // Loads a build scene and runs its first frame, so that its game manager has started.

@@ -7,8 +7,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
-#include <string>
 #include "tests/core/flow/FlowWorld.h"
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -78,14 +78,16 @@ TEST_F(LevelFlowTest, NextAndPreviousLevelFollowTheWorldRule) {
         int level;
         int worldNumber;
     };
-    const Case cases[] = {{2, true, 3, 1},   {7, true, 8, 2},    {12, true, 13, 3}, {13, false, 12, 2},
-                          {8, false, 7, 1},  {18, true, 19, 3},  {3, false, 2, 1}};
+    const Case cases[] = {{2, true, 3, 1},  {7, true, 8, 2},   {12, true, 13, 3}, {13, false, 12, 2},
+                          {8, false, 7, 1}, {18, true, 19, 3}, {3, false, 2, 1}};
     GameManager& manager = Enter(2);
     for (const Case& c : cases) {
         data()->CurrentLevel = c.from;
         data()->CurrentWorld = 0;
-        if (c.next) manager.NextLevel();
-        else manager.PrevLevel();
+        if (c.next)
+            manager.NextLevel();
+        else
+            manager.PrevLevel();
         EXPECT_EQ(data()->CurrentLevel, c.level) << "from " << c.from;
         EXPECT_EQ(data()->CurrentWorld, c.worldNumber) << "from " << c.from;
         EXPECT_TRUE(world.runtime().scenes.loading()) << "from " << c.from;

@@ -29,7 +29,8 @@ TEST_F(LevelTourTest, GoesHomeToALevelToTheNextAndBackHomeSavingOnTheWay) {
         "tour: scene 1 'Home', loaded directly",
     };
     ASSERT_GE(lines.size(), scenes.size() + 1);
-    EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.begin() + 1 + static_cast<long>(scenes.size())), scenes);
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.begin() + 1 + static_cast<long>(scenes.size())),
+              scenes);
     auto progress = SaveSystem::LoadGameData();
     ASSERT_TRUE(progress);
     EXPECT_EQ(progress->levelsCleared, 2);

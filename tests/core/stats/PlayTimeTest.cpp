@@ -17,9 +17,9 @@ TEST(TimeFormatterTest, TwoAndThreePartForms) {
         bool force;
         const char* text;
     } cases[] = {
-        {75.5f, false, "01:15.50"},      {3725.25f, false, "1:02:05"}, {75.5f, true, "0:01:16"},
-        {12.349f, false, "00:12.34"},    {59.99f, true, "0:00:60"},   {0.0f, false, "00:00.00"},
-        {0.0f, true, "0:00:00"},         {36000.0f, false, "10:00:00"},
+        {75.5f, false, "01:15.50"},   {3725.25f, false, "1:02:05"},  {75.5f, true, "0:01:16"},
+        {12.349f, false, "00:12.34"}, {59.99f, true, "0:00:60"},     {0.0f, false, "00:00.00"},
+        {0.0f, true, "0:00:00"},      {36000.0f, false, "10:00:00"},
     };
     for (const auto& c : cases) EXPECT_EQ(Statistics::TimeFormatter(c.seconds, c.force), c.text) << c.seconds;
 }
