@@ -7,6 +7,8 @@
 #include "interface/GameTypes.h"
 
 #include <SDL2/SDL_gamecontroller.h>
+#include "tests/core/CoreWorld.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -18,13 +20,6 @@ using engine::Vector2;
 using engine::testing::Harness;
 
 namespace {
-engine::testing::HarnessOptions HeroWorld() {
-    engine::testing::HarnessOptions options;
-    options.contentRoot = PLATFORMER_CONTENT_DIR;
-    options.registerTypes = RegisterGameTypes;
-    return options;
-}
-
 // The hero's input object: AgentInput fed by a player-input component playing "PlayerControls".
 class AgentInputTest : public ::testing::Test {
 protected:
@@ -55,7 +50,7 @@ protected:
     // Declared before the world: tearing the world down still raises releases into them.
     std::vector<std::string> events;
     std::vector<Vector2> movements;
-    Harness world{HeroWorld()};
+    Harness world{CoreWorld()};
     InputSystem& input = *world.runtime().GetModule<InputSystem>();
     AgentInput* agent = nullptr;
 };

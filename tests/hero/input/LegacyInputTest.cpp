@@ -8,6 +8,8 @@
 #include "hero/input/PlayerInputController.h"
 #include "interface/GameTypes.h"
 
+#include "tests/core/CoreWorld.h"
+
 #include <gtest/gtest.h>
 
 using engine::InputSystem;
@@ -15,16 +17,10 @@ using engine::Vector2;
 using engine::testing::Harness;
 
 namespace {
-engine::testing::HarnessOptions HeroWorld() {
-    engine::testing::HarnessOptions options;
-    options.contentRoot = PLATFORMER_CONTENT_DIR;
-    options.registerTypes = RegisterGameTypes;
-    return options;
-}
 } // namespace
 
 TEST(LegacyInputTest, ButtonTableCountsHoldTimeAndResetsOnRelease) {
-    Harness world(HeroWorld());
+    Harness world(CoreWorld());
     auto& state = *world.Create("Player").AddComponent<InputState>();
     auto& manager = *world.Create("Input").AddComponent<InputManager>();
     manager.inputState = &state;
@@ -50,7 +46,7 @@ TEST(LegacyInputTest, ButtonTableCountsHoldTimeAndResetsOnRelease) {
 }
 
 TEST(LegacyInputTest, InputStateFollowsTheBodyAndClearsWhenDisabled) {
-    Harness world(HeroWorld());
+    Harness world(CoreWorld());
     auto& state = *world.Create("Player").AddComponent<InputState>();
     state.body2d = [] { return Vector2{-3, 4}; };
     world.Step(2);
@@ -63,7 +59,7 @@ TEST(LegacyInputTest, InputStateFollowsTheBodyAndClearsWhenDisabled) {
 }
 
 TEST(LegacyInputTest, PlayerAgentInputRaisesKeysOnlyWhileTimeRunsButTheMenuAlways) {
-    Harness world(HeroWorld());
+    Harness world(CoreWorld());
     auto& agent = *world.Create("Player").AddComponent<PlayerAgentInput>();
     agent.jumpKey = engine::KeyFromName("space");
     agent.attackKey = engine::KeyFromName("enter");
@@ -104,7 +100,7 @@ TEST(LegacyInputTest, PlayerAgentInputRaisesKeysOnlyWhileTimeRunsButTheMenuAlway
 }
 
 TEST(LegacyInputTest, InputControllerLogsJumpAndFire) {
-    Harness world(HeroWorld());
+    Harness world(CoreWorld());
     auto& controller = *world.Create("Player").AddComponent<PlayerInputController>();
     engine::InputCallbackContext context;
     context.phase = engine::InputActionPhase::Performed;

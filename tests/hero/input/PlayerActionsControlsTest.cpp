@@ -4,6 +4,8 @@
 #include "engine/testing/Harness.h"
 #include "interface/GameTypes.h"
 
+#include "tests/core/CoreWorld.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -13,13 +15,6 @@ using engine::InputSystem;
 using engine::testing::Harness;
 
 namespace {
-engine::testing::HarnessOptions HeroWorld() {
-    engine::testing::HarnessOptions options;
-    options.contentRoot = PLATFORMER_CONTENT_DIR;
-    options.registerTypes = RegisterGameTypes;
-    return options;
-}
-
 // Writes "Method:Phase" for every callback it receives.
 class Listener : public PlayerActionsControls::IGameplayActions, public PlayerActionsControls::ITouchActions {
 public:
@@ -57,7 +52,7 @@ TEST(PlayerActionsControlsTest, CarriesTheSameTextAsTheContentFile) {
 }
 
 TEST(PlayerActionsControlsTest, NamesEveryMapAndAction) {
-    Harness world(HeroWorld());
+    Harness world(CoreWorld());
     PlayerActionsControls controls;
     auto& gameplay = controls.Gameplay();
     EXPECT_EQ(gameplay.Jump().name(), "Jump");
@@ -97,7 +92,7 @@ TEST(PlayerActionsControlsTest, NamesEveryMapAndAction) {
 }
 
 TEST(PlayerActionsControlsTest, CallbackInstancesAreAddedOnceRemovedAndReplaced) {
-    Harness world(HeroWorld());
+    Harness world(CoreWorld());
     auto& input = *world.runtime().GetModule<InputSystem>();
     PlayerActionsControls controls;
     Listener first, second;
@@ -130,7 +125,7 @@ TEST(PlayerActionsControlsTest, CallbackInstancesAreAddedOnceRemovedAndReplaced)
 }
 
 TEST(PlayerActionsControlsTest, TouchCallbacksFollowThePrimaryTouch) {
-    Harness world(HeroWorld());
+    Harness world(CoreWorld());
     auto& input = *world.runtime().GetModule<InputSystem>();
     PlayerActionsControls controls;
     Listener listener;
