@@ -1,4 +1,5 @@
 #include "engine/AssetRegistry.h"
+#include "engine/reflection/JsonParse.h"
 
 #include "engine/reflection/FieldLoader.h"
 #include "engine/reflection/LoadContext.h"
@@ -83,12 +84,7 @@ Asset* AssetRegistry::LoadDataAsset(const std::string& path, std::string& error)
     _loading.push_back(path);
     Asset* raw = nullptr;
     try {
-        nlohmann::json document;
-        try {
-            document = nlohmann::json::parse(in);
-        } catch (const nlohmann::json::parse_error& e) {
-            context.Fail(std::string("malformed JSON: ") + e.what());
-        }
+        nlohmann::json document = ParseJson(in, context);
         if (!document.is_object() || !document.contains("type") || !document["type"].is_string()) {
             context.Fail("an asset file needs a \"type\" string");
         }

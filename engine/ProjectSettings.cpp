@@ -1,4 +1,5 @@
 #include "engine/ProjectSettings.h"
+#include "engine/reflection/JsonParse.h"
 
 #include "engine/reflection/LoadContext.h"
 #include "engine/reflection/LoadError.h"
@@ -94,11 +95,7 @@ std::string ProjectSettings::Load(const std::filesystem::path& file, ProjectSett
     try {
         std::ifstream in(file);
         if (!in) context.Fail("cannot open the project settings");
-        try {
-            out.raw = nlohmann::json::parse(in);
-        } catch (const nlohmann::json::parse_error& e) {
-            context.Fail(std::string("malformed JSON: ") + e.what());
-        }
+        out.raw = ParseJson(in, context);
         if (!out.raw.is_object()) context.Fail("expected an object");
         auto positive = [&](float value) {
             if (!(value > 0.0f)) context.Fail("must be above 0");

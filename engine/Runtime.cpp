@@ -1,4 +1,5 @@
 #include "engine/Runtime.h"
+#include "engine/reflection/JsonParse.h"
 
 #include "engine/Behaviour.h"
 #include "engine/EngineModules.h"
@@ -20,12 +21,7 @@ std::unique_ptr<Asset> LoadPrefab(Runtime& runtime, const std::filesystem::path&
         return nullptr;
     }
     auto prefab = std::make_unique<Prefab>();
-    try {
-        prefab->document = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
-        error = file.string() + ": /: malformed JSON: " + e.what();
-        return nullptr;
-    }
+    if (!ParseJson(in, file.string(), prefab->document, error)) return nullptr;
     prefab->SetType(runtime.types.Of<Prefab>());
     prefab->SetName(file.stem().stem().string());
     return prefab;

@@ -1,4 +1,5 @@
 #include "engine/SceneBuilder.h"
+#include "engine/reflection/JsonParse.h"
 
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
@@ -37,11 +38,7 @@ bool SceneBuilder::Parse() {
     try {
         std::ifstream in(_runtime.assets.contentRoot() / _context.file());
         if (!in) _context.Fail("file not found under " + _runtime.assets.contentRoot().string());
-        try {
-            _document = nlohmann::json::parse(in);
-        } catch (const nlohmann::json::parse_error& e) {
-            _context.Fail(std::string("malformed JSON: ") + e.what());
-        }
+        _document = ParseJson(in, _context);
         Use(_document);
         if (failed()) return false;
     } catch (const LoadError& e) {

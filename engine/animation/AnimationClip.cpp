@@ -1,4 +1,5 @@
 #include "engine/animation/AnimationClip.h"
+#include "engine/reflection/JsonParse.h"
 
 #include "engine/AssetRegistry.h"
 #include "engine/reflection/TypeRegistry.h"
@@ -161,12 +162,7 @@ void RegisterClipLoader(AssetRegistry& assets) {
                                   return nullptr;
                               }
                               nlohmann::json document;
-                              try {
-                                  document = nlohmann::json::parse(in);
-                              } catch (const nlohmann::json::parse_error& e) {
-                                  error = relative + ": /: malformed JSON: " + e.what();
-                                  return nullptr;
-                              }
+                              if (!ParseJson(in, relative, document, error)) return nullptr;
                               std::unique_ptr<AnimationClip> clip;
                               try {
                                   clip = AnimationClip::FromJson(document, *registry, relative, error);

@@ -1,4 +1,5 @@
 #include "engine/animation/AnimatorController.h"
+#include "engine/reflection/JsonParse.h"
 
 #include "engine/AssetRegistry.h"
 #include "engine/animation/AnimationClip.h"
@@ -123,12 +124,7 @@ std::unique_ptr<AnimatorController> AnimatorController::Load(const std::filesyst
         return nullptr;
     }
     nlohmann::json document;
-    try {
-        document = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
-        error = relativePath + ": /: malformed JSON: " + e.what();
-        return nullptr;
-    }
+    if (!ParseJson(in, relativePath, document, error)) return nullptr;
     Reader r{relativePath, error};
     auto controller = std::make_unique<AnimatorController>();
     if (!document.is_object()) return r.Fail("/", "expected an object"), nullptr;

@@ -1,4 +1,5 @@
 #include "engine/audio/AudioModule.h"
+#include "engine/reflection/JsonParse.h"
 
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
@@ -105,13 +106,7 @@ void AudioModule::RegisterLoaders() {
             mixer->SetType(_runtime.types.Of<AudioMixer>());
             LoadContext context(shown, &_runtime.assets);
             try {
-                nlohmann::json document;
-                try {
-                    document = nlohmann::json::parse(in);
-                } catch (const nlohmann::json::parse_error& e) {
-                    context.Fail(std::string("malformed JSON: ") + e.what());
-                }
-                mixer->Parse(document, context);
+                mixer->Parse(ParseJson(in, context), context);
             } catch (const LoadError& e) {
                 error = e.what();
                 return nullptr;

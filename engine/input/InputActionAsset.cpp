@@ -1,4 +1,5 @@
 #include "engine/input/InputActionAsset.h"
+#include "engine/reflection/JsonParse.h"
 
 #include "engine/reflection/LoadContext.h"
 #include "engine/reflection/LoadError.h"
@@ -295,12 +296,7 @@ std::unique_ptr<InputActionAsset> InputActionAsset::FromJson(const json& documen
 std::unique_ptr<InputActionAsset> InputActionAsset::FromText(std::string_view text, const std::string& file,
                                                              std::string& error) {
     json document;
-    try {
-        document = json::parse(text);
-    } catch (const json::parse_error& e) {
-        error = file + ": /: malformed JSON: " + e.what();
-        return nullptr;
-    }
+    if (!ParseJson(text, file, document, error)) return nullptr;
     return FromJson(document, file, error);
 }
 

@@ -1,4 +1,5 @@
 #include "engine/input/InputRecording.h"
+#include "engine/reflection/JsonParse.h"
 
 #include "engine/Runtime.h"
 #include "engine/input/InputSystem.h"
@@ -116,12 +117,7 @@ bool InputRecording::Load(const std::filesystem::path& file, InputRecording& out
         return false;
     }
     nlohmann::json json;
-    try {
-        json = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
-        error = file.string() + ": /: malformed JSON: " + e.what();
-        return false;
-    }
+    if (!ParseJson(in, file.string(), json, error)) return false;
     if (!FromJson(json, out, error)) {
         error = file.string() + ": " + error;
         return false;
