@@ -7,14 +7,14 @@
 // What the player or a script asked for on the command line.
 struct CommandLine {
     bool headless = false;
-    int frames = -1;            // -1: run until quit (headless default: 120)
-    std::string contentDir;     // default: the content folder of the build
-    std::string scene;          // a scene file instead of build index 0
+    int frames = -1;        // -1: run until quit (headless default: 120)
+    std::string contentDir; // default: the content folder of the build
+    std::string scene;      // a scene file instead of build index 0
     std::string dataDir;
     std::string screenshot;
-    std::string replay;         // play a recorded run back, headless
-    std::string record;         // write this run's device events for --replay
-    bool tour = false;          // the scripted run through the level flow (headless default)
+    std::string replay; // play a recorded run back, headless
+    std::string record; // write this run's device events for --replay
+    bool tour = false;  // the scripted run through the level flow (headless default)
     bool help = false;
 
     // Empty on success, else what is wrong.

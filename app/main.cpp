@@ -2,9 +2,9 @@
 
 #include "core/flow/LevelTour.h"
 #include "engine/Runtime.h"
-#include "engine/Transform.h"
 #include "engine/input/InputRecording.h"
 #include "engine/input/InputSystem.h"
+#include "engine/object/Transform.h"
 #include "engine/render/RenderModule.h"
 #include "engine/storage/StorageModule.h"
 #include "interface/GameTypes.h"
@@ -108,7 +108,8 @@ int main(int argc, char** argv) {
     auto* input = runtime.GetModule<engine::InputSystem>();
     if (!command.replay.empty()) {
         engine::InputReplay replay(recording);
-        while (!runtime.quitRequested() && replay.Step(runtime)) {}
+        while (!runtime.quitRequested() && replay.Step(runtime)) {
+        }
         runtime.Quit();
         std::printf("replay: scene '%s', %llu frames, state %016llx\n", runtime.scenes.active().name().c_str(),
                     static_cast<unsigned long long>(replay.frame()),

@@ -2,9 +2,9 @@
 #include "core/CoreTypes.h"
 #include "core/pools/Pool.h"
 #include "core/pools/PoolManager.h"
-#include "engine/Behaviour.h"
-#include "engine/Prefab.h"
 #include "engine/Runtime.h"
+#include "engine/asset/Prefab.h"
+#include "engine/object/Behaviour.h"
 #include "engine/reflection/TypeBuilder.h"
 
 #include <benchmark/benchmark.h>

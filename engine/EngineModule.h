@@ -11,10 +11,10 @@ class EngineModule {
 public:
     virtual ~EngineModule() = default;
 
-    virtual void PollEvents(Runtime&) {}      // platform events: devices, pause, quit
+    virtual void PollEvents(Runtime&) {}       // platform events: devices, pause, quit
     virtual void FixedStep(Runtime&, float) {} // one physics step, after the FixedUpdates
-    virtual void DispatchInput(Runtime&) {}   // input action callbacks
-    virtual void Animate(Runtime&) {}         // animators and their clip events
+    virtual void DispatchInput(Runtime&) {}    // input action callbacks
+    virtual void Animate(Runtime&) {}          // animators and their clip events
     virtual void Tween(Runtime&) {}
     virtual void UpdateCamera(Runtime&) {}
     virtual void Render(Runtime&) {}

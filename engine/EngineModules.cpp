@@ -26,9 +26,9 @@ void AddEngineModules(Runtime& runtime) {
     runtime.AddModule(std::make_unique<StorageModule>(runtime.options().headless));
     runtime.AddModule(std::make_unique<TweenModule>());
     runtime.AddModule(std::make_unique<UiModule>(runtime));
-    runtime.AddModule(std::make_unique<VideoModule>(runtime, runtime.options().headless
-                                                                 ? std::unique_ptr<IVideoBackend>(std::make_unique<FakeVideoBackend>())
-                                                                 : std::make_unique<FfmpegVideoBackend>()));
+    runtime.AddModule(std::make_unique<VideoModule>(
+        runtime, runtime.options().headless ? std::unique_ptr<IVideoBackend>(std::make_unique<FakeVideoBackend>())
+                                            : std::make_unique<FfmpegVideoBackend>()));
 }
 
 } // namespace engine

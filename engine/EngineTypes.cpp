@@ -1,10 +1,10 @@
 #include "engine/EngineTypes.h"
 
-#include "engine/Behaviour.h"
-#include "engine/Prefab.h"
 #include "engine/animation/AnimationTypes.h"
+#include "engine/asset/Prefab.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/input/InputTypes.h"
+#include "engine/object/Behaviour.h"
 #include "engine/physics/PhysicsSetup.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/render/RenderTypes.h"

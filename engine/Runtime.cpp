@@ -1,11 +1,11 @@
 #include "engine/Runtime.h"
 #include "engine/reflection/JsonParse.h"
 
-#include "engine/Behaviour.h"
 #include "engine/EngineModules.h"
 #include "engine/EngineTypes.h"
-#include "engine/Prefab.h"
-#include "engine/SceneBuilder.h"
+#include "engine/asset/Prefab.h"
+#include "engine/object/Behaviour.h"
+#include "engine/scene/SceneBuilder.h"
 
 #include <fstream>
 
@@ -40,9 +40,8 @@ Runtime::Runtime(RuntimeOptions options)
     random.Seed(_options.seed);
     RegisterEngineTypes(types);
     if (_options.registerTypes) _options.registerTypes(types);
-    assets.RegisterLoader(".prefab.json", [this](const std::filesystem::path& file, const std::string&, std::string& error) {
-        return LoadPrefab(*this, file, error);
-    });
+    assets.RegisterLoader(".prefab.json", [this](const std::filesystem::path& file, const std::string&,
+                                                 std::string& error) { return LoadPrefab(*this, file, error); });
     std::filesystem::path projectFile = _options.contentRoot / "project.json";
     if (std::filesystem::exists(projectFile)) {
         _startupError = ProjectSettings::Load(projectFile, project);

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "engine/AssetRegistry.h"
 #include "engine/EngineModule.h"
-#include "engine/InvokeScheduler.h"
-#include "engine/Lifecycle.h"
-#include "engine/Log.h"
-#include "engine/ProjectSettings.h"
-#include "engine/Random.h"
-#include "engine/RoutineScheduler.h"
-#include "engine/SceneManager.h"
-#include "engine/TimeState.h"
+#include "engine/asset/AssetRegistry.h"
+#include "engine/log/Log.h"
 #include "engine/math/Quaternion.h"
+#include "engine/object/Lifecycle.h"
 #include "engine/reflection/TypeRegistry.h"
+#include "engine/scene/ProjectSettings.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/InvokeScheduler.h"
+#include "engine/time/Random.h"
+#include "engine/time/RoutineScheduler.h"
+#include "engine/time/TimeState.h"
 
 #include <filesystem>
 #include <functional>
@@ -69,8 +69,7 @@ public:
 
     void AddModule(std::unique_ptr<EngineModule> module);
     const std::vector<std::unique_ptr<EngineModule>>& modules() const { return _modules; }
-    template <class M>
-    M* GetModule() const {
+    template <class M> M* GetModule() const {
         for (const auto& module : _modules) {
             if (auto* found = dynamic_cast<M*>(module.get())) return found;
         }
@@ -87,10 +86,8 @@ public:
     GameObject* Find(std::string_view name) const;
     GameObject* FindWithTag(std::string_view tag) const;
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
-    template <class T>
-    T* FindObjectOfType(bool includeInactive = false) const;
-    template <class T>
-    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    template <class T> T* FindObjectOfType(bool includeInactive = false) const;
+    template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
 
     // The application was sent to the background (true) or came back (false).
     void SetApplicationPaused(bool paused);
@@ -100,8 +97,7 @@ public:
     std::uint64_t fixedStepLimit = 8; // physics steps at most per frame
 
 private:
-    template <class Fn>
-    void ForEachObject(Fn fn) const;
+    template <class Fn> void ForEachObject(Fn fn) const;
     GameObject* Spawn(const Prefab& prefab, Transform* parent, const std::function<void(Transform&)>& place);
 
     RuntimeOptions _options;
@@ -114,13 +110,12 @@ private:
 
 } // namespace engine
 
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
+#include "engine/object/GameObject.h"
+#include "engine/scene/Scene.h"
 
 namespace engine {
 
-template <class Fn>
-void Runtime::ForEachObject(Fn fn) const {
+template <class Fn> void Runtime::ForEachObject(Fn fn) const {
     for (Scene* scene : scenes.loadedScenes()) {
         for (const auto& object : scene->objects()) {
             if (!object->destroyed() && fn(*object)) return;
@@ -128,8 +123,7 @@ void Runtime::ForEachObject(Fn fn) const {
     }
 }
 
-template <class T>
-T* Runtime::FindObjectOfType(bool includeInactive) const {
+template <class T> T* Runtime::FindObjectOfType(bool includeInactive) const {
     T* found = nullptr;
     ForEachObject([&](GameObject& object) {
         if (!includeInactive && !object.activeInHierarchy()) return false;
@@ -139,8 +133,7 @@ T* Runtime::FindObjectOfType(bool includeInactive) const {
     return found;
 }
 
-template <class T>
-std::vector<T*> Runtime::FindObjectsOfType(bool includeInactive) const {
+template <class T> std::vector<T*> Runtime::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> found;
     ForEachObject([&](GameObject& object) {
         if (!includeInactive && !object.activeInHierarchy()) return false;

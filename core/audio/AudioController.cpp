@@ -1,8 +1,8 @@
 #include "core/audio/AudioController.h"
 
 #include "core/saves/SaveSystem.h"
-#include "engine/Log.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/log/Log.h"
 #include "engine/reflection/TypeBuilder.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/saves/SoundOptionsData.h"
-#include "engine/Behaviour.h"
+#include "engine/object/Behaviour.h"
 
 #include <optional>
 #include <string_view>

@@ -1,8 +1,8 @@
 #include "core/audio/AudioEvent.h"
 
 #include "core/audio/RangedFloat.h"
-#include "engine/Random.h"
 #include "engine/reflection/TypeBuilder.h"
+#include "engine/time/Random.h"
 
 float RangedFloat::Random() const { return engine::Random::Range(minValue, maxValue); }
 

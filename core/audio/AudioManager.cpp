@@ -2,13 +2,13 @@
 
 #include "core/audio/MusicFade.h"
 #include "core/audio/MusicPlayer.h"
-#include "engine/GameObject.h"
-#include "engine/Random.h"
-#include "engine/Transform.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
 #include "engine/reflection/TypeBuilder.h"
+#include "engine/time/Random.h"
 
 void SoundEffect::SetAudioSource(engine::AudioSource* source) {
     _audioSource.Reset(source);

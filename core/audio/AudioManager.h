@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/framework/Singleton.h"
-#include "engine/Ref.h"
+#include "engine/object/Ref.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "core/audio/CompositeAudioEvent.h"
 
-#include "engine/Random.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/reflection/TypeBuilder.h"
+#include "engine/time/Random.h"
 
 void CompositeAudioEvent::CompositeEntry::Reflect(engine::TypeBuilder<CompositeEntry>& builder) {
     builder.Field("Event", &CompositeEntry::Event).Field("Weight", &CompositeEntry::Weight);

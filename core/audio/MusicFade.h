@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Ref.h"
-#include "engine/Routine.h"
+#include "engine/object/Ref.h"
+#include "engine/time/Routine.h"
 
 namespace engine {
 class AudioSource;

@@ -1,11 +1,11 @@
 #include "core/audio/MusicPlayer.h"
 
 #include "core/audio/MusicFade.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/log/Log.h"
+#include "engine/object/GameObject.h"
 #include "engine/reflection/TypeBuilder.h"
 
 void MusicPlayer::Start() {

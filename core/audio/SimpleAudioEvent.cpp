@@ -1,9 +1,9 @@
 #include "core/audio/SimpleAudioEvent.h"
 
-#include "engine/Random.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/reflection/TypeBuilder.h"
+#include "engine/time/Random.h"
 
 void SimpleAudioEvent::Reflect(engine::TypeRegistry& registry) {
     registry.Add<SimpleAudioEvent, AudioEvent>("SimpleAudioEvent")

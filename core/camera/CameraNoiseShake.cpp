@@ -1,8 +1,8 @@
 #include "core/camera/CameraNoiseShake.h"
 
-#include "engine/Time.h"
 #include "engine/camera/FollowCamera.h"
 #include "engine/reflection/TypeBuilder.h"
+#include "engine/time/Time.h"
 
 namespace {
 // Game-time deltas are floats: a timer left a rounding error above zero has run out.

@@ -1,9 +1,9 @@
 #include "core/camera/CameraShake.h"
 
-#include "engine/Random.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
+#include "engine/object/Transform.h"
 #include "engine/reflection/TypeBuilder.h"
+#include "engine/time/Random.h"
+#include "engine/time/Time.h"
 
 namespace {
 // The shake steps once per frame of moving game time; while the game is paused it stands still.

@@ -2,12 +2,12 @@
 
 #include "core/camera/CameraNoiseShake.h"
 #include "core/values/IntVariable.h"
-#include "engine/Log.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
 #include "engine/camera/FollowCamera.h"
+#include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
+#include "engine/object/Transform.h"
 #include "engine/reflection/TypeBuilder.h"
+#include "engine/time/Time.h"
 
 namespace {
 // A size of 0 or less would collapse the view: such settings fall back to the default size.

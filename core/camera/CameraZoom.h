@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/audio/SimpleAudioEvent.h"
-#include "engine/Behaviour.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/Event.h"
-#include "engine/Ref.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/Event.h"
+#include "engine/object/Ref.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "core/data/AgentCatalogueAssets.h"
 
-#include "engine/Prefab.h"
+#include "engine/asset/Prefab.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/render/Material.h"
 

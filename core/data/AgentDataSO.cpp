@@ -2,7 +2,7 @@
 
 #include "core/events/GameEvent.h"
 #include "core/values/BoolVariable.h"
-#include "engine/Prefab.h"
+#include "engine/asset/Prefab.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/render/Material.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Asset.h"
+#include "engine/asset/Asset.h"
 
 namespace engine {
 class TypeRegistry;

@@ -4,7 +4,7 @@
 #include "core/values/IntVariable.h"
 #include "core/values/ListVariable.h"
 #include "core/values/StringVariable.h"
-#include "engine/Asset.h"
+#include "engine/asset/Asset.h"
 #include "engine/math/Vector3.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/values/References.h"
-#include "engine/Asset.h"
+#include "engine/asset/Asset.h"
 
 #include <vector>
 

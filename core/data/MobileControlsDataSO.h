@@ -3,7 +3,7 @@
 #include "core/values/FloatVariable.h"
 #include "core/values/References.h"
 #include "core/values/VectorVariable.h"
-#include "engine/Asset.h"
+#include "engine/asset/Asset.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include "core/values/BoolVariable.h"
 #include "core/values/StringVariable.h"
-#include "engine/Asset.h"
+#include "engine/asset/Asset.h"
 
 #include <string>
 

@@ -7,7 +7,8 @@ void CollectibleGameEvent::RaiseCollectible(const std::string& name, int amount)
 }
 
 void CollectibleGameEvent::Reflect(engine::TypeRegistry& registry) {
-    registry.Add<CollectibleGameEvent, engine::DataAsset>("CollectibleGameEvent").Method("RaiseCollectible", &CollectibleGameEvent::RaiseCollectible);
+    registry.Add<CollectibleGameEvent, engine::DataAsset>("CollectibleGameEvent")
+        .Method("RaiseCollectible", &CollectibleGameEvent::RaiseCollectible);
 }
 
 void CollectibleGameEventListener::Reflect(engine::TypeRegistry& registry) {

@@ -1,15 +1,14 @@
 #pragma once
 
-#include "engine/Asset.h"
-#include "engine/Ref.h"
+#include "engine/asset/Asset.h"
+#include "engine/object/Ref.h"
 
 #include <algorithm>
 #include <vector>
 
 // The shared part of every event channel asset: its listeners, in registration order, and the
 // raise that calls them from the last registered to the first.
-template <class Listener>
-class EventChannel : public engine::DataAsset {
+template <class Listener> class EventChannel : public engine::DataAsset {
 public:
     std::vector<engine::Ref<Listener>> eventListeners;
 
@@ -31,8 +30,7 @@ protected:
     // Calls `call` on the listeners as they stood when the raise began, last registered first.
     // A listener taken off during the raise (by any response) is skipped, one added is not called,
     // and none is called twice, however responses change the list.
-    template <class Call>
-    void RaiseEach(Call call) {
+    template <class Call> void RaiseEach(Call call) {
         std::size_t count = eventListeners.size();
         if (count == 0) return;
         if (_depth == _snapshots.size()) _snapshots.emplace_back();

@@ -7,7 +7,8 @@ void GameBoolEvent::RaiseGameBoolEvent(bool value) {
 }
 
 void GameBoolEvent::Reflect(engine::TypeRegistry& registry) {
-    registry.Add<GameBoolEvent, engine::DataAsset>("GameBoolEvent").Method("RaiseGameBoolEvent", &GameBoolEvent::RaiseGameBoolEvent);
+    registry.Add<GameBoolEvent, engine::DataAsset>("GameBoolEvent")
+        .Method("RaiseGameBoolEvent", &GameBoolEvent::RaiseGameBoolEvent);
 }
 
 void GameBoolEventListener::Reflect(engine::TypeRegistry& registry) {

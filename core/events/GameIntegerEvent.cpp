@@ -7,7 +7,8 @@ void GameIntegerEvent::RaiseIntegerEvent(int value) {
 }
 
 void GameIntegerEvent::Reflect(engine::TypeRegistry& registry) {
-    registry.Add<GameIntegerEvent, engine::DataAsset>("GameIntegerEvent").Method("RaiseIntegerEvent", &GameIntegerEvent::RaiseIntegerEvent);
+    registry.Add<GameIntegerEvent, engine::DataAsset>("GameIntegerEvent")
+        .Method("RaiseIntegerEvent", &GameIntegerEvent::RaiseIntegerEvent);
 }
 
 void GameIntegerEventListener::Reflect(engine::TypeRegistry& registry) {

@@ -2,7 +2,7 @@
 
 #include "core/events/ChannelListener.h"
 #include "core/events/EventChannel.h"
-#include "engine/Event.h"
+#include "engine/object/Event.h"
 
 #include <string>
 
@@ -24,6 +24,8 @@ public:
     NPCGameEvent* Event = nullptr;
     engine::Event<const std::string&, int, engine::Asset*> NPCObject;
 
-    void OnEventNpcObjectRaised(const std::string& name, int index, engine::Asset* icon) { NPCObject.Invoke(name, index, icon); }
+    void OnEventNpcObjectRaised(const std::string& name, int index, engine::Asset* icon) {
+        NPCObject.Invoke(name, index, icon);
+    }
     static void Reflect(engine::TypeRegistry& registry);
 };

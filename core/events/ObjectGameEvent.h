@@ -2,8 +2,8 @@
 
 #include "core/events/ChannelListener.h"
 #include "core/events/EventChannel.h"
-#include "engine/Event.h"
-#include "engine/GameObject.h"
+#include "engine/object/Event.h"
+#include "engine/object/GameObject.h"
 
 #include <string>
 

@@ -7,7 +7,8 @@ void SequenceGameEvent::RaiseSequenceEvent(bool value) {
 }
 
 void SequenceGameEvent::Reflect(engine::TypeRegistry& registry) {
-    registry.Add<SequenceGameEvent, engine::DataAsset>("SequenceGameEvent").Method("RaiseSequenceEvent", &SequenceGameEvent::RaiseSequenceEvent);
+    registry.Add<SequenceGameEvent, engine::DataAsset>("SequenceGameEvent")
+        .Method("RaiseSequenceEvent", &SequenceGameEvent::RaiseSequenceEvent);
 }
 
 void SequenceGameEventListener::Reflect(engine::TypeRegistry& registry) {

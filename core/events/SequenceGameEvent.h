@@ -2,7 +2,7 @@
 
 #include "core/events/ChannelListener.h"
 #include "core/events/EventChannel.h"
-#include "engine/Event.h"
+#include "engine/object/Event.h"
 
 #include <string>
 

@@ -7,7 +7,8 @@ void SwitchGameEvent::RaiseSwitch(engine::Behaviour* switchController) {
 }
 
 void SwitchGameEvent::Reflect(engine::TypeRegistry& registry) {
-    registry.Add<SwitchGameEvent, engine::DataAsset>("SwitchGameEvent").Method("RaiseSwitch", &SwitchGameEvent::RaiseSwitch);
+    registry.Add<SwitchGameEvent, engine::DataAsset>("SwitchGameEvent")
+        .Method("RaiseSwitch", &SwitchGameEvent::RaiseSwitch);
 }
 
 void SwitchGameEventListener::Reflect(engine::TypeRegistry& registry) {

@@ -7,7 +7,8 @@ void WeaponDataGameEvent::Raise(engine::DataAsset* weaponData) {
 }
 
 void WeaponDataGameEvent::Reflect(engine::TypeRegistry& registry) {
-    registry.Add<WeaponDataGameEvent, engine::DataAsset>("WeaponDataGameEvent").Method("Raise", &WeaponDataGameEvent::Raise);
+    registry.Add<WeaponDataGameEvent, engine::DataAsset>("WeaponDataGameEvent")
+        .Method("Raise", &WeaponDataGameEvent::Raise);
 }
 
 void WeaponDataGameEventListener::Reflect(engine::TypeRegistry& registry) {

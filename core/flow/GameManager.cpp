@@ -14,14 +14,14 @@
 #include "core/values/IntVariable.h"
 #include "core/values/ListVariable.h"
 #include "core/values/StringVariable.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Runtime.h"
-#include "engine/Time.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/camera/Camera.h"
+#include "engine/log/Log.h"
+#include "engine/object/GameObject.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/reflection/TypeInfo.h"
-#include "engine/render/Camera.h"
+#include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 
 #include <array>

@@ -4,9 +4,9 @@
 #include "core/saves/GameOptionsData.h"
 #include "core/saves/ShopData.h"
 #include "core/values/References.h"
-#include "engine/Behaviour.h"
-#include "engine/Event.h"
-#include "engine/Ref.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/Event.h"
+#include "engine/object/Ref.h"
 
 #include <optional>
 #include <string>

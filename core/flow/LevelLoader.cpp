@@ -1,9 +1,9 @@
 #include "core/flow/LevelLoader.h"
 
 #include "core/data/GameManagerDataSO.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "engine/log/Log.h"
+#include "engine/object/GameObject.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"

@@ -5,7 +5,7 @@
 #include "core/flow/LevelEndTrigger.h"
 #include "core/stats/Statistics.h"
 #include "engine/Runtime.h"
-#include "engine/Scene.h"
+#include "engine/scene/Scene.h"
 #include "engine/storage/StorageModule.h"
 #include "engine/ui/Slider.h"
 

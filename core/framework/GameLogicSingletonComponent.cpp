@@ -1,7 +1,7 @@
 #include "core/framework/GameLogicSingletonComponent.h"
 
-#include "engine/Time.h"
 #include "engine/reflection/TypeBuilder.h"
+#include "engine/time/Time.h"
 
 #include <algorithm>
 
@@ -10,7 +10,8 @@ engine::Ref<GameLogicSingletonComponent> GameLogicSingletonComponent::singleton;
 void GameLogicSingletonComponent::Awake() { singleton = this; }
 
 void GameLogicSingletonComponent::RegisterUpdateableObject(IUpdateable* obj) {
-    if (!obj || std::find(_updateableObjects.begin(), _updateableObjects.end(), obj) != _updateableObjects.end()) return;
+    if (!obj || std::find(_updateableObjects.begin(), _updateableObjects.end(), obj) != _updateableObjects.end())
+        return;
     _updateableObjects.push_back(obj);
     _liveness.emplace_back(obj);
 }

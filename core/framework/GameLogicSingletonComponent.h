@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/framework/IUpdateable.h"
-#include "engine/Behaviour.h"
-#include "engine/Ref.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
 
 #include <vector>
 

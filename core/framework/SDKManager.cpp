@@ -1,6 +1,6 @@
 #include "core/framework/SDKManager.h"
 
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 #include "engine/reflection/TypeBuilder.h"
 
 namespace SDKServices {

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "engine/Behaviour.h"
-#include "engine/Ref.h"
 #include "engine/Runtime.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
 
 // Base of the components that exist once for the whole run and survive scene loads. A second T
 // (the copy in a scene loaded again) deactivates and destroys its object.
-template <class T>
-class Singleton : public engine::Behaviour {
+template <class T> class Singleton : public engine::Behaviour {
 public:
     static T* Instance() {
         if (T* existing = _instance.Get()) return existing;

@@ -2,9 +2,9 @@
 
 #include "core/pools/IPoolable.h"
 #include "core/pools/PrefabRoot.h"
-#include "engine/Log.h"
-#include "engine/Prefab.h"
 #include "engine/Runtime.h"
+#include "engine/asset/Prefab.h"
+#include "engine/log/Log.h"
 #include "engine/reflection/TypeBuilder.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "core/pools/PrefabRoot.h"
 
-#include "engine/AssetRegistry.h"
-#include "engine/Prefab.h"
+#include "engine/asset/AssetRegistry.h"
+#include "engine/asset/Prefab.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/values/References.h"
-#include "engine/Behaviour.h"
-#include "engine/Event.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/Event.h"
 
 namespace engine {
 class TypeRegistry;

@@ -1,7 +1,7 @@
 #include "core/saves/SaveSpinner.h"
 
-#include "engine/Time.h"
 #include "engine/reflection/TypeBuilder.h"
+#include "engine/time/Time.h"
 
 #include <algorithm>
 

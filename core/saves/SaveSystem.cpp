@@ -6,7 +6,7 @@
 #include "core/saves/SaveRecordCodec.h"
 #include "core/saves/ShopDataController.h"
 #include "core/saves/SoundOptionsController.h"
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 #include "engine/serialization/NrbfReader.h"
 #include "engine/serialization/NrbfWriter.h"
 #include "engine/storage/StorageFile.h"

@@ -2,7 +2,7 @@
 
 #include "core/saves/ShopData.h"
 #include "core/values/ListVariable.h"
-#include "engine/Behaviour.h"
+#include "engine/object/Behaviour.h"
 
 #include <optional>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/values/References.h"
-#include "engine/Behaviour.h"
+#include "engine/object/Behaviour.h"
 
 namespace engine {
 class TypeRegistry;

@@ -1,12 +1,12 @@
 #include "core/stats/CommonStatisticsAccumulator.h"
 
 #include "core/stats/Statistics.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Ref.h"
 #include "engine/Runtime.h"
-#include "engine/Time.h"
+#include "engine/log/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
 #include "engine/reflection/TypeBuilder.h"
+#include "engine/time/Time.h"
 
 namespace {
 // A Ref, not a pointer: the accumulator dies with its level, and a later level's save must not

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Asset.h"
-#include "engine/Behaviour.h"
-#include "engine/Ref.h"
+#include "engine/asset/Asset.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
 
 #include <string>
 #include <vector>

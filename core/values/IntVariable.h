@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Asset.h"
-#include "engine/Callback.h"
+#include "engine/asset/Asset.h"
+#include "engine/object/Callback.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 
 #include "core/values/CollectiblesListVariable.h"
 #include "core/values/ObjectListVariable.h"
-#include "engine/Behaviour.h"
+#include "engine/object/Behaviour.h"
 
 namespace engine {
 class TypeRegistry;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Asset.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
+#include "engine/asset/Asset.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
 
 #include <memory>
 #include <string>

@@ -12,8 +12,7 @@
 #include <vector>
 
 namespace engine {
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 }
 
 // Fields that read a value asset or, for integers and floats, a constant set in the editor.

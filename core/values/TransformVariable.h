@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Asset.h"
-#include "engine/Ref.h"
-#include "engine/Transform.h"
+#include "engine/asset/Asset.h"
+#include "engine/object/Ref.h"
+#include "engine/object/Transform.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/reflection/JsonParse.h"
 
-#include "engine/AssetRegistry.h"
+#include "engine/asset/AssetRegistry.h"
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteSheet.h"

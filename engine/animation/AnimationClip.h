@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Asset.h"
+#include "engine/asset/Asset.h"
 #include "engine/reflection/Value.h"
 
 #include <nlohmann/json_fwd.hpp>

@@ -1,8 +1,8 @@
 #include "engine/animation/Animator.h"
 
-#include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/animation/AnimationModule.h"
+#include "engine/log/Log.h"
 #include "engine/reflection/TypeInfo.h"
 #include "engine/render/SpriteRenderer.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Behaviour.h"
-#include "engine/Callback.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/Callback.h"
 
 #include <string>
 #include <vector>

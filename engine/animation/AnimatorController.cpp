@@ -1,8 +1,8 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/reflection/JsonParse.h"
 
-#include "engine/AssetRegistry.h"
 #include "engine/animation/AnimationClip.h"
+#include "engine/asset/AssetRegistry.h"
 #include "engine/reflection/TypeRegistry.h"
 
 #include <nlohmann/json.hpp>

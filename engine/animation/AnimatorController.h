@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Asset.h"
 #include "engine/animation/AnimationClip.h"
+#include "engine/asset/Asset.h"
 
 #include <filesystem>
 #include <memory>

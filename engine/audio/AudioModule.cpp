@@ -1,12 +1,12 @@
 #include "engine/audio/AudioModule.h"
 #include "engine/reflection/JsonParse.h"
 
-#include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundFile.h"
+#include "engine/object/GameObject.h"
 #include "engine/reflection/LoadContext.h"
 #include "engine/reflection/LoadError.h"
 

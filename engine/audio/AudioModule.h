@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/EngineModule.h"
-#include "engine/Ref.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/object/Ref.h"
 
 #include <cstdint>
 #include <memory>

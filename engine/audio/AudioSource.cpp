@@ -1,11 +1,11 @@
 #include "engine/audio/AudioSource.h"
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioModule.h"
+#include "engine/log/Log.h"
+#include "engine/object/GameObject.h"
 
 #include <algorithm>
 #include <cmath>

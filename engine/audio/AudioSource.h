@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Behaviour.h"
 #include "engine/math/Vector3.h"
+#include "engine/object/Behaviour.h"
 
 #include <memory>
 

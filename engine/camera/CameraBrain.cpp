@@ -1,9 +1,9 @@
 #include "engine/camera/CameraBrain.h"
 
 #include "engine/Runtime.h"
-#include "engine/Transform.h"
+#include "engine/camera/Camera.h"
 #include "engine/camera/FollowCamera.h"
-#include "engine/render/Camera.h"
+#include "engine/object/Transform.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "engine/camera/FollowCamera.h"
 
 #include "engine/Runtime.h"
-#include "engine/Transform.h"
 #include "engine/camera/CameraBrain.h"
+#include "engine/object/Transform.h"
 
 #include <cmath>
 

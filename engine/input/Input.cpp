@@ -1,8 +1,8 @@
 #include "engine/input/Input.h"
 
-#include "engine/Log.h"
 #include "engine/input/InputControl.h"
 #include "engine/input/InputSystem.h"
+#include "engine/log/Log.h"
 
 namespace engine {
 

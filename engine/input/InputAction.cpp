@@ -120,7 +120,8 @@ void InputAction::Enable() {
     for (auto& source : _sources) {
         // A position is where the finger was, not something being held.
         bool position = !source.composite && source.control.source == InputControl::Source::TouchPosition;
-        source.masked = !initialStateCheck && !position && source.ReadValue(_system->actionDevices()).magnitude() > 0.0f;
+        source.masked =
+            !initialStateCheck && !position && source.ReadValue(_system->actionDevices()).magnitude() > 0.0f;
     }
     _system->Register(this);
 }

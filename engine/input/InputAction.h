@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/Callback.h"
-#include "engine/Object.h"
 #include "engine/input/InputBinding.h"
 #include "engine/input/InputControl.h"
 #include "engine/math/Vector2.h"
+#include "engine/object/Callback.h"
+#include "engine/object/Object.h"
 #include "engine/reflection/Value.h"
 
 #include <array>
@@ -36,10 +36,11 @@ struct InputCallbackContext {
     bool started() const { return phase == InputActionPhase::Started; }
     bool performed() const { return phase == InputActionPhase::Performed; }
     bool canceled() const { return phase == InputActionPhase::Canceled; }
-    template <class T>
-    T ReadValue() const {
-        if constexpr (std::is_same_v<T, Vector2>) return value;
-        else return static_cast<T>(value.x);
+    template <class T> T ReadValue() const {
+        if constexpr (std::is_same_v<T, Vector2>)
+            return value;
+        else
+            return static_cast<T>(value.x);
     }
     bool ReadValueAsButton() const { return magnitude >= pressPoint; }
 };
@@ -102,8 +103,7 @@ public:
 
     // The value the controls give right now, so a callback of one action reads another's
     // current value even before that one's own callbacks ran this frame.
-    template <class T>
-    T ReadValue() const {
+    template <class T> T ReadValue() const {
         InputCallbackContext now = _context;
         now.value = CurrentValue();
         return now.ReadValue<T>();
@@ -154,8 +154,7 @@ bool ParseInteractions(const std::string& text, bool& press, float& pressPoint, 
 
 // A callback context travels through scene-wired calls as its action; the receiver reads the
 // context of the phase change that is being delivered.
-template <>
-struct ValueTraits<InputCallbackContext> {
+template <> struct ValueTraits<InputCallbackContext> {
     static constexpr ValueKind kind = ValueKind::Object;
     static InputCallbackContext From(const Value& v);
     static Value To(const InputCallbackContext& context);

@@ -14,11 +14,11 @@ enum class ControlValueKind { Scalar, Vector2 };
 // resolved once so that reading it each frame is a switch and an array lookup.
 struct InputControl {
     enum class Source {
-        Keys,          // any of `codes` held
-        PadButton,     // codes[0]: SDL game controller button
-        PadTrigger,    // codes[0]: trigger axis, 0..1
-        StickVector,   // codes[0]: GamepadStick
-        StickAxis,     // codes[0]: stick, codes[1]: 0 x, 1 y
+        Keys,           // any of `codes` held
+        PadButton,      // codes[0]: SDL game controller button
+        PadTrigger,     // codes[0]: trigger axis, 0..1
+        StickVector,    // codes[0]: GamepadStick
+        StickAxis,      // codes[0]: stick, codes[1]: 0 x, 1 y
         StickDirection, // codes[0]: stick, codes[1]: 0 up, 1 down, 2 left, 3 right
         DpadVector,
         TouchPress,

@@ -8,16 +8,14 @@
 namespace engine {
 
 // An action set up on a component in the scene, with its own bindings.
-template <>
-struct FieldCodec<InputAction> {
+template <> struct FieldCodec<InputAction> {
     static void Load(InputAction& out, const nlohmann::json& value, LoadContext& context) {
         ReadStandaloneAction(value, out, context);
     }
 };
 
 // A key by name ("space") or by scancode.
-template <>
-struct FieldCodec<KeyCode> {
+template <> struct FieldCodec<KeyCode> {
     static void Load(KeyCode& out, const nlohmann::json& value, LoadContext& context) {
         if (value.is_number_integer()) {
             out = static_cast<KeyCode>(value.get<int>());

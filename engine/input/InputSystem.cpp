@@ -1,11 +1,11 @@
 #include "engine/input/InputSystem.h"
 
-#include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/input/InputAction.h"
 #include "engine/input/InputActionAsset.h"
 #include "engine/input/InputControl.h"
 #include "engine/input/SdlInputBackend.h"
+#include "engine/log/Log.h"
 
 #include <SDL2/SDL_gamecontroller.h>
 
@@ -105,7 +105,7 @@ namespace {
 // seen by the actions separately.
 std::uint64_t ControlOf(const DeviceEvent& event) {
     auto kind = static_cast<std::uint64_t>(event.kind == DeviceEventKind::GamepadRemoved ? DeviceEventKind::GamepadAdded
-                                                                                        : event.kind);
+                                                                                         : event.kind);
     auto device = static_cast<std::uint64_t>(static_cast<std::uint32_t>(event.device));
     auto control = static_cast<std::uint64_t>(static_cast<std::uint16_t>(event.control));
     if (event.kind == DeviceEventKind::Touch || event.kind == DeviceEventKind::GamepadAdded ||

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/Callback.h"
 #include "engine/EngineModule.h"
 #include "engine/input/DeviceEvent.h"
 #include "engine/input/InputDevices.h"
 #include "engine/input/InputRecording.h"
 #include "engine/input/LegacyAxes.h"
+#include "engine/object/Callback.h"
 
 #include <memory>
 #include <string>

@@ -14,7 +14,7 @@ struct LegacyAxis {
     std::string name;
     std::vector<int> negativeKeys;
     std::vector<int> positiveKeys;
-    int padAxis = -1;         // SDL game controller axis, up and right positive
+    int padAxis = -1;            // SDL game controller axis, up and right positive
     std::vector<int> padButtons; // held: 1
     float padDeadZone = 0.19f;
 };

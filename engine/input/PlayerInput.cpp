@@ -1,8 +1,8 @@
 #include "engine/input/PlayerInput.h"
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/input/InputFields.h"
+#include "engine/log/Log.h"
+#include "engine/object/GameObject.h"
 #include "engine/reflection/TypeBuilder.h"
 
 namespace engine {

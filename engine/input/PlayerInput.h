@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/Behaviour.h"
-#include "engine/Event.h"
 #include "engine/input/InputAction.h"
 #include "engine/input/InputActionAsset.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/Event.h"
 
 #include <memory>
 #include <string>
@@ -12,8 +12,7 @@
 namespace engine {
 
 class TypeRegistry;
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 
 // The scene-wired response to one action: called for its started, performed and canceled phases.
 struct PlayerInputActionEvent {

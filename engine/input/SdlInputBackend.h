@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Callback.h"
 #include "engine/input/DeviceEvent.h"
+#include "engine/object/Callback.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,6 +1,6 @@
 #include "engine/physics/PhysicsMaterial2D.h"
 
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "engine/physics/PhysicsWorld2D.h"
 
-#include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "engine/log/Log.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -32,8 +32,7 @@ float WrappedDifference(float a, float b) {
 }
 
 // Grows a buffer ahead of need, so that a step that sets a new peak does not allocate mid-run.
-template <class V>
-void Headroom(V& buffer) {
+template <class V> void Headroom(V& buffer) {
     if (buffer.size() * 4 > buffer.capacity() * 3) buffer.reserve(std::max<std::size_t>(buffer.capacity() * 2, 16));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/EngineModule.h"
-#include "engine/Ref.h"
+#include "engine/object/Ref.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/ContactFilter2D.h"
 #include "engine/physics/LayerMask.h"

@@ -1,6 +1,6 @@
 #include "engine/physics/PlatformEffector2D.h"
 
-#include "engine/GameObject.h"
+#include "engine/object/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/reflection/TypeBuilder.h"
 

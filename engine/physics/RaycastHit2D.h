@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Ref.h"
 #include "engine/math/Vector2.h"
+#include "engine/object/Ref.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/physics/Rigidbody2D.h"
 
-#include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "engine/log/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ColliderChecks.h"
 #include "engine/physics/PhysicsMaterial2D.h"

@@ -1,6 +1,6 @@
 #include "engine/physics/TilemapCollider2D.h"
 
-#include "engine/Transform.h"
+#include "engine/object/Transform.h"
 #include "engine/physics/ColliderChecks.h"
 #include "engine/reflection/TypeBuilder.h"
 

@@ -32,7 +32,8 @@ Color ReadColor(const nlohmann::json& value, LoadContext& context) {
     if (value.is_string()) {
         // "#rrggbb" or "#rrggbbaa"
         std::string text = value.get<std::string>();
-        if ((text.size() != 7 && text.size() != 9) || text[0] != '#') context.Fail("expected \"#rrggbb\" or \"#rrggbbaa\"");
+        if ((text.size() != 7 && text.size() != 9) || text[0] != '#')
+            context.Fail("expected \"#rrggbb\" or \"#rrggbbaa\"");
         auto channel = [&](std::size_t at) {
             std::size_t used = 0;
             int v = 0;
@@ -81,13 +82,17 @@ Value StaticArgument(const nlohmann::json& arg, ValueKind kind, LoadContext& con
     case ValueKind::Int:
         if (!arg.is_number_integer()) context.Fail("expected an integer");
         return Value(arg.get<int>());
-    case ValueKind::Float: return Value(ReadFloat(arg, context));
+    case ValueKind::Float:
+        return Value(ReadFloat(arg, context));
     case ValueKind::String:
         if (!arg.is_string()) context.Fail("expected a string");
         return Value(arg.get<std::string>());
-    case ValueKind::Vector2: return Value(ReadVector(arg, context, 2, 2).xy());
-    case ValueKind::Vector3: return Value(ReadVector(arg, context, 2, 3));
-    case ValueKind::Color: return Value(ReadColor(arg, context));
+    case ValueKind::Vector2:
+        return Value(ReadVector(arg, context, 2, 2).xy());
+    case ValueKind::Vector3:
+        return Value(ReadVector(arg, context, 2, 3));
+    case ValueKind::Color:
+        return Value(ReadColor(arg, context));
     case ValueKind::Object: {
         if (!arg.is_object() || !arg.contains("ref") || !arg["ref"].is_string()) {
             context.Fail("expected {\"ref\": \"#id\" or an asset path}");
@@ -97,7 +102,8 @@ Value StaticArgument(const nlohmann::json& arg, ValueKind kind, LoadContext& con
         if (reference[0] == '#') return Value(ResolveReference(reference, nullptr, context));
         return Value(static_cast<Object*>(ReadAsset(reference, nullptr, context)));
     }
-    case ValueKind::None: break;
+    case ValueKind::None:
+        break;
     }
     context.Fail("unsupported argument");
 }
@@ -155,8 +161,8 @@ void LoadPersistentCalls(const nlohmann::json& value, LoadContext& context, std:
         if (target.empty()) context.Fail("empty target");
         // Targets in the same file exist only once the whole file is built.
         context.Defer([call, target, payloadKinds, add](LoadContext& later) {
-            Object* object = target[0] == '#' ? ResolveReference(target, nullptr, later)
-                                              : ReadAsset(target, nullptr, later);
+            Object* object =
+                target[0] == '#' ? ResolveReference(target, nullptr, later) : ReadAsset(target, nullptr, later);
             if (!object || !object->type()) later.Fail("'" + target + "' cannot take calls");
             std::string methodName = call["method"].get<std::string>();
             auto candidates = object->type()->FindMethods(methodName);

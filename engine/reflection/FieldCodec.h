@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/Asset.h"
-#include "engine/AssetRegistry.h"
-#include "engine/Event.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
+#include "engine/asset/Asset.h"
+#include "engine/asset/AssetRegistry.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "engine/object/Event.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
 #include "engine/reflection/FieldLoader.h"
 #include "engine/reflection/LoadContext.h"
 #include "engine/reflection/TypeInfo.h"
@@ -22,13 +22,11 @@
 
 namespace engine {
 
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 
 // How one field type is read from JSON. Each specialisation checks the JSON type and fails the
 // load with the field's path when it does not fit.
-template <class T, class Enable = void>
-struct FieldCodec;
+template <class T, class Enable = void> struct FieldCodec;
 
 namespace detail {
 float ReadFloat(const nlohmann::json& value, LoadContext& context);
@@ -41,16 +39,14 @@ void LoadPersistentCalls(const nlohmann::json& value, LoadContext& context, std:
                          std::function<void(PersistentCall)> add);
 } // namespace detail
 
-template <>
-struct FieldCodec<bool> {
+template <> struct FieldCodec<bool> {
     static void Load(bool& out, const nlohmann::json& value, LoadContext& context) {
         if (!value.is_boolean()) context.Fail("expected true or false");
         out = value.get<bool>();
     }
 };
 
-template <>
-struct FieldCodec<int> {
+template <> struct FieldCodec<int> {
     static void Load(int& out, const nlohmann::json& value, LoadContext& context) {
         if (!value.is_number_integer()) context.Fail("expected an integer");
         auto wide = value.get<std::int64_t>();
@@ -61,15 +57,13 @@ struct FieldCodec<int> {
     }
 };
 
-template <>
-struct FieldCodec<float> {
+template <> struct FieldCodec<float> {
     static void Load(float& out, const nlohmann::json& value, LoadContext& context) {
         out = detail::ReadFloat(value, context);
     }
 };
 
-template <>
-struct FieldCodec<std::string> {
+template <> struct FieldCodec<std::string> {
     static void Load(std::string& out, const nlohmann::json& value, LoadContext& context) {
         if (value.is_null()) {
             out.clear();
@@ -80,30 +74,26 @@ struct FieldCodec<std::string> {
     }
 };
 
-template <>
-struct FieldCodec<Vector2> {
+template <> struct FieldCodec<Vector2> {
     static void Load(Vector2& out, const nlohmann::json& value, LoadContext& context) {
         out = detail::ReadVector(value, context, 2, 2).xy();
     }
 };
 
-template <>
-struct FieldCodec<Vector3> {
+template <> struct FieldCodec<Vector3> {
     static void Load(Vector3& out, const nlohmann::json& value, LoadContext& context) {
         out = detail::ReadVector(value, context, 2, 3);
     }
 };
 
-template <>
-struct FieldCodec<Color> {
+template <> struct FieldCodec<Color> {
     static void Load(Color& out, const nlohmann::json& value, LoadContext& context) {
         out = detail::ReadColor(value, context);
     }
 };
 
 // Enumerations are stored as their integer values.
-template <class E>
-struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
+template <class E> struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static void Load(E& out, const nlohmann::json& value, LoadContext& context) {
         int raw = 0;
         FieldCodec<int>::Load(raw, value, context);
@@ -112,8 +102,7 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
 };
 
 // A plain pointer field holds an asset, which lives for the whole run.
-template <class T>
-struct FieldCodec<T*, std::enable_if_t<std::is_base_of_v<Asset, T>>> {
+template <class T> struct FieldCodec<T*, std::enable_if_t<std::is_base_of_v<Asset, T>>> {
     static void Load(T*& out, const nlohmann::json& value, LoadContext& context) {
         out = nullptr;
         if (value.is_null() || (value.is_string() && value.get<std::string>().empty())) return;
@@ -125,8 +114,7 @@ struct FieldCodec<T*, std::enable_if_t<std::is_base_of_v<Asset, T>>> {
 };
 
 // A Ref field holds an object of the same file ("#id", "#id:Type") or an asset path.
-template <class T>
-struct FieldCodec<Ref<T>> {
+template <class T> struct FieldCodec<Ref<T>> {
     static void Load(Ref<T>& out, const nlohmann::json& value, LoadContext& context) {
         out = nullptr;
         if (value.is_null() || (value.is_string() && value.get<std::string>().empty())) return;
@@ -145,8 +133,10 @@ struct FieldCodec<Ref<T>> {
             Object* object = detail::ResolveReference(reference, expected, later);
             T* typed = nullptr;
             if (auto* asGameObject = dynamic_cast<GameObject*>(object)) {
-                if constexpr (std::is_same_v<T, GameObject>) typed = asGameObject;
-                else typed = asGameObject->GetComponent<T>();
+                if constexpr (std::is_same_v<T, GameObject>)
+                    typed = asGameObject;
+                else
+                    typed = asGameObject->GetComponent<T>();
             } else {
                 typed = dynamic_cast<T*>(object);
             }
@@ -156,8 +146,7 @@ struct FieldCodec<Ref<T>> {
     }
 };
 
-template <class T>
-struct FieldCodec<std::vector<T>, std::enable_if_t<!std::is_same_v<T, bool>>> {
+template <class T> struct FieldCodec<std::vector<T>, std::enable_if_t<!std::is_same_v<T, bool>>> {
     static void Load(std::vector<T>& out, const nlohmann::json& value, LoadContext& context) {
         if (!value.is_array()) context.Fail("expected an array");
         out.clear();
@@ -169,8 +158,7 @@ struct FieldCodec<std::vector<T>, std::enable_if_t<!std::is_same_v<T, bool>>> {
     }
 };
 
-template <class... Args>
-struct FieldCodec<Event<Args...>> {
+template <class... Args> struct FieldCodec<Event<Args...>> {
     static void Load(Event<Args...>& out, const nlohmann::json& value, LoadContext& context) {
         static constexpr auto kinds = Event<Args...>::PayloadKinds();
         Event<Args...>* target = &out;
@@ -181,13 +169,13 @@ struct FieldCodec<Event<Args...>> {
 
 // A plain struct with `static void Reflect(TypeBuilder<S>&)` is read as a nested object of fields.
 template <class S>
-concept ReflectedStruct = !std::is_base_of_v<Object, S> && requires(TypeBuilder<S>& builder) { S::Reflect(builder); };
+concept ReflectedStruct = !std::is_base_of_v<Object, S> && requires(TypeBuilder<S> & builder) {
+    S::Reflect(builder);
+};
 
-template <class S>
-const TypeInfo& StructTypeInfo();
+template <class S> const TypeInfo& StructTypeInfo();
 
-template <ReflectedStruct S>
-struct FieldCodec<S> {
+template <ReflectedStruct S> struct FieldCodec<S> {
     static void Load(S& out, const nlohmann::json& value, LoadContext& context) {
         LoadStructFields(StructTypeInfo<S>(), &out, value, context);
     }

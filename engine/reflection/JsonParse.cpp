@@ -5,8 +5,7 @@
 namespace engine {
 
 namespace {
-template <class Source>
-bool Parse(Source&& source, const std::string& file, nlohmann::json& out, std::string& error) {
+template <class Source> bool Parse(Source&& source, const std::string& file, nlohmann::json& out, std::string& error) {
     try {
         out = nlohmann::json::parse(source);
     } catch (const nlohmann::json::parse_error& e) {

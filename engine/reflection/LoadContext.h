@@ -47,8 +47,7 @@ private:
 // Pushes a JSON path segment for the life of a scope.
 class PathScope {
 public:
-    template <class Segment>
-    PathScope(LoadContext& context, Segment segment) : _context(context) {
+    template <class Segment> PathScope(LoadContext& context, Segment segment) : _context(context) {
         _context.Push(segment);
     }
     ~PathScope() { _context.Pop(); }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Asset.h"
-#include "engine/Component.h"
+#include "engine/asset/Asset.h"
+#include "engine/object/Component.h"
 #include "engine/reflection/FieldCodec.h"
 #include "engine/reflection/TypeRegistry.h"
 
@@ -14,13 +14,11 @@ namespace engine {
 
 // Fills a type's reflection entry: its fields, bindable methods and start order.
 //   registry.Add<IntVariable, DataAsset>("IntVariable").Field("Value", &IntVariable::Value);
-template <class T>
-class TypeBuilder {
+template <class T> class TypeBuilder {
 public:
     explicit TypeBuilder(TypeInfo& info) : _info(info) {}
 
-    template <class F>
-    TypeBuilder& Field(const char* name, F T::*member) {
+    template <class F> TypeBuilder& Field(const char* name, F T::*member) {
         _info.fields.push_back({name, [member](void* self, const nlohmann::json& value, LoadContext& context) {
                                     FieldCodec<F>::Load(Self(self)->*member, value, context);
                                 }});
@@ -35,14 +33,14 @@ public:
         return *this;
     }
 
-    template <class R, class... A>
-    TypeBuilder& Method(const char* name, R (T::*method)(A...)) {
-        AddMethod<R, A...>(name, [method](T& self, auto&&... args) { (self.*method)(std::forward<decltype(args)>(args)...); });
+    template <class R, class... A> TypeBuilder& Method(const char* name, R (T::*method)(A...)) {
+        AddMethod<R, A...>(
+            name, [method](T& self, auto&&... args) { (self.*method)(std::forward<decltype(args)>(args)...); });
         return *this;
     }
-    template <class R, class... A>
-    TypeBuilder& Method(const char* name, R (T::*method)(A...) const) {
-        AddMethod<R, A...>(name, [method](T& self, auto&&... args) { (self.*method)(std::forward<decltype(args)>(args)...); });
+    template <class R, class... A> TypeBuilder& Method(const char* name, R (T::*method)(A...) const) {
+        AddMethod<R, A...>(
+            name, [method](T& self, auto&&... args) { (self.*method)(std::forward<decltype(args)>(args)...); });
         return *this;
     }
 
@@ -55,12 +53,13 @@ public:
 
 private:
     static T* Self(void* self) {
-        if constexpr (std::is_base_of_v<Object, T>) return static_cast<T*>(static_cast<Object*>(self));
-        else return static_cast<T*>(self);
+        if constexpr (std::is_base_of_v<Object, T>)
+            return static_cast<T*>(static_cast<Object*>(self));
+        else
+            return static_cast<T*>(self);
     }
 
-    template <class R, class... A, class Call>
-    void AddMethod(const char* name, Call call) {
+    template <class R, class... A, class Call> void AddMethod(const char* name, Call call) {
         static_assert(std::is_base_of_v<Object, T>, "methods are bound on engine objects");
         MethodInfo method;
         method.name = name;
@@ -81,8 +80,7 @@ private:
     TypeInfo& _info;
 };
 
-template <class T, class Base>
-TypeBuilder<T> TypeRegistry::Add(std::string name) {
+template <class T, class Base> TypeBuilder<T> TypeRegistry::Add(std::string name) {
     const TypeInfo* base = nullptr;
     if constexpr (!std::is_void_v<Base>) {
         static_assert(std::is_base_of_v<Base, T>, "Base must be a base class of T");
@@ -93,8 +91,10 @@ TypeBuilder<T> TypeRegistry::Add(std::string name) {
         }
     }
     TypeInfo& info = Insert(std::move(name), std::type_index(typeid(T)), base);
-    if constexpr (std::is_base_of_v<Component, T>) info.kind = TypeKind::Component;
-    else if constexpr (std::is_base_of_v<Asset, T>) info.kind = TypeKind::Asset;
+    if constexpr (std::is_base_of_v<Component, T>)
+        info.kind = TypeKind::Component;
+    else if constexpr (std::is_base_of_v<Asset, T>)
+        info.kind = TypeKind::Asset;
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
         info.create = [] { return std::unique_ptr<Object>(std::make_unique<T>()); };
     }
@@ -102,8 +102,7 @@ TypeBuilder<T> TypeRegistry::Add(std::string name) {
     return TypeBuilder<T>(info);
 }
 
-template <class S>
-const TypeInfo& StructTypeInfo() {
+template <class S> const TypeInfo& StructTypeInfo() {
     static const TypeInfo info = [] {
         TypeInfo made;
         made.kind = TypeKind::Struct;

@@ -36,8 +36,8 @@ public:
     const TypeInfo* base = nullptr;
     TypeKind kind = TypeKind::Other;
     int executionOrder = 0;
-    std::function<std::unique_ptr<Object>()> create;       // null for abstract types
-    std::function<Object*(void*)> toObject;                // the registered type's pointer as Object*
+    std::function<std::unique_ptr<Object>()> create; // null for abstract types
+    std::function<Object*(void*)> toObject;          // the registered type's pointer as Object*
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
 

@@ -11,21 +11,16 @@
 
 namespace engine {
 
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 
 // Every reflected type of one runtime, by name and by C++ type.
 class TypeRegistry {
 public:
-    template <class T, class Base = void>
-    TypeBuilder<T> Add(std::string name);
+    template <class T, class Base = void> TypeBuilder<T> Add(std::string name);
 
     const TypeInfo* Find(std::string_view name) const;
     const TypeInfo* Find(std::type_index type) const;
-    template <class T>
-    const TypeInfo* Of() const {
-        return Find(std::type_index(typeid(T)));
-    }
+    template <class T> const TypeInfo* Of() const { return Find(std::type_index(typeid(T))); }
 
     const std::vector<std::unique_ptr<TypeInfo>>& all() const { return _types; }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/Object.h"
-#include "engine/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "engine/object/Object.h"
+#include "engine/object/Ref.h"
 
 #include <string>
 #include <type_traits>
@@ -33,15 +33,13 @@ struct Value {
     ValueKind kind() const { return static_cast<ValueKind>(data.index()); }
 };
 
-template <class A>
-struct ValueTraits;
+template <class A> struct ValueTraits;
 
-#define ENGINE_VALUE_TRAIT(Type, Kind)                                      \
-    template <>                                                             \
-    struct ValueTraits<Type> {                                              \
-        static constexpr ValueKind kind = ValueKind::Kind;                  \
-        static Type From(const Value& v) { return std::get<Type>(v.data); } \
-        static Value To(const Type& v) { return Value(v); }                 \
+#define ENGINE_VALUE_TRAIT(Type, Kind)                                                                                 \
+    template <> struct ValueTraits<Type> {                                                                             \
+        static constexpr ValueKind kind = ValueKind::Kind;                                                             \
+        static Type From(const Value& v) { return std::get<Type>(v.data); }                                            \
+        static Value To(const Type& v) { return Value(v); }                                                            \
     };
 ENGINE_VALUE_TRAIT(bool, Bool)
 ENGINE_VALUE_TRAIT(int, Int)
@@ -51,8 +49,7 @@ ENGINE_VALUE_TRAIT(Vector3, Vector3)
 ENGINE_VALUE_TRAIT(Color, Color)
 #undef ENGINE_VALUE_TRAIT
 
-template <>
-struct ValueTraits<float> {
+template <> struct ValueTraits<float> {
     static constexpr ValueKind kind = ValueKind::Float;
     static float From(const Value& v) {
         if (v.kind() == ValueKind::Int) return static_cast<float>(std::get<int>(v.data));
@@ -61,29 +58,30 @@ struct ValueTraits<float> {
     static Value To(float v) { return Value(v); }
 };
 
-template <class T>
-struct ValueTraits<T*> {
+template <class T> struct ValueTraits<T*> {
     static_assert(std::is_polymorphic_v<T>, "pointer arguments must be to engine objects");
     static constexpr ValueKind kind = ValueKind::Object;
     static T* From(const Value& v) {
         Object* object = std::get<Object*>(v.data);
-        if constexpr (std::is_base_of_v<Object, T>) return dynamic_cast<T*>(object);
-        else return dynamic_cast<T*>(object);
+        if constexpr (std::is_base_of_v<Object, T>)
+            return dynamic_cast<T*>(object);
+        else
+            return dynamic_cast<T*>(object);
     }
     static Value To(T* v) {
-        if constexpr (std::is_base_of_v<Object, T>) return Value(static_cast<Object*>(v));
-        else return Value(dynamic_cast<Object*>(v));
+        if constexpr (std::is_base_of_v<Object, T>)
+            return Value(static_cast<Object*>(v));
+        else
+            return Value(dynamic_cast<Object*>(v));
     }
 };
 
-template <class T>
-struct ValueTraits<Ref<T>> {
+template <class T> struct ValueTraits<Ref<T>> {
     static constexpr ValueKind kind = ValueKind::Object;
     static Ref<T> From(const Value& v) { return Ref<T>(ValueTraits<T*>::From(v)); }
     static Value To(const Ref<T>& v) { return ValueTraits<T*>::To(v.Get()); }
 };
 
-template <class A>
-using ValueTraitsOf = ValueTraits<std::remove_cvref_t<A>>;
+template <class A> using ValueTraitsOf = ValueTraits<std::remove_cvref_t<A>>;
 
 } // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Behaviour.h"
 #include "engine/math/Color.h"
+#include "engine/object/Behaviour.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/render/LineRenderer.h"
 
-#include "engine/Transform.h"
+#include "engine/object/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderContext.h"
 

@@ -1,8 +1,8 @@
 #include "engine/render/ParticleSystem.h"
 
 #include "engine/Runtime.h"
-#include "engine/Transform.h"
 #include "engine/math/Mathf.h"
+#include "engine/object/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderContext.h"
 

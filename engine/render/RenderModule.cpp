@@ -1,15 +1,15 @@
 #include "engine/render/RenderModule.h"
 
 #include "engine/Runtime.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
-#include "engine/render/Camera.h"
+#include "engine/camera/Camera.h"
+#include "engine/object/Transform.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteSheet.h"
+#include "engine/time/Time.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -1,8 +1,8 @@
 #include "engine/render/RenderTypes.h"
 
+#include "engine/camera/Camera.h"
 #include "engine/camera/FollowCamera.h"
 #include "engine/reflection/TypeBuilder.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"

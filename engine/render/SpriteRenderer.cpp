@@ -1,6 +1,6 @@
 #include "engine/render/SpriteRenderer.h"
 
-#include "engine/Transform.h"
+#include "engine/object/Transform.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/Sprite.h"
 

@@ -1,7 +1,7 @@
 #include "engine/render/SpriteSheet.h"
 
-#include "engine/AssetRegistry.h"
-#include "engine/Log.h"
+#include "engine/asset/AssetRegistry.h"
+#include "engine/log/Log.h"
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/render/Texture.h"
 

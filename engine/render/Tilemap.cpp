@@ -1,6 +1,6 @@
 #include "engine/render/Tilemap.h"
 
-#include "engine/Transform.h"
+#include "engine/object/Transform.h"
 #include "engine/render/RenderContext.h"
 
 #include <cmath>

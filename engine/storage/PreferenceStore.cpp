@@ -1,6 +1,6 @@
 #include "engine/storage/PreferenceStore.h"
 
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 #include "engine/storage/StorageFile.h"
 
 #include <nlohmann/json.hpp>

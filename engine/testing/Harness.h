@@ -37,8 +37,7 @@ public:
     float frameDelta() const { return _options.frameDelta; }
 
     GameObject* Find(std::string_view name) const { return _runtime->Find(name); }
-    template <class T>
-    T* Find(std::string_view name) const {
+    template <class T> T* Find(std::string_view name) const {
         GameObject* object = Find(name);
         return object ? object->GetComponent<T>() : nullptr;
     }

@@ -1,7 +1,7 @@
 #include "engine/tween/Tween.h"
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
+#include "engine/object/Component.h"
+#include "engine/object/GameObject.h"
 
 #include <algorithm>
 
@@ -10,8 +10,10 @@ namespace engine {
 Tween::Tween(TweenId id, Object* target, float duration, Begin begin)
     : _id(id), _target(target), _hasTarget(target != nullptr), _duration(std::max(0.0f, duration)),
       _begin(std::move(begin)) {
-    if (auto* component = dynamic_cast<Component*>(target)) _owner = &component->gameObject();
-    else if (auto* object = dynamic_cast<GameObject*>(target)) _owner = object;
+    if (auto* component = dynamic_cast<Component*>(target))
+        _owner = &component->gameObject();
+    else if (auto* object = dynamic_cast<GameObject*>(target))
+        _owner = object;
 }
 
 Tween& Tween::SetDelay(float seconds) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Ref.h"
+#include "engine/object/Ref.h"
 #include "engine/tween/Ease.h"
 
 #include <cstdint>

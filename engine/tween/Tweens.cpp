@@ -1,7 +1,7 @@
 #include "engine/tween/Tweens.h"
 
 #include "engine/Runtime.h"
-#include "engine/Transform.h"
+#include "engine/object/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TweenModule.h"
 #include "engine/ui/CanvasGroup.h"
@@ -29,8 +29,7 @@ Vector2 Lerp(Vector2 a, Vector2 b, float t) { return {Lerp(a.x, b.x, t), Lerp(a.
 Vector3 Lerp(Vector3 a, Vector3 b, float t) { return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t), Lerp(a.z, b.z, t)}; }
 
 // A tween of one value read by `get` and written by `set`, interpolated with `lerp`.
-template <class T, class Get, class Set>
-Tween& Make(Object* target, T to, float duration, Get get, Set set) {
+template <class T, class Get, class Set> Tween& Make(Object* target, T to, float duration, Get get, Set set) {
     return Module().Add(target, duration, [get, set, to]() -> std::function<void(float)> {
         const T from = get();
         return [set, from, to](float t) { set(Lerp(from, to, t)); };
@@ -39,43 +38,53 @@ Tween& Make(Object* target, T to, float duration, Get get, Set set) {
 } // namespace
 
 Tween& Tweens::MoveAnchoredX(RectTransform& r, float x, float duration) {
-    return Make(&r, x, duration, [&r] { return r.anchoredPosition.x; }, [&r](float v) { r.anchoredPosition.x = v; });
+    return Make(
+        &r, x, duration, [&r] { return r.anchoredPosition.x; }, [&r](float v) { r.anchoredPosition.x = v; });
 }
 
 Tween& Tweens::MoveAnchoredY(RectTransform& r, float y, float duration) {
-    return Make(&r, y, duration, [&r] { return r.anchoredPosition.y; }, [&r](float v) { r.anchoredPosition.y = v; });
+    return Make(
+        &r, y, duration, [&r] { return r.anchoredPosition.y; }, [&r](float v) { r.anchoredPosition.y = v; });
 }
 
 Tween& Tweens::MoveAnchored(RectTransform& r, Vector2 p, float duration) {
-    return Make(&r, p, duration, [&r] { return r.anchoredPosition; }, [&r](Vector2 v) { r.anchoredPosition = v; });
+    return Make(
+        &r, p, duration, [&r] { return r.anchoredPosition; }, [&r](Vector2 v) { r.anchoredPosition = v; });
 }
 
 Tween& Tweens::Size(RectTransform& r, Vector2 s, float duration) {
-    return Make(&r, s, duration, [&r] { return r.sizeDelta; }, [&r](Vector2 v) { r.sizeDelta = v; });
+    return Make(
+        &r, s, duration, [&r] { return r.sizeDelta; }, [&r](Vector2 v) { r.sizeDelta = v; });
 }
 
 Tween& Tweens::Move(Transform& t, Vector3 p, float duration) {
-    return Make(&t, p, duration, [&t] { return t.position(); }, [&t](Vector3 v) { t.SetPosition(v); });
+    return Make(
+        &t, p, duration, [&t] { return t.position(); }, [&t](Vector3 v) { t.SetPosition(v); });
 }
 
 Tween& Tweens::MoveLocal(Transform& t, Vector3 p, float duration) {
-    return Make(&t, p, duration, [&t] { return t.localPosition(); }, [&t](Vector3 v) { t.SetLocalPosition(v); });
+    return Make(
+        &t, p, duration, [&t] { return t.localPosition(); }, [&t](Vector3 v) { t.SetLocalPosition(v); });
 }
 
 Tween& Tweens::Scale(Transform& t, Vector3 s, float duration) {
-    return Make(&t, s, duration, [&t] { return t.localScale(); }, [&t](Vector3 v) { t.SetLocalScale(v); });
+    return Make(
+        &t, s, duration, [&t] { return t.localScale(); }, [&t](Vector3 v) { t.SetLocalScale(v); });
 }
 
 Tween& Tweens::Alpha(Graphic& g, float a, float duration) {
-    return Make(&g, a, duration, [&g] { return g.alpha(); }, [&g](float v) { g.SetAlpha(v); });
+    return Make(
+        &g, a, duration, [&g] { return g.alpha(); }, [&g](float v) { g.SetAlpha(v); });
 }
 
 Tween& Tweens::Alpha(CanvasGroup& g, float a, float duration) {
-    return Make(&g, a, duration, [&g] { return g.alpha; }, [&g](float v) { g.alpha = v; });
+    return Make(
+        &g, a, duration, [&g] { return g.alpha; }, [&g](float v) { g.alpha = v; });
 }
 
 Tween& Tweens::Alpha(SpriteRenderer& s, float a, float duration) {
-    return Make(&s, a, duration, [&s] { return s.color.a; }, [&s](float v) { s.SetAlpha(v); });
+    return Make(
+        &s, a, duration, [&s] { return s.color.a; }, [&s](float v) { s.SetAlpha(v); });
 }
 
 Tween& Tweens::ColorTo(Graphic& g, Color c, float duration) {

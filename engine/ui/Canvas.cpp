@@ -1,7 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/Runtime.h"
-#include "engine/Transform.h"
+#include "engine/object/Transform.h"
 #include "engine/ui/UiModule.h"
 
 #include <cmath>

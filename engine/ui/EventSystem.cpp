@@ -1,6 +1,6 @@
 #include "engine/ui/EventSystem.h"
 
-#include "engine/Behaviour.h"
+#include "engine/object/Behaviour.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiModule.h"
 
@@ -58,7 +58,8 @@ void EventSystem::UpdateEnter(PointerEventData& data, GameObject* hit) {
     }
     data.pointerEnter.Reset(hit);
     for (GameObject* o : newChain) {
-        if (!In(oldChain, o)) Execute<IPointerEnterHandler>(o, [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
+        if (!In(oldChain, o))
+            Execute<IPointerEnterHandler>(o, [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
     }
 }
 
@@ -78,7 +79,8 @@ void EventSystem::PointerDown(int pointerId, Vector2 position) {
     UpdateEnter(data, hit);
     data.rawPointerPress.Reset(hit);
 
-    GameObject* press = ExecuteHierarchy<IPointerDownHandler>(hit, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+    GameObject* press =
+        ExecuteHierarchy<IPointerDownHandler>(hit, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
     if (!press) press = HandlerOf<IPointerClickHandler>(hit);
     // A press anywhere else ends editing of the selected field.
     if (_selected && _selected.Get() != press) SetSelected(nullptr);
@@ -86,9 +88,8 @@ void EventSystem::PointerDown(int pointerId, Vector2 position) {
     data.clickCount = 1;
 
     data.pointerDrag.Reset(HandlerOf<IDragHandler>(hit));
-    Execute<IInitializePotentialDragHandler>(data.pointerDrag.Get(), [&](IInitializePotentialDragHandler& h) {
-        h.OnInitializePotentialDrag(data);
-    });
+    Execute<IInitializePotentialDragHandler>(
+        data.pointerDrag.Get(), [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
 }
 
 void EventSystem::Move(PointerEventData& data, Vector2 position) {
@@ -97,8 +98,8 @@ void EventSystem::Move(PointerEventData& data, Vector2 position) {
     UpdateEnter(data, Raycast(position));
     if (!data.pressed || !data.pointerDrag) return;
     if (!data.dragging) {
-        const bool far = !data.useDragThreshold ||
-                         Vector2::Distance(data.pressPosition, position) >= pixelDragThreshold;
+        const bool far =
+            !data.useDragThreshold || Vector2::Distance(data.pressPosition, position) >= pixelDragThreshold;
         if (!far) return;
         Execute<IBeginDragHandler>(data.pointerDrag.Get(), [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
         data.dragging = true;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/GameObject.h"
 #include "engine/math/Vector2.h"
+#include "engine/object/GameObject.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/PointerEventData.h"
 
@@ -43,13 +43,10 @@ public:
     void Submit();
 
     // The first object from `start` up through its parents with an enabled component taking H.
-    template <class H>
-    static GameObject* HandlerOf(GameObject* start);
+    template <class H> static GameObject* HandlerOf(GameObject* start);
     // Calls `fn` on every such component of that object; returns the object, or null.
-    template <class H, class Fn>
-    static GameObject* ExecuteHierarchy(GameObject* start, Fn fn);
-    template <class H, class Fn>
-    static bool Execute(GameObject* target, Fn fn);
+    template <class H, class Fn> static GameObject* ExecuteHierarchy(GameObject* start, Fn fn);
+    template <class H, class Fn> static bool Execute(GameObject* target, Fn fn);
 
 private:
     void Move(PointerEventData& data, Vector2 position);
@@ -64,8 +61,7 @@ namespace detail {
 bool TakesEvents(Component& component);
 }
 
-template <class H, class Fn>
-bool EventSystem::Execute(GameObject* target, Fn fn) {
+template <class H, class Fn> bool EventSystem::Execute(GameObject* target, Fn fn) {
     if (!target || target->destroyed()) return false;
     bool any = false;
     for (H* handler : target->GetComponents<H>()) {
@@ -77,8 +73,7 @@ bool EventSystem::Execute(GameObject* target, Fn fn) {
     return any;
 }
 
-template <class H>
-GameObject* EventSystem::HandlerOf(GameObject* start) {
+template <class H> GameObject* EventSystem::HandlerOf(GameObject* start) {
     for (GameObject* o = start; o; o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr) {
         for (H* handler : o->GetComponents<H>()) {
             auto* component = dynamic_cast<Component*>(handler);
@@ -88,8 +83,7 @@ GameObject* EventSystem::HandlerOf(GameObject* start) {
     return nullptr;
 }
 
-template <class H, class Fn>
-GameObject* EventSystem::ExecuteHierarchy(GameObject* start, Fn fn) {
+template <class H, class Fn> GameObject* EventSystem::ExecuteHierarchy(GameObject* start, Fn fn) {
     GameObject* target = HandlerOf<H>(start);
     if (target) Execute<H>(target, fn);
     return target;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Behaviour.h"
-#include "engine/Callback.h"
-#include "engine/Event.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/Callback.h"
+#include "engine/object/Event.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/PointerEventData.h"
 
@@ -11,16 +11,30 @@
 
 namespace engine {
 
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 
-enum class EventTriggerType { PointerEnter, PointerExit, PointerDown, PointerUp, PointerClick, BeginDrag, Drag, EndDrag };
+enum class EventTriggerType {
+    PointerEnter,
+    PointerExit,
+    PointerDown,
+    PointerUp,
+    PointerClick,
+    BeginDrag,
+    Drag,
+    EndDrag
+};
 
 // Pointer events of its object turned into responses: entries bound in the scene, plus run-time
 // listeners that receive the pointer itself (a draggable control reads its position).
-class EventTrigger : public Behaviour, public IPointerEnterHandler, public IPointerExitHandler,
-                     public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler,
-                     public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class EventTrigger : public Behaviour,
+                     public IPointerEnterHandler,
+                     public IPointerExitHandler,
+                     public IPointerDownHandler,
+                     public IPointerUpHandler,
+                     public IPointerClickHandler,
+                     public IBeginDragHandler,
+                     public IDragHandler,
+                     public IEndDragHandler {
 public:
     struct Entry {
         static void Reflect(TypeBuilder<Entry>& b);

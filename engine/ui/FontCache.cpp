@@ -1,6 +1,6 @@
 #include "engine/ui/FontCache.h"
 
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 
 #include <SDL2/SDL_ttf.h>
 
@@ -13,8 +13,10 @@ constexpr const char* DejaVuFolder = "/usr/share/fonts/truetype/dejavu/";
 }
 
 FontCache::FontCache() {
-    if (TTF_WasInit() || TTF_Init() == 0) _initialised = true;
-    else Log::Error(std::string("Cannot start the font library: ") + TTF_GetError());
+    if (TTF_WasInit() || TTF_Init() == 0)
+        _initialised = true;
+    else
+        Log::Error(std::string("Cannot start the font library: ") + TTF_GetError());
 }
 
 FontCache::~FontCache() {
@@ -43,8 +45,10 @@ TTF_Font* FontCache::Get(const std::string& path, int pixelSize, bool italic) {
     const auto key = std::make_tuple(path, pixelSize, italic);
     if (auto found = _fonts.find(key); found != _fonts.end()) return found->second;
     TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
-    if (!font) Log::Error("Cannot open font " + path + ": " + TTF_GetError());
-    else if (italic) TTF_SetFontStyle(font, TTF_STYLE_ITALIC);
+    if (!font)
+        Log::Error("Cannot open font " + path + ": " + TTF_GetError());
+    else if (italic)
+        TTF_SetFontStyle(font, TTF_STYLE_ITALIC);
     _fonts.emplace(key, font);
     return font;
 }

@@ -13,8 +13,7 @@ std::size_t CharacterCount(const std::string& s) {
     return n;
 }
 // Splits UTF-8 into code points with their byte length; malformed bytes count as one each.
-template <class Fn>
-void ForEachCodePoint(std::string_view s, Fn fn) {
+template <class Fn> void ForEachCodePoint(std::string_view s, Fn fn) {
     for (std::size_t i = 0; i < s.size();) {
         const unsigned char c = static_cast<unsigned char>(s[i]);
         std::size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
@@ -58,7 +57,8 @@ void InputField::OnDeselect() { DeactivateInputField(); }
 bool InputField::Accepts(char32_t c, std::size_t position) const {
     if (c < 0x20 || c == 0x7F) return false; // control characters never enter a one-line field
     switch (contentType) {
-    case InputContentType::Standard: return true;
+    case InputContentType::Standard:
+        return true;
     case InputContentType::Alphanumeric:
         return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
     case InputContentType::IntegerNumber:

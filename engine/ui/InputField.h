@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Event.h"
+#include "engine/object/Event.h"
 #include "engine/ui/Selectable.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "engine/ui/Joystick.h"
 
-#include "engine/GameObject.h"
+#include "engine/object/GameObject.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 
@@ -48,8 +48,10 @@ void Joystick::OnDrag(PointerEventData& e) {
 }
 
 void Joystick::HandleInput(float magnitude, Vector2 normalised, Vector2 radius) {
-    if (magnitude > deadZone) _input = magnitude > 1.0f ? normalised : normalised * magnitude;
-    else _input = {};
+    if (magnitude > deadZone)
+        _input = magnitude > 1.0f ? normalised : normalised * magnitude;
+    else
+        _input = {};
     if (RectTransform* stick = handle.Get()) {
         stick->anchoredPosition = {_input.x * radius.x * handleRange, _input.y * radius.y * handleRange};
     }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Behaviour.h"
-#include "engine/Ref.h"
 #include "engine/math/Vector2.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
 #include "engine/ui/EventHandlers.h"
 
 namespace engine {
@@ -14,7 +14,10 @@ enum class AxisOptions { Both, Horizontal, Vertical };
 // The on-screen stick: the finger's offset from the centre of the background, divided by the
 // background's radius, gives Horizontal() and Vertical() in -1..1. Only the finger that pressed
 // it steers it, so other fingers can hold buttons meanwhile.
-class Joystick : public Behaviour, public IPointerDownHandler, public IDragHandler, public IPointerUpHandler,
+class Joystick : public Behaviour,
+                 public IPointerDownHandler,
+                 public IDragHandler,
+                 public IPointerUpHandler,
                  public IInitializePotentialDragHandler {
 public:
     float handleRange = 1.0f;

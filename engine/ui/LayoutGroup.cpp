@@ -1,6 +1,6 @@
 #include "engine/ui/LayoutGroup.h"
 
-#include "engine/GameObject.h"
+#include "engine/object/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -33,7 +33,8 @@ void HorizontalLayoutGroup::Arrange() {
     const float innerHeight = area.y - padding.top - padding.bottom;
     float natural = spacing * static_cast<float>(children.size() - 1);
     for (RectTransform* c : children) natural += c->size().x;
-    const float extra = childForceExpandWidth ? std::max(0.0f, innerWidth - natural) / static_cast<float>(children.size()) : 0.0f;
+    const float extra =
+        childForceExpandWidth ? std::max(0.0f, innerWidth - natural) / static_cast<float>(children.size()) : 0.0f;
     const float used = natural + extra * static_cast<float>(children.size());
     float x = padding.left + (innerWidth - used) * AnchorX(childAlignment);
     for (RectTransform* c : children) {
@@ -62,12 +63,14 @@ int GridLayoutGroup::Columns(std::size_t count) const {
     const int n = static_cast<int>(count);
     if (n == 0) return 1;
     switch (constraint) {
-    case GridConstraint::FixedColumnCount: return std::max(1, constraintCount);
+    case GridConstraint::FixedColumnCount:
+        return std::max(1, constraintCount);
     case GridConstraint::FixedRowCount: {
         const int rows = std::max(1, constraintCount);
         return std::max(1, (n + rows - 1) / rows);
     }
-    case GridConstraint::Flexible: break;
+    case GridConstraint::Flexible:
+        break;
     }
     auto* self = GetComponent<RectTransform>();
     const float width = self ? self->size().x - padding.left - padding.right : 0.0f;

@@ -1,15 +1,14 @@
 #pragma once
 
-#include "engine/Behaviour.h"
 #include "engine/math/Vector2.h"
+#include "engine/object/Behaviour.h"
 #include "engine/ui/TextAnchor.h"
 
 #include <vector>
 
 namespace engine {
 
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 
 class RectTransform;
 

@@ -1,6 +1,6 @@
 #include "engine/ui/OnScreenButton.h"
 
-#include "engine/GameObject.h"
+#include "engine/object/GameObject.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Selectable.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Behaviour.h"
-#include "engine/Event.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/Event.h"
 #include "engine/ui/EventHandlers.h"
 
 namespace engine {

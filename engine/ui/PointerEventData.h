@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Ref.h"
 #include "engine/math/Vector2.h"
+#include "engine/object/Ref.h"
 
 namespace engine {
 
@@ -18,11 +18,11 @@ struct PointerEventData {
     bool dragging = false;
     bool eligibleForClick = false;
     int clickCount = 0;
-    Ref<GameObject> pointerEnter;   // topmost target under the pointer
-    Ref<GameObject> pointerPress;   // the object that took the press
-    Ref<GameObject> pointerDrag;    // the object that takes the drag
+    Ref<GameObject> pointerEnter;    // topmost target under the pointer
+    Ref<GameObject> pointerPress;    // the object that took the press
+    Ref<GameObject> pointerDrag;     // the object that takes the drag
     Ref<GameObject> rawPointerPress; // what was hit when pressed, handler or not
-    bool useDragThreshold = true; // cleared by controls that follow the pointer from the first pixel
+    bool useDragThreshold = true;    // cleared by controls that follow the pointer from the first pixel
     bool used = false;
 
     void Use() { used = true; }

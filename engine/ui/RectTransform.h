@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Component.h"
 #include "engine/math/Vector2.h"
+#include "engine/object/Component.h"
 #include "engine/ui/Rect.h"
 
 namespace engine {

@@ -20,9 +20,9 @@ bool NamedColor(std::string_view name, Color& out) {
         Color color;
     };
     static constexpr Named table[] = {
-        {"white", {1, 1, 1, 1}}, {"black", {0, 0, 0, 1}}, {"red", {1, 0, 0, 1}},       {"green", {0, 0.5f, 0, 1}},
-        {"blue", {0, 0, 1, 1}},  {"yellow", {1, 0.92f, 0.016f, 1}}, {"orange", {1, 0.65f, 0, 1}},
-        {"grey", {0.5f, 0.5f, 0.5f, 1}}, {"gray", {0.5f, 0.5f, 0.5f, 1}},
+        {"white", {1, 1, 1, 1}},      {"black", {0, 0, 0, 1}},         {"red", {1, 0, 0, 1}},
+        {"green", {0, 0.5f, 0, 1}},   {"blue", {0, 0, 1, 1}},          {"yellow", {1, 0.92f, 0.016f, 1}},
+        {"orange", {1, 0.65f, 0, 1}}, {"grey", {0.5f, 0.5f, 0.5f, 1}}, {"gray", {0.5f, 0.5f, 0.5f, 1}},
     };
     for (const Named& n : table) {
         if (n.name == name) {
@@ -59,8 +59,10 @@ std::size_t ReadTag(std::string_view text, std::size_t i, std::vector<Style>& st
     const std::size_t eq = tag.find('=');
     const std::string_view name = tag.substr(0, eq);
     const std::string_view value = eq == std::string_view::npos ? std::string_view{} : tag.substr(eq + 1);
-    if (name == "b" && value.empty()) next.bold = true;
-    else if (name == "i" && value.empty()) next.italic = true;
+    if (name == "b" && value.empty())
+        next.bold = true;
+    else if (name == "i" && value.empty())
+        next.italic = true;
     else if (name == "color") {
         if (!ParseHexColor(value, next.color) && !NamedColor(value, next.color)) return 0;
         next.color.a *= stack.front().color.a; // a fading label fades its coloured words too
@@ -83,7 +85,8 @@ bool ParseHexColor(std::string_view hex, Color& out) {
     hex.remove_prefix(1);
     if (hex.size() != 6 && hex.size() != 8) return false;
     Color c;
-    if (!HexByte(hex.substr(0, 2), c.r) || !HexByte(hex.substr(2, 2), c.g) || !HexByte(hex.substr(4, 2), c.b)) return false;
+    if (!HexByte(hex.substr(0, 2), c.r) || !HexByte(hex.substr(2, 2), c.g) || !HexByte(hex.substr(4, 2), c.b))
+        return false;
     c.a = 1.0f;
     if (hex.size() == 8 && !HexByte(hex.substr(6, 2), c.a)) return false;
     out = c;

@@ -1,7 +1,7 @@
 #include "engine/ui/ScrollRect.h"
 
-#include "engine/GameObject.h"
 #include "engine/Runtime.h"
+#include "engine/object/GameObject.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
@@ -76,8 +76,10 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
         if (!(axis == 0 ? horizontal : vertical)) continue;
         const float minOffset = Axis(view.min(), axis) - Axis(min, axis);
         const float maxOffset = Axis(view.max(), axis) - Axis(max, axis);
-        if (minOffset < -0.001f) Axis(offset, axis) = minOffset;
-        else if (maxOffset > 0.001f) Axis(offset, axis) = maxOffset;
+        if (minOffset < -0.001f)
+            Axis(offset, axis) = minOffset;
+        else if (maxOffset > 0.001f)
+            Axis(offset, axis) = maxOffset;
     }
     return offset;
 }
@@ -142,7 +144,8 @@ void ScrollRect::Start() {
 }
 
 void ScrollRect::OnDestroy() {
-    if (Scrollbar* bar = horizontalScrollbar.Get()) bar->onValueChanged.RemoveListener(this, &ScrollRect::OnHorizontalBar);
+    if (Scrollbar* bar = horizontalScrollbar.Get())
+        bar->onValueChanged.RemoveListener(this, &ScrollRect::OnHorizontalBar);
     if (Scrollbar* bar = verticalScrollbar.Get()) bar->onValueChanged.RemoveListener(this, &ScrollRect::OnVerticalBar);
 }
 
@@ -210,8 +213,8 @@ void ScrollRect::Step(float dt) {
             if (movementType == MovementType::Elastic && Axis(offset, axis) != 0.0f) {
                 float& spring = Axis(_springVelocity, axis);
                 spring = v;
-                Axis(position, axis) = SmoothDamp(Axis(position, axis), Axis(position, axis) + Axis(offset, axis), spring,
-                                                  elasticity, dt);
+                Axis(position, axis) =
+                    SmoothDamp(Axis(position, axis), Axis(position, axis) + Axis(offset, axis), spring, elasticity, dt);
                 v = std::abs(spring) < 1.0f ? 0.0f : spring;
             } else if (inertia) {
                 v *= std::pow(decelerationRate, dt);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/Behaviour.h"
-#include "engine/Event.h"
-#include "engine/Ref.h"
 #include "engine/math/Vector2.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/Event.h"
+#include "engine/object/Ref.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Rect.h"
 
@@ -17,8 +17,11 @@ enum class MovementType { Unrestricted, Elastic, Clamped };
 // Scrolls its content inside a viewport by dragging, coasting on with inertia after a release
 // and springing back when pulled past an end. Put a RectMask2D on the viewport to clip the
 // content to it. Other components on the same object get the drag notifications too.
-class ScrollRect : public Behaviour, public IInitializePotentialDragHandler, public IBeginDragHandler,
-                   public IDragHandler, public IEndDragHandler {
+class ScrollRect : public Behaviour,
+                   public IInitializePotentialDragHandler,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler {
 public:
     Ref<RectTransform> content;
     Ref<RectTransform> viewport; // none: this object's rectangle

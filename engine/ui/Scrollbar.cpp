@@ -1,6 +1,6 @@
 #include "engine/ui/Scrollbar.h"
 
-#include "engine/GameObject.h"
+#include "engine/object/GameObject.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 
@@ -25,8 +25,10 @@ void Scrollbar::UpdateVisuals() {
     RectTransform* handle = handleRect.Get();
     if (!handle) return;
     const float lo = value * (1.0f - size);
-    if (direction == ScrollbarDirection::LeftToRight) handle->SetAnchors({lo, 0.0f}, {lo + size, 1.0f});
-    else handle->SetAnchors({0.0f, lo}, {1.0f, lo + size});
+    if (direction == ScrollbarDirection::LeftToRight)
+        handle->SetAnchors({lo, 0.0f}, {lo + size, 1.0f});
+    else
+        handle->SetAnchors({0.0f, lo}, {1.0f, lo + size});
     handle->sizeDelta = {0.0f, 0.0f};
     handle->anchoredPosition = {0.0f, 0.0f};
 }

@@ -1,6 +1,6 @@
 #include "engine/ui/Selectable.h"
 
-#include "engine/GameObject.h"
+#include "engine/object/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 
@@ -27,10 +27,14 @@ void Selectable::OnDisable() {
 void Selectable::UpdateLook() {
     Graphic* g = targetGraphic.Get();
     if (!g) return;
-    if (!IsInteractable()) g->SetTint(colors.disabledColor);
-    else if (_pressed) g->SetTint(colors.pressedColor);
-    else if (_hovered) g->SetTint(colors.highlightedColor);
-    else g->SetTint(colors.normalColor);
+    if (!IsInteractable())
+        g->SetTint(colors.disabledColor);
+    else if (_pressed)
+        g->SetTint(colors.pressedColor);
+    else if (_hovered)
+        g->SetTint(colors.highlightedColor);
+    else
+        g->SetTint(colors.normalColor);
 }
 
 void Selectable::OnPointerDown(PointerEventData&) {

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "engine/Behaviour.h"
-#include "engine/Ref.h"
 #include "engine/math/Color.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
 #include "engine/ui/EventHandlers.h"
 
 namespace engine {
 
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 
 class Graphic;
 
@@ -24,8 +23,11 @@ struct ColorBlock {
 // The base of the controls: interactable (else shown with the disabled look and deaf to the
 // pointer), tinting its target graphic as the pointer hovers and presses. A control in a canvas
 // group that is not interactable counts as not interactable.
-class Selectable : public Behaviour, public IPointerDownHandler, public IPointerUpHandler,
-                   public IPointerEnterHandler, public IPointerExitHandler {
+class Selectable : public Behaviour,
+                   public IPointerDownHandler,
+                   public IPointerUpHandler,
+                   public IPointerEnterHandler,
+                   public IPointerExitHandler {
 public:
     bool interactable = true;
     Ref<Graphic> targetGraphic;

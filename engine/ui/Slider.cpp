@@ -1,6 +1,6 @@
 #include "engine/ui/Slider.h"
 
-#include "engine/GameObject.h"
+#include "engine/object/GameObject.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 
@@ -33,8 +33,10 @@ void Slider::UpdateVisuals() {
     auto set = [axis](Vector2& v, float f) { (axis == 0 ? v.x : v.y) = f; };
     if (RectTransform* fill = fillRect.Get()) {
         Vector2 lo{0, 0}, hi{1, 1};
-        if (Reversed()) set(lo, 1.0f - t);
-        else set(hi, t);
+        if (Reversed())
+            set(lo, 1.0f - t);
+        else
+            set(hi, t);
         fill->SetAnchors(lo, hi);
     }
     if (RectTransform* handle = handleRect.Get()) {
@@ -57,7 +59,8 @@ void Slider::SetFromPointer(const PointerEventData& e) {
     if (!area) return;
     const Vector2 local = area->ScreenToLocal(e.position);
     const Rect r = area->rect();
-    float t = Vertical() ? (r.height > 0 ? (local.y - r.y) / r.height : 0) : (r.width > 0 ? (local.x - r.x) / r.width : 0);
+    float t =
+        Vertical() ? (r.height > 0 ? (local.y - r.y) / r.height : 0) : (r.width > 0 ? (local.x - r.x) / r.width : 0);
     t = std::clamp(t, 0.0f, 1.0f);
     if (Reversed()) t = 1.0f - t;
     SetNormalizedValue(t);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Event.h"
+#include "engine/object/Event.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
@@ -38,8 +38,12 @@ public:
 private:
     void Set(float v, bool notify);
     void SetFromPointer(const PointerEventData& e);
-    bool Vertical() const { return direction == SliderDirection::BottomToTop || direction == SliderDirection::TopToBottom; }
-    bool Reversed() const { return direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom; }
+    bool Vertical() const {
+        return direction == SliderDirection::BottomToTop || direction == SliderDirection::TopToBottom;
+    }
+    bool Reversed() const {
+        return direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom;
+    }
 };
 
 } // namespace engine

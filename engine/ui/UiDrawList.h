@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/Color.h"
-#include "engine/ui/PixelImage.h"
+#include "engine/render/PixelImage.h"
 #include "engine/ui/Rect.h"
 
 #include <memory>
@@ -20,7 +20,7 @@ struct UiDrawCommand {
     Kind kind = Kind::Rect;
     Rect rect;
     Color color;
-    Asset* sprite = nullptr;                 // drawn tinted by `color`; none: a filled rect
+    Asset* sprite = nullptr;                  // drawn tinted by `color`; none: a filled rect
     std::shared_ptr<const PixelImage> pixels; // preferred over the sprite when set
 
     bool clipped = false; // draw only inside `clip`

@@ -165,10 +165,16 @@ void UiModule::DispatchInput(Runtime& runtime) {
     for (const DeviceEvent& event : input->frameEvents()) {
         if (event.kind != DeviceEventKind::Touch) continue;
         switch (event.phase) {
-        case TouchPhase::Began: _events.PointerDown(event.device, event.position); break;
-        case TouchPhase::Moved: _events.PointerMove(event.device, event.position); break;
+        case TouchPhase::Began:
+            _events.PointerDown(event.device, event.position);
+            break;
+        case TouchPhase::Moved:
+            _events.PointerMove(event.device, event.position);
+            break;
         case TouchPhase::Ended:
-        case TouchPhase::Canceled: _events.PointerUp(event.device, event.position); break;
+        case TouchPhase::Canceled:
+            _events.PointerUp(event.device, event.position);
+            break;
         }
     }
 }

@@ -174,7 +174,8 @@ void UiRasteriser::DrawList(const UiDrawList& list, const std::function<Vector2(
     }
 }
 
-void UiRasteriser::Draw(SDL_Renderer* renderer, const UiDrawList& list, const std::function<Vector2(Vector2)>& worldToPixel) {
+void UiRasteriser::Draw(SDL_Renderer* renderer, const UiDrawList& list,
+                        const std::function<Vector2(Vector2)>& worldToPixel) {
     if (!renderer) return;
     _renderer = renderer;
     DrawList(list, worldToPixel);

@@ -1,7 +1,7 @@
 #include "engine/ui/UiRenderBridge.h"
 
 #include "engine/Runtime.h"
-#include "engine/render/Camera.h"
+#include "engine/camera/Camera.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/Sprite.h"

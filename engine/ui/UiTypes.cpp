@@ -23,8 +23,10 @@
 namespace engine {
 
 void RectOffset::Reflect(TypeBuilder<RectOffset>& b) {
-    b.Field("left", &RectOffset::left).Field("right", &RectOffset::right).Field("top", &RectOffset::top).Field(
-        "bottom", &RectOffset::bottom);
+    b.Field("left", &RectOffset::left)
+        .Field("right", &RectOffset::right)
+        .Field("top", &RectOffset::top)
+        .Field("bottom", &RectOffset::bottom);
 }
 
 void ColorBlock::Reflect(TypeBuilder<ColorBlock>& b) {

@@ -33,7 +33,8 @@ private:
 
 class FakePreparation final : public IVideoPreparation {
 public:
-    explicit FakePreparation(const FakeVideoBackend& settings) : _settings(settings), _polls(settings.framesToPrepare) {}
+    explicit FakePreparation(const FakeVideoBackend& settings)
+        : _settings(settings), _polls(settings.framesToPrepare) {}
     bool Done() override { return --_polls <= 0; }
     std::unique_ptr<IVideoDecoder> Take(std::string&) override { return std::make_unique<FakeDecoder>(_settings); }
 

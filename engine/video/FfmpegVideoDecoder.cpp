@@ -96,7 +96,8 @@ bool FfmpegVideoDecoder::ReadFrame(PixelImage& out) {
         if (_draining) return false;
         // The decoder wants more data: feed it the next packet of our stream, or the end.
         int read = 0;
-        while ((read = av_read_frame(_format, _packet)) >= 0 && _packet->stream_index != _stream) av_packet_unref(_packet);
+        while ((read = av_read_frame(_format, _packet)) >= 0 && _packet->stream_index != _stream)
+            av_packet_unref(_packet);
         if (read < 0) {
             _draining = true;
             avcodec_send_packet(_codec, nullptr);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/PixelImage.h"
+#include "engine/render/PixelImage.h"
 
 #include <filesystem>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "engine/video/VideoPlayer.h"
 
-#include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "engine/log/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/video/IVideoDecoder.h"
 #include "engine/video/VideoClip.h"
@@ -35,8 +35,10 @@ void VideoPlayer::Prepare() {
 
 void VideoPlayer::Play() {
     _playRequested = true;
-    if (_decoder) _playing = true;
-    else Prepare();
+    if (_decoder)
+        _playing = true;
+    else
+        Prepare();
 }
 
 void VideoPlayer::Pause() {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/Behaviour.h"
-#include "engine/Callback.h"
-#include "engine/Ref.h"
-#include "engine/ui/PixelImage.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/Callback.h"
+#include "engine/object/Ref.h"
+#include "engine/render/PixelImage.h"
 
 #include <memory>
 #include <string>

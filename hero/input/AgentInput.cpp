@@ -1,9 +1,9 @@
 #include "hero/input/AgentInput.h"
 
 #include "core/data/AgentInputDataSO.h"
-#include "engine/Time.h"
 #include "engine/input/InputFields.h"
 #include "engine/reflection/TypeBuilder.h"
+#include "engine/time/Time.h"
 
 void AgentInput::Reflect(engine::TypeRegistry& registry) {
     registry.Add<AgentInput, engine::Behaviour>("AgentInput")

@@ -1,7 +1,7 @@
 #include "hero/input/InputState.h"
 
-#include "engine/Time.h"
 #include "engine/reflection/TypeBuilder.h"
+#include "engine/time/Time.h"
 
 #include <cmath>
 

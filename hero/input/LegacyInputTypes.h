@@ -3,8 +3,7 @@
 #include <string>
 
 namespace engine {
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 }
 
 enum class Buttons { Right = 0, Left = 1, Up = 2, Down = 3, A = 4, B = 5, Fire2 = 6 };

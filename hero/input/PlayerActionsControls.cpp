@@ -7,8 +7,7 @@
 
 namespace {
 // The wrapper is built from its own text: a missing map or action is a programming error.
-template <class T>
-T& Require(T* found, std::string_view what) {
+template <class T> T& Require(T* found, std::string_view what) {
     if (!found) {
         std::fprintf(stderr, "PlayerControls: no %.*s\n", static_cast<int>(what.size()), what.data());
         std::abort();

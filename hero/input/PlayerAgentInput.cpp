@@ -1,8 +1,8 @@
 #include "hero/input/PlayerAgentInput.h"
 
-#include "engine/Time.h"
 #include "engine/input/InputFields.h"
 #include "engine/reflection/TypeBuilder.h"
+#include "engine/time/Time.h"
 
 void PlayerAgentInput::Reflect(engine::TypeRegistry& registry) {
     registry.Add<PlayerAgentInput, engine::Behaviour>("PlayerAgentInput")

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/Behaviour.h"
-#include "engine/Callback.h"
-#include "engine/Event.h"
 #include "engine/input/Input.h"
 #include "engine/math/Vector2.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/Callback.h"
+#include "engine/object/Event.h"
 
 namespace engine {
 class TypeRegistry;

@@ -1,6 +1,6 @@
 #include "hero/input/PlayerInputController.h"
 
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 #include "engine/reflection/TypeBuilder.h"
 
 #include <sstream>

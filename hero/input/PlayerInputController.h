@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Behaviour.h"
 #include "engine/input/InputAction.h"
 #include "engine/math/Vector2.h"
+#include "engine/object/Behaviour.h"
 
 namespace engine {
 class TypeRegistry;

@@ -1,8 +1,8 @@
 #include "core/audio/AudioManager.h"
-#include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/object/GameObject.h"
 #include "tests/core/CoreWorld.h"
 
 #include <gtest/gtest.h>

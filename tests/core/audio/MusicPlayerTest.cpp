@@ -1,10 +1,10 @@
 #include "core/audio/MusicPlayer.h"
-#include "engine/GameObject.h"
 #include "engine/Runtime.h"
-#include "engine/Time.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/object/GameObject.h"
+#include "engine/time/Time.h"
 #include "tests/core/CoreWorld.h"
 
 #include <gtest/gtest.h>

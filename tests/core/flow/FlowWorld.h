@@ -3,7 +3,7 @@
 #include "core/data/GameManagerDataSO.h"
 #include "core/data/LevelDataSO.h"
 #include "core/flow/GameManager.h"
-#include "engine/Scene.h"
+#include "engine/scene/Scene.h"
 #include "tests/core/saves/SaveWorld.h"
 
 #include <string>

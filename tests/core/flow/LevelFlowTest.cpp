@@ -3,7 +3,7 @@
 #include "core/saves/SaveSystem.h"
 #include "core/values/IntVariable.h"
 #include "engine/Runtime.h"
-#include "engine/Time.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 

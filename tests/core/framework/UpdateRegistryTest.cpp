@@ -1,7 +1,7 @@
 #include "core/framework/GameLogicSingletonComponent.h"
 #include "core/framework/SDKManager.h"
-#include "engine/Time.h"
 #include "engine/reflection/TypeBuilder.h"
+#include "engine/time/Time.h"
 #include "tests/core/CoreWorld.h"
 
 #include <gtest/gtest.h>

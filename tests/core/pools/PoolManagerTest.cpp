@@ -1,11 +1,11 @@
 #include "PoolTestTypes.h"
 
 #include "core/pools/PoolManager.h"
-#include "engine/Prefab.h"
-#include "engine/Transform.h"
+#include "engine/asset/Prefab.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/object/Transform.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "PoolTestTypes.h"
 
 #include "core/pools/Pool.h"
-#include "engine/Prefab.h"
-#include "engine/Transform.h"
+#include "engine/asset/Prefab.h"
+#include "engine/object/Transform.h"
 
 #include <gtest/gtest.h>
 

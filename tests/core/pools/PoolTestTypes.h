@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/pools/IPoolable.h"
-#include "engine/Behaviour.h"
+#include "engine/object/Behaviour.h"
 #include "engine/testing/Harness.h"
 
 // A pooled object that counts its enables and gives itself back to the pool when asked.

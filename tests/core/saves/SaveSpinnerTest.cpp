@@ -1,5 +1,5 @@
 #include "core/saves/SaveSpinner.h"
-#include "engine/Time.h"
+#include "engine/time/Time.h"
 #include "tests/core/saves/SaveWorld.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "core/stats/CommonStatisticsAccumulator.h"
 #include "core/stats/Statistics.h"
 #include "engine/Runtime.h"
-#include "engine/Time.h"
 #include "engine/storage/StorageModule.h"
+#include "engine/time/Time.h"
 #include "tests/core/saves/SaveWorld.h"
 
 #include <gtest/gtest.h>

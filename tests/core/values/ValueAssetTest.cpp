@@ -10,10 +10,7 @@
 namespace {
 struct ValueAssetTest : ::testing::Test {
     engine::testing::Harness world{CoreWorld()};
-    template <class T>
-    T* Make(const char* name) {
-        return world.runtime().assets.Create<T>(name);
-    }
+    template <class T> T* Make(const char* name) { return world.runtime().assets.Create<T>(name); }
 };
 } // namespace
 
@@ -66,7 +63,7 @@ TEST_F(ValueAssetTest, ListDuplicatesRemovalAndSilentBulkOperations) {
     list->RemoveValue("absent");
     list->SetMultipleValues({"a", "b"});
     list->ClearValues();
-    EXPECT_EQ(changed, 2); // only the two appends told anyone
+    EXPECT_EQ(changed, 2);                   // only the two appends told anyone
     EXPECT_FALSE(list->GetValue("Chest_1")); // ordinal comparison
 }
 

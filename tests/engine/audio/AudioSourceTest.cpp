@@ -1,11 +1,11 @@
 #include "AudioTestContent.h"
 
-#include "engine/Time.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/time/Time.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/Behaviour.h"
 #include "engine/input/InputAction.h"
 #include "engine/input/InputActionAsset.h"
 #include "engine/input/InputSystem.h"
+#include "engine/object/Behaviour.h"
 #include "engine/testing/Harness.h"
 
 #include <SDL2/SDL_gamecontroller.h>

@@ -1,11 +1,11 @@
 #include "InputWorld.h"
 
-#include "engine/GameObject.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputActionMap.h"
 #include "engine/input/InputRecording.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/time/Time.h"
 
 #include <gtest/gtest.h>
 

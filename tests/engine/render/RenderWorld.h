@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Behaviour.h"
-#include "engine/render/Camera.h"
+#include "engine/camera/Camera.h"
+#include "engine/object/Behaviour.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/Harness.h"

@@ -1,6 +1,6 @@
 #include "engine/Runtime.h"
-#include "engine/testing/Harness.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/testing/Harness.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenModule.h"
 #include "engine/tween/Tweens.h"
@@ -27,7 +27,7 @@ TEST(EaseTest, KnownValues) {
         {Ease::CubicIn, 0.5f, 0.125f},
         {Ease::SineInOut, 0.5f, 0.5f},
         // Back curves with the usual overshoot s = 1.70158.
-        {Ease::BackIn, 0.5f, 0.125f * (2.70158f - 2 * 1.70158f)},  // t^2((s+1)t - s) = -0.0876975
+        {Ease::BackIn, 0.5f, 0.125f * (2.70158f - 2 * 1.70158f)}, // t^2((s+1)t - s) = -0.0876975
         {Ease::BackOut, 0.5f, 1.0876975f},
         {Ease::BounceOut, 1.0f / 2.75f, 1.0f},
     };
@@ -65,7 +65,9 @@ TEST(TweenTest, RealTimeTweensCompleteWhileTheGameIsPausedAndGameTimeOnesWait) {
     image->SetAlpha(0.0f);
     world.harness.runtime().time.timeScale = 0.0f;
     bool slid = false, faded = false;
-    Tweens::MoveAnchoredY(world.rect, 300.0f, 0.57f).SetEase(Ease::BackOut).SetRealTime().OnComplete([&] { slid = true; });
+    Tweens::MoveAnchoredY(world.rect, 300.0f, 0.57f).SetEase(Ease::BackOut).SetRealTime().OnComplete([&] {
+        slid = true;
+    });
     Tweens::Alpha(*image, 1.0f, 0.5f).OnComplete([&] { faded = true; });
     world.harness.Step(30); // half a second
     EXPECT_FALSE(slid);

@@ -22,8 +22,7 @@ struct Stick {
     engine::RectTransform* handle;
 };
 
-template <class J>
-Stick MakeJoystick(uitest::UiWorld& world, J*& joystick, Vector2 areaSize) {
+template <class J> Stick MakeJoystick(uitest::UiWorld& world, J*& joystick, Vector2 areaSize) {
     auto& area = world.Rect("JoystickArea", nullptr, {0, 0}, {0, 0}, {areaSize.x / 2, areaSize.y / 2}, areaSize);
     world.ImageOn(area, engine::Color::clear());
     auto& background = world.Box("Background", &area, {}, {200, 200});

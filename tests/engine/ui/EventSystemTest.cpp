@@ -95,9 +95,15 @@ TEST(EventSystemTest, DisabledVersusNonInteractableVersusNotARaycastTarget) {
         ASSERT_EQ(backClicks, 0);
 
         switch (c.how) {
-        case Off::ComponentDisabled: front.SetEnabled(false); break;
-        case Off::NotInteractable: front.SetInteractable(false); break;
-        case Off::NotRaycastTarget: image->raycastTarget = false; break;
+        case Off::ComponentDisabled:
+            front.SetEnabled(false);
+            break;
+        case Off::NotInteractable:
+            front.SetInteractable(false);
+            break;
+        case Off::NotRaycastTarget:
+            image->raycastTarget = false;
+            break;
         }
         world.harness.Step();
         Tap(world, at);
@@ -181,14 +187,18 @@ TEST(EventSystemTest, EventTriggerRunsSceneEntriesAndRunTimeListenersWithThePoin
     auto* trigger = handle.gameObject().AddComponent<engine::EventTrigger>();
     std::vector<std::string> seen;
     Vector2 dragged;
-    trigger->AddListener(engine::EventTriggerType::PointerDown, &seen, [&](engine::PointerEventData&) { seen.push_back("down"); });
-    trigger->AddListener(engine::EventTriggerType::BeginDrag, &seen, [&](engine::PointerEventData&) { seen.push_back("begin"); });
+    trigger->AddListener(engine::EventTriggerType::PointerDown, &seen,
+                         [&](engine::PointerEventData&) { seen.push_back("down"); });
+    trigger->AddListener(engine::EventTriggerType::BeginDrag, &seen,
+                         [&](engine::PointerEventData&) { seen.push_back("begin"); });
     trigger->AddListener(engine::EventTriggerType::Drag, &seen, [&](engine::PointerEventData& e) {
         seen.push_back("drag");
         dragged = e.position;
     });
-    trigger->AddListener(engine::EventTriggerType::EndDrag, &seen, [&](engine::PointerEventData&) { seen.push_back("end"); });
-    trigger->AddListener(engine::EventTriggerType::PointerClick, &seen, [&](engine::PointerEventData&) { seen.push_back("click"); });
+    trigger->AddListener(engine::EventTriggerType::EndDrag, &seen,
+                         [&](engine::PointerEventData&) { seen.push_back("end"); });
+    trigger->AddListener(engine::EventTriggerType::PointerClick, &seen,
+                         [&](engine::PointerEventData&) { seen.push_back("click"); });
     const Vector2 at = world.ScreenCentre(handle);
     world.events().PointerDown(3, at);
     world.events().PointerMove(3, at + Vector2{4, 0}); // under the drag threshold

@@ -85,7 +85,9 @@ TEST(LayoutTest, GridOfCardsBuiltAtRunTimeGrowsItsFittedContent) {
     EXPECT_EQ(grid->Columns(7), 3);
     EXPECT_NEAR(content.size().y, 5 + 3 * 150 + 2 * 20 + 5, 0.01f);
     const Rect c = content.CanvasRect();
-    auto card = [&](int i) { return world.harness.Find("Card" + std::to_string(i))->GetComponent<engine::RectTransform>(); };
+    auto card = [&](int i) {
+        return world.harness.Find("Card" + std::to_string(i))->GetComponent<engine::RectTransform>();
+    };
     ExpectRect(card(0)->CanvasRect(), {c.x + 5, c.yMax() - 5 - 150, 100, 150});
     ExpectRect(card(4)->CanvasRect(), {c.x + 5 + 110, c.yMax() - 5 - 170 - 150, 100, 150});
     // Hiding a card closes the gap.
@@ -105,7 +107,9 @@ TEST(LayoutTest, HorizontalGroupPlacesAndExpandsChildren) {
     world.ui.UpdateLayout();
     const Rect r = row.CanvasRect();
     // 130 of 400 used: centred, 135 from the left.
-    auto rect = [&](const char* n) { return world.harness.Find(n)->GetComponent<engine::RectTransform>()->CanvasRect(); };
+    auto rect = [&](const char* n) {
+        return world.harness.Find(n)->GetComponent<engine::RectTransform>()->CanvasRect();
+    };
     ExpectRect(rect("A"), {r.x + 135, r.y + 30, 50, 40});
     ExpectRect(rect("B"), {r.x + 195, r.y + 20, 70, 60});
     group->childForceExpandWidth = true;

@@ -1,6 +1,6 @@
 #include "UiTestWorld.h"
 
-#include "engine/render/Camera.h"
+#include "engine/camera/Camera.h"
 #include "engine/render/RenderModule.h"
 
 #include <gtest/gtest.h>
@@ -26,8 +26,10 @@ TEST(MenuScreenshotTest, RenderModuleScreenshotOfTheSampleMenu) {
     auto pixel = [&](const char* name, engine::Vector2 offset = {}) {
         auto* rect = harness.Find(name)->GetComponent<engine::RectTransform>();
         const engine::Rect r = rect->canvas()->CanvasToPixels(rect->CanvasRect());
-        const engine::Color c = render->ReadPixel(static_cast<int>(r.center().x + offset.x), static_cast<int>(r.center().y + offset.y));
-        return (static_cast<int>(c.r * 255 + 0.5f) << 16) | (static_cast<int>(c.g * 255 + 0.5f) << 8) | static_cast<int>(c.b * 255 + 0.5f);
+        const engine::Color c =
+            render->ReadPixel(static_cast<int>(r.center().x + offset.x), static_cast<int>(r.center().y + offset.y));
+        return (static_cast<int>(c.r * 255 + 0.5f) << 16) | (static_cast<int>(c.g * 255 + 0.5f) << 8) |
+               static_cast<int>(c.b * 255 + 0.5f);
     };
     EXPECT_EQ(pixel("Background", {-900, -500}), 0x1d2433);
     EXPECT_EQ(pixel("Panel", {-400, 300}), 0x2e3a55);
@@ -64,10 +66,11 @@ TEST(MenuScreenshotTest, WorldCanvasIsDrawnThroughTheMainCamera) {
     render->RenderNow(world.harness.runtime());
     auto rgb = [&](int x, int y) {
         const engine::Color c = render->ReadPixel(x, y);
-        return (static_cast<int>(c.r * 255 + 0.5f) << 16) | (static_cast<int>(c.g * 255 + 0.5f) << 8) | static_cast<int>(c.b * 255 + 0.5f);
+        return (static_cast<int>(c.r * 255 + 0.5f) << 16) | (static_cast<int>(c.g * 255 + 0.5f) << 8) |
+               static_cast<int>(c.b * 255 + 0.5f);
     };
     EXPECT_EQ(rgb(960 + 2 * 108, 540 - 108), 0xff00ff);
-    EXPECT_EQ(rgb(960 + 2 * 108 + 50, 540 - 108), 0xff00ff);   // half a unit each way: 54 pixels
+    EXPECT_EQ(rgb(960 + 2 * 108 + 50, 540 - 108), 0xff00ff); // half a unit each way: 54 pixels
     EXPECT_EQ(rgb(960 + 2 * 108 + 60, 540 - 108), 0x000000);
     EXPECT_EQ(rgb(50, 50), 0x00ff00);
 }

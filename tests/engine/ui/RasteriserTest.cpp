@@ -21,7 +21,9 @@ struct Target {
         SDL_DestroyRenderer(renderer);
         SDL_FreeSurface(surface);
     }
-    Uint32 At(int x, int y) const { return static_cast<const Uint32*>(surface->pixels)[y * (surface->pitch / 4) + x] & 0xFFFFFF; }
+    Uint32 At(int x, int y) const {
+        return static_cast<const Uint32*>(surface->pixels)[y * (surface->pitch / 4) + x] & 0xFFFFFF;
+    }
 };
 } // namespace
 
@@ -67,22 +69,24 @@ TEST(RasteriserTest, CircleHoleClipsVideoPicturesSpritesAndWorldCanvases) {
     world.ui.BuildDrawLists();
 
     Target target;
-    world.ui.DrawWorld(target.renderer, [](engine::Vector2 p) { return engine::Vector2{960 + p.x * 100, 540 - p.y * 100}; });
+    world.ui.DrawWorld(target.renderer, [](engine::Vector2 p) {
+        return engine::Vector2{960 + p.x * 100, 540 - p.y * 100};
+    });
     world.ui.DrawScreen(target.renderer);
     SDL_RenderPresent(target.renderer);
 
-    EXPECT_EQ(target.At(960, 700), 0x000000u);   // inside the hole
+    EXPECT_EQ(target.At(960, 700), 0x000000u); // inside the hole
     EXPECT_EQ(target.At(960 + 190, 540), 0x000000u);
     EXPECT_EQ(target.At(960 + 150, 540 - 150), 0xff0000u); // in the mask's square, outside the circle
-    EXPECT_EQ(target.At(20, 540), 0xff0000u);    // far outside
-    EXPECT_EQ(target.At(120, 1080 - 100), 0x00ff00u); // strip inside the viewport (50..150)
-    EXPECT_EQ(target.At(200, 1080 - 100), 0xff0000u); // strip cut off beyond it: the cover shows
-    EXPECT_EQ(target.At(1920 - 130, 100), 0x0000ffu); // video: left half blue
-    EXPECT_EQ(target.At(1920 - 70, 100), 0xffffffu);  // right half white
-    EXPECT_EQ(target.At(80, 100), 0xffff00u);         // the sprite's part of its picture
+    EXPECT_EQ(target.At(20, 540), 0xff0000u);              // far outside
+    EXPECT_EQ(target.At(120, 1080 - 100), 0x00ff00u);      // strip inside the viewport (50..150)
+    EXPECT_EQ(target.At(200, 1080 - 100), 0xff0000u);      // strip cut off beyond it: the cover shows
+    EXPECT_EQ(target.At(1920 - 130, 100), 0x0000ffu);      // video: left half blue
+    EXPECT_EQ(target.At(1920 - 70, 100), 0xffffffu);       // right half white
+    EXPECT_EQ(target.At(80, 100), 0xffff00u);              // the sprite's part of its picture
     EXPECT_EQ(target.At(120, 100), 0xffff00u);
-    EXPECT_EQ(target.At(300, 100), 0x8080ffu);        // no picture: a tinted box
-    EXPECT_EQ(target.At(960, 540), 0xff00ffu);        // the world bar around its centre
+    EXPECT_EQ(target.At(300, 100), 0x8080ffu); // no picture: a tinted box
+    EXPECT_EQ(target.At(960, 540), 0xff00ffu); // the world bar around its centre
     EXPECT_EQ(target.At(960 + 90, 540 - 40), 0xff00ffu);
-    EXPECT_EQ(target.At(960 + 110, 540), 0x000000u);  // beyond the bar, still in the hole
+    EXPECT_EQ(target.At(960 + 110, 540), 0x000000u); // beyond the bar, still in the hole
 }

@@ -81,16 +81,18 @@ TEST_F(MenuScene, ScreenshotShowsPanelButtonsColouredTextSliderAndJoystick) {
     EXPECT_EQ(IMG_SavePNG(surface, (dir / "sample-menu.png").string().c_str()), 0);
 
     // Screen points count from the bottom left, pixels from the top left.
-    auto at = [&](engine::Vector2 p) { return Pixel(surface, static_cast<int>(p.x), h - 1 - static_cast<int>(p.y)) & 0xFFFFFF; };
+    auto at = [&](engine::Vector2 p) {
+        return Pixel(surface, static_cast<int>(p.x), h - 1 - static_cast<int>(p.y)) & 0xFFFFFF;
+    };
     auto inside = [&](const char* name, engine::Vector2 offset = {}) { return at(Centre(Rect(name)) + offset); };
-    EXPECT_EQ(at({5, 5}), 0x1d2433u);                            // background
-    EXPECT_EQ(inside("Panel", {-400, -300}), 0x2e3a55u);         // near the panel's corner
-    EXPECT_EQ(inside("PlayButton", {-190, 0}), 0x3d7be0u);       // button left of its label
-    EXPECT_NE(inside("OptionsButton", {-190, 0}), 0x3d7be0u);    // the disabled look
-    EXPECT_EQ(inside("Fill", {-100, 0}), 0xffc000u);             // slider fill
-    EXPECT_EQ(inside("Handle", {0, 0}) >> 16 & 0xFF, 0xf0u);     // slider handle
-    EXPECT_GT(inside("StickHandle") & 0xFF, 0xb0u);              // joystick handle over its base
-    EXPECT_LT(inside("StickBase", {-100, 0}) & 0xFF, 0xb0u);     // the base, fainter
+    EXPECT_EQ(at({5, 5}), 0x1d2433u);                         // background
+    EXPECT_EQ(inside("Panel", {-400, -300}), 0x2e3a55u);      // near the panel's corner
+    EXPECT_EQ(inside("PlayButton", {-190, 0}), 0x3d7be0u);    // button left of its label
+    EXPECT_NE(inside("OptionsButton", {-190, 0}), 0x3d7be0u); // the disabled look
+    EXPECT_EQ(inside("Fill", {-100, 0}), 0xffc000u);          // slider fill
+    EXPECT_EQ(inside("Handle", {0, 0}) >> 16 & 0xFF, 0xf0u);  // slider handle
+    EXPECT_GT(inside("StickHandle") & 0xFF, 0xb0u);           // joystick handle over its base
+    EXPECT_LT(inside("StickBase", {-100, 0}) & 0xFF, 0xb0u);  // the base, fainter
     // The title's coloured word: orange pixels only within its rect.
     const engine::Rect title = Rect("Title").ScreenRect();
     int orange = 0, white = 0;
@@ -99,7 +101,8 @@ TEST_F(MenuScene, ScreenshotShowsPanelButtonsColouredTextSliderAndJoystick) {
         for (int x = 0; x < w; x += 2) {
             const Uint32 p = Pixel(surface, x, y) & 0xFFFFFF;
             colours.insert(p);
-            const int r = static_cast<int>(p >> 16), g = static_cast<int>(p >> 8 & 0xFF), b = static_cast<int>(p & 0xFF);
+            const int r = static_cast<int>(p >> 16), g = static_cast<int>(p >> 8 & 0xFF),
+                      b = static_cast<int>(p & 0xFF);
             const bool inTitle = title.Contains({static_cast<float>(x), static_cast<float>(h - 1 - y)});
             if (r > 200 && g > 130 && g < 220 && b < 90) orange += inTitle ? 1 : 0;
             if (r > 230 && g > 230 && b > 230 && inTitle) ++white;

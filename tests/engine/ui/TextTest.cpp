@@ -18,9 +18,9 @@ TEST(RichTextTest, ColourTagsSplitTheTextIntoSpans) {
     const Case cases[] = {
         {"<color=#ffc000>Tip</color>: jump twice", {{"Tip", true}, {": jump twice", false}}},
         {"plain", {{"plain", false}}},
-        {"a<color=#ffc000>b", {{"a", false}, {"b", true}}},            // left open: to the end
-        {"a</color>b", {{"a</color>b", false}}},                        // closing without opening
-        {"<colour=#ffc000>x", {{"<colour=#ffc000>x", false}}},          // unknown tag kept
+        {"a<color=#ffc000>b", {{"a", false}, {"b", true}}},              // left open: to the end
+        {"a</color>b", {{"a</color>b", false}}},                         // closing without opening
+        {"<colour=#ffc000>x", {{"<colour=#ffc000>x", false}}},           // unknown tag kept
         {"<color=#ffc0>x</color>", {{"<color=#ffc0>x</color>", false}}}, // malformed colour kept
         {"1 < 2", {{"1 < 2", false}}},
     };
@@ -37,8 +37,8 @@ TEST(RichTextTest, ColourTagsSplitTheTextIntoSpans) {
 }
 
 TEST(RichTextTest, StylesNestAndColouredWordsFadeWithTheLabel) {
-    const auto spans = engine::ParseRichText("<b>Boss <color=#ff000080>Red</color></b> <size=28>big</size>",
-                                             Color{1, 1, 1, 0.5f}, 14);
+    const auto spans =
+        engine::ParseRichText("<b>Boss <color=#ff000080>Red</color></b> <size=28>big</size>", Color{1, 1, 1, 0.5f}, 14);
     ASSERT_EQ(spans.size(), 4u);
     EXPECT_TRUE(spans[0].bold);
     EXPECT_TRUE(spans[1].bold);

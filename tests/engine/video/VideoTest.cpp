@@ -1,4 +1,4 @@
-#include "engine/GameObject.h"
+#include "engine/object/GameObject.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -68,7 +68,8 @@ bool WriteClip(const std::filesystem::path& file, std::string& error) {
     for (int i = 0; ok && i < ClipFrames; ++i) {
         ok = av_frame_make_writable(frame) >= 0;
         for (int y = 0; y < ClipHeight; ++y)
-            for (int x = 0; x < ClipWidth; ++x) frame->data[0][y * frame->linesize[0] + x] = static_cast<uint8_t>(Brightness(i));
+            for (int x = 0; x < ClipWidth; ++x)
+                frame->data[0][y * frame->linesize[0] + x] = static_cast<uint8_t>(Brightness(i));
         for (int y = 0; y < ClipHeight / 2; ++y)
             for (int x = 0; x < ClipWidth / 2; ++x) {
                 frame->data[1][y * frame->linesize[1] + x] = 128;
@@ -96,7 +97,9 @@ std::filesystem::path ClipPath(const char* name) {
     return dir / name;
 }
 
-int GreyOf(const engine::PixelImage& image) { return image.rgba.at((image.height / 2 * image.width + image.width / 2) * 4); }
+int GreyOf(const engine::PixelImage& image) {
+    return image.rgba.at((image.height / 2 * image.width + image.width / 2) * 4);
+}
 } // namespace
 
 TEST(VideoTest, AClipMadeHereDecodesToItsFrames) {
@@ -129,7 +132,11 @@ TEST(VideoTest, OpeningAMissingOrBrokenFileFailsWithAReason) {
     EXPECT_FALSE(engine::FfmpegVideoDecoder::Open(ClipPath("none.avi"), error));
     EXPECT_NE(error.find("none.avi"), std::string::npos);
     const auto junk = ClipPath("junk.mp4");
-    { std::FILE* f = std::fopen(junk.string().c_str(), "wb"); std::fputs("not a movie", f); std::fclose(f); }
+    {
+        std::FILE* f = std::fopen(junk.string().c_str(), "wb");
+        std::fputs("not a movie", f);
+        std::fclose(f);
+    }
     error.clear();
     EXPECT_FALSE(engine::FfmpegVideoDecoder::Open(junk, error));
     EXPECT_FALSE(error.empty());

@@ -1,13 +1,13 @@
 #include "hero/input/AgentInput.h"
 #include "core/data/AgentInputDataSO.h"
-#include "engine/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/PlayerInput.h"
 #include "engine/testing/Harness.h"
+#include "engine/time/Time.h"
 #include "interface/GameTypes.h"
 
-#include <SDL2/SDL_gamecontroller.h>
 #include "tests/core/CoreWorld.h"
+#include <SDL2/SDL_gamecontroller.h>
 
 #include <gtest/gtest.h>
 

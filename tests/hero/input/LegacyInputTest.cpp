@@ -1,7 +1,7 @@
-#include "engine/GameObject.h"
-#include "engine/Time.h"
 #include "engine/input/InputSystem.h"
+#include "engine/object/GameObject.h"
 #include "engine/testing/Harness.h"
+#include "engine/time/Time.h"
 #include "hero/input/InputManager.h"
 #include "hero/input/InputState.h"
 #include "hero/input/PlayerAgentInput.h"
@@ -16,8 +16,7 @@ using engine::InputSystem;
 using engine::Vector2;
 using engine::testing::Harness;
 
-namespace {
-} // namespace
+namespace {} // namespace
 
 TEST(LegacyInputTest, ButtonTableCountsHoldTimeAndResetsOnRelease) {
     Harness world(CoreWorld());

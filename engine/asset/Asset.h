@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/object/Object.h"
+
+#include <string>
+
+namespace engine {
+
+// Anything loaded from a content file and shared by identity for the whole run: data assets,
+// sprites, sound clips, fonts.
+class Asset : public Object {
+public:
+    const std::string& path() const { return _path; }
+    void SetPath(std::string path) { _path = std::move(path); }
+
+private:
+    std::string _path;
+};
+
+// An asset authored as JSON whose fields the reflection table describes (value assets, event
+// channels, tuning assets). It is never written back.
+class DataAsset : public Asset {
+public:
+    // Runs once its fields are loaded (or when made in code), like an editor asset's enable step.
+    virtual void OnLoaded() {}
+};
+
+} // namespace engine

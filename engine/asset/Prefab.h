@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/asset/Asset.h"
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+// A prefab file (*.prefab.json): objects in the scene format, the first one without a parent
+// being the root. Parsed once; instantiated by the scene loader.
+class Prefab final : public Asset {
+public:
+    nlohmann::json document;
+};
+
+} // namespace engine

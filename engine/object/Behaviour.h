@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/object/Component.h"
+#include "engine/time/Routine.h"
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Collider2D;
+struct Collision2D;
+
+// A component with an enabled flag and the engine's lifecycle hooks, routines and timed invokes.
+class Behaviour : public Component {
+public:
+    bool enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+    bool IsBehaviour() const override { return true; }
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    virtual void OnCollisionEnter2D(const Collision2D&) {}
+    virtual void OnCollisionStay2D(const Collision2D&) {}
+    virtual void OnCollisionExit2D(const Collision2D&) {}
+    virtual void OnTriggerEnter2D(Collider2D&) {}
+    virtual void OnTriggerStay2D(Collider2D&) {}
+    virtual void OnTriggerExit2D(Collider2D&) {}
+
+    virtual void OnApplicationPause(bool) {}
+    virtual void OnApplicationQuit() {}
+    virtual void OnBecameVisible() {}
+    virtual void OnBecameInvisible() {}
+
+    // Runs the routine at once up to its first wait. Routines end when the object is deactivated
+    // or destroyed; disabling the behaviour does not stop them.
+    RoutineHandle StartRoutine(Routine routine, std::string name = {});
+    void StopRoutine(RoutineHandle handle);
+    void StopRoutine(std::string_view name);
+    void StopAllRoutines();
+
+    // Calls a reflected method without arguments by name, in game time.
+    void Invoke(const std::string& method, float delay);
+    void InvokeRepeating(const std::string& method, float delay, float repeatRate);
+    void CancelInvoke(const std::string& method);
+    void CancelInvoke();
+    bool IsInvoking(const std::string& method) const;
+
+    bool awoken() const { return _awoken; }
+    bool started() const { return _started; }
+
+private:
+    friend class Lifecycle;
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _started = false;
+    bool _live = false; // OnEnable ran and OnDisable has not
+    std::uint64_t _enableSequence = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/object/Object.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Runtime;
+
+// Something attached to a game object. Behaviours add the enabled flag and the lifecycle hooks.
+class Component : public Object {
+public:
+    GameObject& gameObject() const { return *_gameObject; }
+    Transform& transform() const;
+    Runtime& runtime() const;
+    const std::string& tag() const;
+    bool CompareTag(std::string_view tag) const;
+
+    template <class T> T* GetComponent() const;
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> T* GetComponentInParent() const;
+    template <class T> std::vector<T*> GetComponents() const;
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+
+    virtual bool IsBehaviour() const { return false; }
+    bool destroyed() const { return _destroyPending; }
+
+private:
+    friend class GameObject;
+    friend class Lifecycle;
+    GameObject* _gameObject = nullptr;
+    bool _destroyPending = false;
+};
+
+} // namespace engine
+
+// Its templates are defined with GameObject's.
+#include "engine/object/GameObject.h"

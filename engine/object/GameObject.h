@@ -1,0 +1,153 @@
+#pragma once
+
+#include "engine/object/Component.h"
+#include "engine/object/Object.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Component;
+class Runtime;
+class Scene;
+class Transform;
+
+// A named object in a scene: tag, layer, active flag, a transform and an ordered list of components.
+class GameObject final : public Object {
+public:
+    GameObject(Runtime& runtime, std::string name);
+    ~GameObject() override;
+
+    Runtime& runtime() const { return *_runtime; }
+    Scene* scene() const { return _scene; }
+    Transform& transform() const { return *_transform; }
+
+    const std::string& tag() const { return _tag; }
+    void SetTag(std::string tag) { _tag = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return _tag == tag; }
+    int layer() const { return _layer; }
+    void SetLayer(int layer);
+
+    bool activeSelf() const { return _activeSelf; }
+    bool activeInHierarchy() const;
+    void SetActive(bool active);
+
+    // True from the moment the object has joined its scene (its components have awoken).
+    bool live() const { return _live; }
+    bool destroyed() const { return _destroyPending; }
+
+    template <class T> T* AddComponent();
+    Component* AddComponent(std::unique_ptr<Component> component);
+
+    template <class T> T* GetComponent() const;
+    template <class T> std::vector<T*> GetComponents() const;
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T> T* GetComponentInParent() const;
+
+    const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
+
+private:
+    friend class Lifecycle;
+    friend class Scene;
+    friend class SceneManager;
+    friend class Transform;
+
+    template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
+    // Hierarchy access without needing Transform complete in the templates below.
+    std::size_t ChildCount() const;
+    GameObject& ChildAt(std::size_t index) const;
+    GameObject* ParentObject() const;
+
+    Runtime* _runtime;
+    Scene* _scene = nullptr;
+    Transform* _transform;
+    std::string _tag = "Untagged";
+    int _layer = 0;
+    bool _activeSelf = true;
+    bool _live = false;
+    bool _destroyPending = false;
+    std::vector<std::unique_ptr<Component>> _components;
+};
+
+} // namespace engine
+
+#include "engine/reflection/TypeRegistry.h"
+
+namespace engine {
+
+TypeRegistry& RuntimeTypes(Runtime& runtime);
+
+template <class T> T* GameObject::AddComponent() {
+    auto component = std::make_unique<T>();
+    T* raw = component.get();
+    raw->SetType(RuntimeTypes(*_runtime).template Of<T>());
+    AddComponent(std::move(component));
+    return raw;
+}
+
+template <class T> T* GameObject::GetComponent() const {
+    for (const auto& component : _components) {
+        if (component->destroyed()) continue;
+        if (auto* found = dynamic_cast<T*>(component.get())) return found;
+    }
+    return nullptr;
+}
+
+template <class T> std::vector<T*> GameObject::GetComponents() const {
+    std::vector<T*> found;
+    for (const auto& component : _components) {
+        if (component->destroyed()) continue;
+        if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+    }
+    return found;
+}
+
+template <class T> void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy()) return;
+    for (const auto& component : _components) {
+        if (component->destroyed()) continue;
+        if (auto* match = dynamic_cast<T*>(component.get())) out.push_back(match);
+    }
+    for (std::size_t i = 0; i < ChildCount(); ++i) ChildAt(i).CollectInChildren(out, includeInactive);
+}
+
+template <class T> T* GameObject::GetComponentInChildren(bool includeInactive) const {
+    if (includeInactive || activeInHierarchy()) {
+        if (T* own = GetComponent<T>()) return own;
+    }
+    for (std::size_t i = 0; i < ChildCount(); ++i) {
+        if (T* found = ChildAt(i).GetComponentInChildren<T>(includeInactive)) return found;
+    }
+    return nullptr;
+}
+
+template <class T> std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> found;
+    CollectInChildren(found, includeInactive);
+    return found;
+}
+
+template <class T> T* GameObject::GetComponentInParent() const {
+    for (const GameObject* o = this; o; o = o->ParentObject()) {
+        if (T* found = o->GetComponent<T>()) return found;
+    }
+    return nullptr;
+}
+
+template <class T> T* Component::GetComponent() const { return _gameObject->GetComponent<T>(); }
+template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
+    return _gameObject->GetComponentInChildren<T>(includeInactive);
+}
+template <class T> T* Component::GetComponentInParent() const { return _gameObject->GetComponentInParent<T>(); }
+template <class T> std::vector<T*> Component::GetComponents() const { return _gameObject->GetComponents<T>(); }
+template <class T> std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+    return _gameObject->GetComponentsInChildren<T>(includeInactive);
+}
+
+} // namespace engine
+
+#include "engine/object/Transform.h"

@@ -1,0 +1,119 @@
+#include "engine/object/Transform.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+Vector3 Divide(Vector3 v, Vector3 by) {
+    auto safe = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
+    return {safe(v.x, by.x), safe(v.y, by.y), safe(v.z, by.z)};
+}
+} // namespace
+
+Transform::~Transform() {
+    // The owning game object detaches its children before destroying them; nothing left here.
+}
+
+void Transform::SetLocalPosition(Vector3 p) {
+    _localPosition = p;
+    Changed();
+}
+
+void Transform::SetLocalRotation(Quaternion q) {
+    _localRotation = q.normalized();
+    Changed();
+}
+
+void Transform::SetLocalScale(Vector3 s) {
+    _localScale = s;
+    Changed();
+}
+
+Vector3 Transform::position() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }
+
+void Transform::SetPosition(Vector3 p) { SetLocalPosition(_parent ? _parent->InverseTransformPoint(p) : p); }
+
+Quaternion Transform::rotation() const { return _parent ? _parent->rotation() * _localRotation : _localRotation; }
+
+void Transform::SetRotation(Quaternion q) { SetLocalRotation(_parent ? _parent->rotation().inverse() * q : q); }
+
+Vector3 Transform::lossyScale() const {
+    return _parent ? Vector3::Scale(_parent->lossyScale(), _localScale) : _localScale;
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+    return position() + rotation() * Vector3::Scale(lossyScale(), local);
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+    return Divide(rotation().inverse() * (world - position()), lossyScale());
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+    if (newParent == _parent) return;
+    if (newParent && (newParent == this || newParent->IsChildOf(*this))) return; // no cycles
+    Vector3 worldPosition = position();
+    Quaternion worldRotation = rotation();
+    Vector3 worldScale = lossyScale();
+    if (_parent) {
+        auto& siblings = _parent->_children;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    }
+    _parent = newParent;
+    if (_parent) _parent->_children.push_back(this);
+    if (worldPositionStays) {
+        SetRotation(worldRotation);
+        SetPosition(worldPosition);
+        _localScale = _parent ? Divide(worldScale, _parent->lossyScale()) : worldScale;
+    }
+    Changed();
+}
+
+Transform* Transform::Find(std::string_view childName) const {
+    for (Transform* child : _children) {
+        if (child->gameObject().name() == childName) return child;
+    }
+    return nullptr;
+}
+
+Transform* Transform::root() {
+    Transform* t = this;
+    while (t->_parent) t = t->_parent;
+    return t;
+}
+
+bool Transform::IsChildOf(const Transform& other) const {
+    for (const Transform* t = this; t; t = t->_parent) {
+        if (t == &other) return true;
+    }
+    return false;
+}
+
+std::size_t Transform::GetSiblingIndex() const {
+    if (!_parent) return 0;
+    auto& siblings = _parent->_children;
+    return static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+void Transform::SetSiblingIndex(std::size_t index) {
+    if (!_parent) return;
+    auto& siblings = _parent->_children;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    index = std::min(index, siblings.size());
+    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), this);
+}
+
+void Transform::Changed() {
+    // Stamps come from one rising counter, so the newest stamp on the chain never repeats.
+    static std::uint64_t stamp = 0;
+    _version = ++stamp;
+}
+
+std::uint64_t Transform::version() const {
+    std::uint64_t newest = _version;
+    for (const Transform* t = _parent; t; t = t->_parent) newest = std::max(newest, t->_version);
+    return newest;
+}
+
+} // namespace engine

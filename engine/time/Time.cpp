@@ -1,0 +1,22 @@
+#include "engine/time/Time.h"
+
+#include "engine/Runtime.h"
+
+namespace engine {
+
+namespace {
+TimeState& Clock() { return Runtime::Current()->time; }
+} // namespace
+
+// Inside a physics step the frame delta is the step, as game code expects in FixedUpdate.
+float Time::deltaTime() { return Clock().inFixedStep ? Clock().fixedDeltaTime : Clock().deltaTime; }
+float Time::unscaledDeltaTime() { return Clock().unscaledDeltaTime; }
+float Time::fixedDeltaTime() { return Clock().fixedDeltaTime; }
+float Time::timeScale() { return Clock().timeScale; }
+void Time::SetTimeScale(float scale) { Clock().timeScale = scale < 0.0f ? 0.0f : scale; }
+float Time::time() { return static_cast<float>(Clock().inFixedStep ? Clock().fixedTime : Clock().time); }
+float Time::unscaledTime() { return static_cast<float>(Clock().unscaledTime); }
+float Time::realtimeSinceStartup() { return static_cast<float>(Clock().unscaledTime); }
+std::uint64_t Time::frameCount() { return Clock().frameCount; }
+
+} // namespace engine
