@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/HeroReport.h"
 
 #include "core/flow/LevelTour.h"
 #include "engine/Runtime.h"
@@ -99,6 +100,7 @@ int main(int argc, char** argv) {
 
     if (command.tour) {
         LevelTour tour(runtime, [](const std::string& line) { std::printf("%s\n", line.c_str()); });
+        tour.SetLevelReport([&runtime] { return HeroReport(runtime); });
         bool ok = tour.Run();
         runtime.Quit();
         std::fflush(stdout);
@@ -110,10 +112,12 @@ int main(int argc, char** argv) {
         engine::InputReplay replay(recording);
         while (!runtime.quitRequested() && replay.Step(runtime)) {
         }
+        const std::string hero = HeroReport(runtime);
         runtime.Quit();
         std::printf("replay: scene '%s', %llu frames, state %016llx\n", runtime.scenes.active().name().c_str(),
                     static_cast<unsigned long long>(replay.frame()),
                     static_cast<unsigned long long>(StateDigest(runtime)));
+        if (!hero.empty()) std::printf("%s\n", hero.c_str());
         return 0;
     }
     if (!command.record.empty() && input) input->StartRecording(scenePath, runtime.options().seed);
@@ -148,6 +152,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    const std::string hero = HeroReport(runtime);
     runtime.Quit();
     if (!command.record.empty() && input) {
         if (!input->StopRecording().Save(command.record, error)) {
@@ -157,5 +162,6 @@ int main(int argc, char** argv) {
     }
     std::printf("%s run: scene '%s', %d frames, %zu objects\n", command.headless ? "headless" : "windowed",
                 runtime.scenes.active().name().c_str(), ran, CountObjects(runtime));
+    if (!hero.empty()) std::printf("%s\n", hero.c_str());
     return 0;
 }

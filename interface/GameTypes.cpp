@@ -1,9 +1,9 @@
 #include "interface/GameTypes.h"
 
 #include "core/CoreTypes.h"
-#include "hero/input/HeroInputTypes.h"
+#include "hero/HeroTypes.h"
 
 void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterCoreTypes(registry);
-    RegisterHeroInputTypes(registry);
+    RegisterHeroTypes(registry);
 }
