@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/data/AgentDataSO.h"
+#include "core/data/AgentInputDataSO.h"
 #include "engine/input/InputSystem.h"
 #include "engine/object/Transform.h"
+#include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/testing/Harness.h"
 #include "hero/Agent.h"
@@ -44,6 +46,7 @@ protected:
         return agent->stateFactory->KindOf(agent->currentState.Get(), kind) ? StateTypeName(kind) : "none";
     }
     engine::Vector3 Position() { return agent->transform().position(); }
+    void Teleport(engine::Vector3 at) { agent->transform().SetPosition(at); }
     engine::Vector2 Velocity() { return agent->rb2d->velocity(); }
     AgentDataSO& Data() { return *agent->agentData; }
 
