@@ -15,6 +15,8 @@ class TypeRegistry;
 
 class AgentGlideDataSO : public engine::DataAsset {
 public:
+    static void Reflect(engine::TypeRegistry& registry);
+
     bool EnableAirGlide = false;
     float GlideDelay = 0.3f;
     float GlideAmount = 2;
@@ -24,6 +26,8 @@ public:
 
 class AgentJumpDataSO : public engine::DataAsset {
 public:
+    static void Reflect(engine::TypeRegistry& registry);
+
     float JumpSpeed = 120;
     float NormalJumpSpeed = 120;
     float WaterJumpSpeed = 80;
@@ -35,6 +39,8 @@ public:
 
 class AgentSpawnItemsData : public engine::DataAsset {
 public:
+    static void Reflect(engine::TypeRegistry& registry);
+
     int MinSpawnAmount = 2;
     int MaxSpawnAmount = 10;
     engine::Prefab* SingleCollectible = nullptr;
@@ -43,6 +49,8 @@ public:
 
 class PlayerDataSO : public engine::DataAsset {
 public:
+    static void Reflect(engine::TypeRegistry& registry);
+
     int PlayerLives = 3;
     int MaxHealth = 3;
     int MaxBullets = 10;
@@ -59,5 +67,3 @@ public:
     float DeathExplosionShakeFrequency = 0;
     float DeathExplosionShakeTimer = 0;
 };
-
-void RegisterAgentCatalogueAssets(engine::TypeRegistry& registry);
