@@ -4,6 +4,7 @@
 #include "core/camera/CameraEffectTypes.h"
 #include "core/data/CoreDataTypes.h"
 #include "core/data/HeroTuningTypes.h"
+#include "core/data/LevelObjectDataTypes.h"
 #include "core/events/CollectibleGameEvent.h"
 #include "core/events/GameBoolEvent.h"
 #include "core/events/GameEvent.h"
@@ -83,6 +84,7 @@ void RegisterCoreTypes(engine::TypeRegistry& registry) {
     RegisterCameraEffectTypes(registry);
     RegisterCorePoolAndAudioTypes(registry);
     RegisterCoreDataTypes(registry);
+    RegisterLevelObjectDataTypes(registry);
     RegisterCoreSaveTypes(registry);
     RegisterFlowTypes(registry);
 }

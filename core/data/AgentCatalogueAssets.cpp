@@ -1,6 +1,8 @@
 #include "core/data/AgentCatalogueAssets.h"
 
+#include "core/audio/SimpleAudioEvent.h"
 #include "engine/asset/Prefab.h"
+#include "engine/physics/PhysicsMaterial2D.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/render/Material.h"
 

@@ -7,9 +7,11 @@
 
 namespace engine {
 class Material;
+class PhysicsMaterial2D;
 class Prefab;
 class TypeRegistry;
 } // namespace engine
+class SimpleAudioEvent;
 
 // Tuning assets of the hero's family that no component holds: kept so that their files load.
 
@@ -28,7 +30,7 @@ public:
     float NormalJumpSpeed = 120;
     float WaterJumpSpeed = 80;
     float JumpDelay = 0.1f;
-    engine::DataAsset* JumpAudioEvent = nullptr; // a sound asset
+    SimpleAudioEvent* JumpAudioEvent = nullptr;
     engine::Prefab* JumpSmokePrefab = nullptr;
     std::string JumpSmokePrefabName;
 };
@@ -48,8 +50,8 @@ public:
     int MaxBullets = 10;
     float GravityAmount = 40;
     engine::Material* DeathImpactMaterial = nullptr;
-    engine::Asset* WalkFrictionMaterial = nullptr; // physics materials
-    engine::Asset* WaterFrictionMaterial = nullptr;
+    engine::PhysicsMaterial2D* WalkFrictionMaterial = nullptr;
+    engine::PhysicsMaterial2D* WaterFrictionMaterial = nullptr;
     int InvincibilityTime = 5;
     int HitInvincibilityTime = 3;
     engine::Prefab* DeathExplosionPrefab = nullptr;

@@ -29,6 +29,7 @@ public:
     Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
     bool clearWithColor = true;
     float depth = 0.0f;                     // cameras draw in rising depth
+    float nearClipPlane = 0.3f;             // distance of the nearest plane drawn
     RenderTexture* targetTexture = nullptr; // draws there instead of the screen
 
     // The enabled camera on the active object tagged "MainCamera", or null.

@@ -29,7 +29,8 @@ TEST_F(PlayTimeTest, TotalIsZeroUntilStoredAndAddsUp) {
     Statistics::AccumulatePlayTime(10.5f);
     Statistics::AccumulatePlayTime(2.0f);
     EXPECT_FLOAT_EQ(Statistics::TotalPlayTime(), 12.5f);
-    EXPECT_EQ(Statistics::TotalPlayTimeFormatted(), "0:00:12");
+    EXPECT_EQ(Statistics::TotalPlayTimeFormatted(), "0:00:13"); // halves away from zero, as the shown clock rounds
+    EXPECT_EQ(Statistics::TimeFormatter(12.4f, true), "0:00:12");
     Statistics::ResetTotalPlayTime();
     EXPECT_EQ(Statistics::TotalPlayTime(), 0.0f);
 }
