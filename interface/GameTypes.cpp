@@ -1,11 +1,12 @@
 #include "interface/GameTypes.h"
 
 #include "core/CoreTypes.h"
-#include "enemies/EnemyTypes.h"
-#include "hero/input/HeroInputTypes.h"
+#include "enemies/EnemiesTypes.h"
+#include "hero/HeroTypes.h"
 
+// One call per layer, lowest first.
 void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterCoreTypes(registry);
-    RegisterHeroInputTypes(registry);
-    RegisterEnemyTypes(registry);
+    RegisterHeroTypes(registry);
+    RegisterEnemiesTypes(registry);
 }
