@@ -4,5 +4,5 @@ namespace engine {
 class TypeRegistry;
 }
 
-// Registers the hero's types for scenes: its input, the agent, states, detectors and animation.
+// The hero layer's reflected types, folder by folder.
 void RegisterHeroTypes(engine::TypeRegistry& registry);

@@ -114,7 +114,7 @@ TEST_F(AgentTest, AMovingPlatformCarriesTheHeroAndLetsGoWhenItIsDestroyed) {
     EXPECT_NEAR(Position().y, start.y, 1.0f);
     world.runtime().Destroy(&platform);
     world.Step(40);
-    EXPECT_FALSE(agent->gameObject().destroyed());
+    EXPECT_FALSE(agent->gameObject().destructionRequested());
     EXPECT_NEAR(Position().y, 14.0f, 1.0f) << "the hero falls to the ground instead of going with the platform";
 }
 
