@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include "engine/Runtime.h"
+#include "engine/reflection/TypeBuilder.h"
 #include "engine/ui/FontCache.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
@@ -173,6 +174,18 @@ void Text::AddDrawCommands(UiDrawList& list, const UiDrawState& state) const {
         command.pixelSize = std::max(1, static_cast<int>(std::lround(run.size * scale)));
         state.Decorate(command, drawOutsideMask);
     }
+}
+
+void Text::Reflect(TypeRegistry& registry) {
+    registry.Add<Text, Graphic>("Text")
+        .Field("text", &Text::text)
+        .Field("font", &Text::font)
+        .Field("fontSize", &Text::fontSize)
+        .Field("alignment", &Text::alignment)
+        .Field("richText", &Text::richText)
+        .Field("wrap", &Text::wrap)
+        .Field("lineSpacing", &Text::lineSpacing)
+        .Method("SetText", &Text::SetText);
 }
 
 } // namespace engine
