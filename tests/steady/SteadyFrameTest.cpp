@@ -108,8 +108,8 @@ TEST_P(SteadyFrame, AllocatesNothing) {
         tCounting = true;
         world.Step();
         tCounting = false;
-        ASSERT_EQ(tAllocations, 0) << GetParam() << ": frame " << kWarmFrames + frame << " allocated "
-                                   << tAllocations << " times; the first from\n"
+        ASSERT_EQ(tAllocations, 0) << GetParam() << ": frame " << kWarmFrames + frame << " allocated " << tAllocations
+                                   << " times; the first from\n"
                                    << FirstAllocationTrace();
     }
 }
