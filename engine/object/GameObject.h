@@ -112,7 +112,7 @@ template <class T> std::vector<T*> GameObject::GetComponents() const {
 
 template <class T, class Fn> void GameObject::ForEachComponent(Fn fn) const {
     for (const auto& component : _components) {
-        if (component->destroyed()) continue;
+        if (component->destructionRequested()) continue;
         if (auto* match = dynamic_cast<T*>(component.get())) fn(*match);
     }
 }
