@@ -5,9 +5,7 @@
 #include "engine/reflection/LoadError.h"
 
 #include <algorithm>
-#include <fstream>
 #include <initializer_list>
-#include <sstream>
 
 namespace engine {
 
@@ -302,14 +300,13 @@ std::unique_ptr<InputActionAsset> InputActionAsset::FromText(std::string_view te
 
 std::unique_ptr<InputActionAsset> InputActionAsset::FromFile(const std::filesystem::path& file,
                                                              const std::string& shownName, std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
-        error = "actions file '" + shownName + "' not found";
+    std::string text;
+    bool missing = false;
+    if (!ReadContentFile(file, shownName, text, error, missing)) {
+        if (missing) error = "actions file '" + shownName + "' not found";
         return nullptr;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return FromText(text.str(), shownName, error);
+    return FromText(text, shownName, error);
 }
 
 std::unique_ptr<InputActionAsset> InputActionAsset::Clone() const {

@@ -12,8 +12,13 @@ namespace engine {
 // Authored as a data asset: {"type": "RenderTexture", "fields": {"width": 256, "height": 144}}.
 class RenderTexture : public DataAsset {
 public:
+    // Past this a side asks for more memory than any picture of the game needs.
+    static constexpr int kMaxSide = 8192;
+
     int width = 256;
     int height = 256;
+
+    std::string CheckLoaded() const override;
 
     // Top-left origin; clear before the first frame drawn into it.
     Color ReadPixel(int x, int y) const;
