@@ -14,7 +14,8 @@ using json = nlohmann::json;
 
 void CheckKeys(const json& entry, std::initializer_list<const char*> known, LoadContext& context) {
     if (!entry.is_object()) context.Fail("expected an object");
-    for (const auto& [key, value] : entry.items()) {
+    for (auto it = entry.begin(); it != entry.end(); ++it) {
+        const std::string& key = it.key();
         if (std::none_of(known.begin(), known.end(), [&](const char* name) { return key == name; })) {
             PathScope scope(context, key);
             context.Fail("unknown key");
