@@ -3,6 +3,7 @@
 #include "engine/asset/AssetRegistry.h"
 #include "engine/log/Log.h"
 #include "engine/reflection/JsonParse.h"
+#include "engine/reflection/TypeBuilder.h"
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/render/Texture.h"
 
@@ -203,5 +204,7 @@ void RegisterSpriteLoaders(AssetRegistry& assets) {
             return sprite;
         });
 }
+
+void SpriteSheet::Reflect(TypeRegistry& registry) { registry.Add<SpriteSheet, Asset>("SpriteSheet"); }
 
 } // namespace engine
