@@ -1,20 +1,11 @@
 #include "core/saves/GameDataController.h"
 
 #include "core/saves/SaveSystem.h"
+#include "core/stats/Statistics.h"
 #include "engine/reflection/TypeBuilder.h"
-#include "engine/storage/StorageModule.h"
-
-namespace {
-constexpr const char* kTotalPlayTimeKey = "TotalPlayTime";
-
-float TotalPlayTime() {
-    engine::StorageModule* storage = engine::StorageModule::Current();
-    return storage ? storage->preferences().GetFloat(kTotalPlayTimeKey, 0.0f) : 0.0f;
-}
-} // namespace
 
 void GameDataController::SaveData() {
-    totalTimePlayed = TotalPlayTime();
+    totalTimePlayed = Statistics::TotalPlayTime();
     if (SaveSystem::SaveGameData(*this)) OnChanged.Invoke();
 }
 
