@@ -61,7 +61,10 @@ template <class R> std::optional<R> Load(const char* file, bool logReadErrors) {
         return std::nullopt;
     }
     if (path.empty() || !engine::StorageFile::Read(path, bytes, error, limits.MaxInputBytes)) {
-        if (logReadErrors) engine::Log::Error("Error reading from file: " + error);
+        // A file not written yet is the normal first start: worth a line, not an error.
+        bool missing = !path.empty() && !std::filesystem::exists(path, code);
+        if (logReadErrors && missing) engine::Log::Info("Error reading from file: " + error);
+        if (logReadErrors && !missing) engine::Log::Error("Error reading from file: " + error);
         return std::nullopt;
     }
     engine::NrbfRecordResult decoded = engine::NrbfReader::Read(bytes, limits);
