@@ -60,10 +60,19 @@ Runtime::~Runtime() {
     }
     lifecycle.FlushDestroys();
     _modules.clear();
+    _moduleCache.clear();
     gCurrent = _previousCurrent == this ? nullptr : _previousCurrent;
 }
 
-void Runtime::AddModule(std::unique_ptr<EngineModule> module) { _modules.push_back(std::move(module)); }
+std::size_t Runtime::NextModuleSlot() {
+    static std::size_t next = 0;
+    return next++;
+}
+
+void Runtime::AddModule(std::unique_ptr<EngineModule> module) {
+    _modules.push_back(std::move(module));
+    _moduleCache.clear();
+}
 
 void Runtime::Frame(float realDelta) {
     MakeCurrent();
@@ -103,7 +112,7 @@ void Runtime::Frame(float realDelta) {
 
 GameObject& Runtime::CreateGameObject(std::string name) {
     GameObject& object = scenes.active().Add(std::make_unique<GameObject>(*this, std::move(name)));
-    lifecycle.GoLive({&object});
+    lifecycle.JoinScene({&object});
     return object;
 }
 
@@ -132,7 +141,7 @@ GameObject* Runtime::Spawn(const Prefab& prefab, Transform* parent, const std::f
     Scene& scene = parent && parent->gameObject().scene() ? *parent->gameObject().scene() : scenes.active();
     std::vector<GameObject*> objects;
     for (auto& object : builder.TakeObjects()) objects.push_back(&scene.Add(std::move(object)));
-    lifecycle.GoLive(objects);
+    lifecycle.JoinScene(objects);
     return root;
 }
 
@@ -173,7 +182,7 @@ std::vector<GameObject*> Runtime::FindGameObjectsWithTag(std::string_view tag) c
 
 void Runtime::SetApplicationPaused(bool paused) {
     MakeCurrent();
-    lifecycle.ForEachLive([paused](Behaviour& behaviour) { behaviour.OnApplicationPause(paused); });
+    lifecycle.ForEachRunning([paused](Behaviour& behaviour) { behaviour.OnApplicationPause(paused); });
 }
 
 void Runtime::Quit() {
@@ -181,7 +190,7 @@ void Runtime::Quit() {
     if (_quitBroadcast) return;
     _quitBroadcast = true;
     MakeCurrent();
-    lifecycle.ForEachLive([](Behaviour& behaviour) { behaviour.OnApplicationQuit(); });
+    lifecycle.ForEachRunning([](Behaviour& behaviour) { behaviour.OnApplicationQuit(); });
 }
 
 } // namespace engine

@@ -17,6 +17,8 @@ class SimpleAudioEvent;
 
 class AgentGlideDataSO : public engine::DataAsset {
 public:
+    static void Reflect(engine::TypeRegistry& registry);
+
     bool EnableAirGlide = false;
     float GlideDelay = 0.3f;
     float GlideAmount = 2;
@@ -26,6 +28,8 @@ public:
 
 class AgentJumpDataSO : public engine::DataAsset {
 public:
+    static void Reflect(engine::TypeRegistry& registry);
+
     float JumpSpeed = 120;
     float NormalJumpSpeed = 120;
     float WaterJumpSpeed = 80;
@@ -37,6 +41,8 @@ public:
 
 class AgentSpawnItemsData : public engine::DataAsset {
 public:
+    static void Reflect(engine::TypeRegistry& registry);
+
     int MinSpawnAmount = 2;
     int MaxSpawnAmount = 10;
     engine::Prefab* SingleCollectible = nullptr;
@@ -45,6 +51,8 @@ public:
 
 class PlayerDataSO : public engine::DataAsset {
 public:
+    static void Reflect(engine::TypeRegistry& registry);
+
     int PlayerLives = 3;
     int MaxHealth = 3;
     int MaxBullets = 10;
@@ -61,5 +69,3 @@ public:
     float DeathExplosionShakeFrequency = 0;
     float DeathExplosionShakeTimer = 0;
 };
-
-void RegisterAgentCatalogueAssets(engine::TypeRegistry& registry);

@@ -5,7 +5,9 @@
 #include "engine/reflection/TypeBuilder.h"
 
 void GameDataController::SaveData() {
-    totalTimePlayed = Statistics::TotalPlayTime();
+    // A negative total (a damaged preference) is written as none.
+    float seconds = Statistics::TotalPlayTime();
+    totalTimePlayed = seconds > 0.0f ? seconds : 0.0f;
     if (SaveSystem::SaveGameData(*this)) OnChanged.Invoke();
 }
 

@@ -8,12 +8,16 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 class Collider2D;
 struct Collision2D;
 
 // A component with an enabled flag and the engine's lifecycle hooks, routines and timed invokes.
 class Behaviour : public Component {
 public:
+    static void Reflect(TypeRegistry& registry);
+
     bool enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
@@ -62,7 +66,7 @@ private:
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;
-    bool _live = false; // OnEnable ran and OnDisable has not
+    bool _running = false; // OnEnable ran and OnDisable has not
     std::uint64_t _enableSequence = 0;
 };
 

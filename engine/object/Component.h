@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 class GameObject;
 class Transform;
 class Runtime;
@@ -15,6 +17,8 @@ class Runtime;
 // Something attached to a game object. Behaviours add the enabled flag and the lifecycle hooks.
 class Component : public Object {
 public:
+    static void Reflect(TypeRegistry& registry);
+
     GameObject& gameObject() const { return *_gameObject; }
     Transform& transform() const;
     Runtime& runtime() const;
@@ -28,7 +32,7 @@ public:
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
     virtual bool IsBehaviour() const { return false; }
-    bool destroyed() const { return _destroyPending; }
+    bool destructionRequested() const { return _destroyPending; }
 
 private:
     friend class GameObject;

@@ -18,6 +18,8 @@ class Transform;
 // A named object in a scene: tag, layer, active flag, a transform and an ordered list of components.
 class GameObject final : public Object {
 public:
+    static void Reflect(TypeRegistry& registry);
+
     GameObject(Runtime& runtime, std::string name);
     ~GameObject() override;
 
@@ -36,14 +38,16 @@ public:
     void SetActive(bool active);
 
     // True from the moment the object has joined its scene (its components have awoken).
-    bool live() const { return _live; }
-    bool destroyed() const { return _destroyPending; }
+    bool inScene() const { return _inScene; }
+    bool destructionRequested() const { return _destroyPending; }
 
     template <class T> T* AddComponent();
     Component* AddComponent(std::unique_ptr<Component> component);
 
     template <class T> T* GetComponent() const;
     template <class T> std::vector<T*> GetComponents() const;
+    // Calls fn on each component of type T, in order, without building a list.
+    template <class T, class Fn> void ForEachComponent(Fn fn) const;
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     template <class T> T* GetComponentInParent() const;
@@ -68,7 +72,7 @@ private:
     std::string _tag = "Untagged";
     int _layer = 0;
     bool _activeSelf = true;
-    bool _live = false;
+    bool _inScene = false;
     bool _destroyPending = false;
     std::vector<std::unique_ptr<Component>> _components;
 };
@@ -91,7 +95,7 @@ template <class T> T* GameObject::AddComponent() {
 
 template <class T> T* GameObject::GetComponent() const {
     for (const auto& component : _components) {
-        if (component->destroyed()) continue;
+        if (component->destructionRequested()) continue;
         if (auto* found = dynamic_cast<T*>(component.get())) return found;
     }
     return nullptr;
@@ -100,16 +104,23 @@ template <class T> T* GameObject::GetComponent() const {
 template <class T> std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
     for (const auto& component : _components) {
-        if (component->destroyed()) continue;
+        if (component->destructionRequested()) continue;
         if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
     }
     return found;
 }
 
+template <class T, class Fn> void GameObject::ForEachComponent(Fn fn) const {
+    for (const auto& component : _components) {
+        if (component->destructionRequested()) continue;
+        if (auto* match = dynamic_cast<T*>(component.get())) fn(*match);
+    }
+}
+
 template <class T> void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
     for (const auto& component : _components) {
-        if (component->destroyed()) continue;
+        if (component->destructionRequested()) continue;
         if (auto* match = dynamic_cast<T*>(component.get())) out.push_back(match);
     }
     for (std::size_t i = 0; i < ChildCount(); ++i) ChildAt(i).CollectInChildren(out, includeInactive);

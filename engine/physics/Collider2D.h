@@ -4,9 +4,9 @@
 #include "engine/object/Ref.h"
 #include "engine/physics/ContactFilter2D.h"
 #include "engine/physics/FixtureInfo.h"
+#include "engine/physics/IShapeSink.h"
 #include "engine/physics/LayerMask.h"
-#include "engine/physics/PhysicsTypes.h"
-#include "engine/physics/ShapeSink.h"
+#include "engine/physics/PhysicsEnums.h"
 
 #include <cstdint>
 #include <span>
@@ -26,7 +26,7 @@ class TypeRegistry;
 class Collider2D : public Behaviour {
 public:
     ~Collider2D() override;
-    static void Register(TypeRegistry& registry);
+    static void Reflect(TypeRegistry& registry);
 
     bool isTrigger() const { return _isTrigger; }
     void SetIsTrigger(bool trigger);

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 class Material;
 class RenderContext;
 
@@ -15,6 +17,8 @@ class RenderContext;
 // depth, and told when it enters or leaves the main camera's view.
 class Renderer : public Behaviour {
 public:
+    static void Reflect(TypeRegistry& registry);
+
     Renderer();
     ~Renderer() override;
     std::string sortingLayerName = "Default";
@@ -42,6 +46,11 @@ private:
     std::unique_ptr<Material> _instance;
     bool _visible = false;
     std::uint64_t _order = 0; // registration order, the last tie-break of the draw list
+    int _renderSlot = -1;     // place in the module's list while enabled
+    bool _drawn = false;      // in the module's last draw list
+    // The sorting layer as last resolved, looked up again only when the name changes.
+    std::string _resolvedLayerName;
+    int _resolvedLayer = -1;
 };
 
 } // namespace engine

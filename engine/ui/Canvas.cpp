@@ -2,11 +2,20 @@
 
 #include "engine/Runtime.h"
 #include "engine/object/Transform.h"
+#include "engine/reflection/TypeBuilder.h"
 #include "engine/ui/UiModule.h"
 
 #include <cmath>
 
 namespace engine {
+
+void Canvas::OnEnable() {
+    if (UiModule* ui = runtime().GetModule<UiModule>()) ui->Register(*this);
+}
+
+void Canvas::OnDisable() {
+    if (UiModule* ui = runtime().GetModule<UiModule>()) ui->Unregister(*this);
+}
 
 Vector2 Canvas::ReferenceResolution() const {
     if (referenceResolution.x > 0.0f && referenceResolution.y > 0.0f) return referenceResolution;
@@ -14,7 +23,7 @@ Vector2 Canvas::ReferenceResolution() const {
 }
 
 Vector2 Canvas::ScreenSize() const {
-    if (UiModule* ui = UiModule::Of(runtime())) return ui->screenSize();
+    if (UiModule* ui = runtime().GetModule<UiModule>()) return ui->screenSize();
     return ReferenceResolution();
 }
 
@@ -58,6 +67,16 @@ Rect Canvas::CanvasToPixels(const Rect& r) const {
 Vector2 Canvas::CanvasToWorld(Vector2 p) const {
     const Vector3 world = transform().TransformPoint({p.x, p.y, 0.0f});
     return {world.x, world.y};
+}
+
+void Canvas::Reflect(TypeRegistry& registry) {
+    registry.Add<Canvas, Behaviour>("Canvas")
+        .Field("renderMode", &Canvas::renderMode)
+        .Field("scaleMode", &Canvas::scaleMode)
+        .Field("referenceResolution", &Canvas::referenceResolution)
+        .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+        .Field("scaleFactor", &Canvas::scaleFactor)
+        .Field("sortingOrder", &Canvas::sortingOrder);
 }
 
 } // namespace engine

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 enum class CanvasRenderMode { ScreenSpaceOverlay, WorldSpace };
 enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
@@ -14,6 +16,8 @@ enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 // Transform, one canvas unit being one world unit times the Transform's scale.
 class Canvas final : public Behaviour {
 public:
+    static void Reflect(TypeRegistry& registry);
+
     CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpaceOverlay;
     CanvasScaleMode scaleMode = CanvasScaleMode::ScaleWithScreenSize;
     // Zero takes the project's reference resolution.
@@ -40,6 +44,13 @@ public:
     Rect CanvasToPixels(const Rect& canvasRect) const;
     // For world-space canvases: canvas units to world units.
     Vector2 CanvasToWorld(Vector2 canvasPoint) const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class UiModule;
+    int _uiSlot = -1; // place in the module's list while enabled
 };
 
 } // namespace engine

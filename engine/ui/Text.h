@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 class FontCache;
 
 // One positioned piece of laid-out text, in canvas units.
@@ -23,6 +25,8 @@ struct TextRun {
 // A label drawn with SDL2_ttf, wrapped to its rectangle's width, with the rich-text tags.
 class Text : public Graphic {
 public:
+    static void Reflect(TypeRegistry& registry);
+
     std::string text;
     std::string font; // empty: the default DejaVu face
     int fontSize = 14;
@@ -39,10 +43,36 @@ public:
 
     // Lays the text out in `area` (canvas units); a zero width does not wrap.
     std::vector<TextRun> Layout(FontCache& fonts, const Rect& area) const;
-    // Width of the longest line and height of all lines, unwrapped.
+    // The same, kept until the text, its look or the area changes.
+    const std::vector<TextRun>& CachedLayout(FontCache& fonts, const Rect& area) const;
+    // Width of the longest line and height of all lines, unwrapped; kept until the text changes.
     Vector2 PreferredSize(FontCache& fonts) const;
 
     void AddDrawCommands(UiDrawList& list, const UiDrawState& state) const override;
+
+private:
+    // What a layout was made from.
+    struct LayoutKey {
+        std::string text;
+        std::string font;
+        int fontSize = 0;
+        TextAnchor alignment = TextAnchor::UpperLeft;
+        bool richText = false;
+        bool wrap = false;
+        float lineSpacing = 0.0f;
+        Color color;
+        Rect area;
+        const FontCache* fonts = nullptr;
+        bool valid = false;
+    };
+    bool Matches(const LayoutKey& key, const FontCache& fonts, const Rect& area) const;
+    void Remember(LayoutKey& key, const FontCache& fonts, const Rect& area) const;
+    Vector2 MeasurePreferred(FontCache& fonts) const;
+
+    mutable LayoutKey _layoutKey;
+    mutable std::vector<TextRun> _layout;
+    mutable LayoutKey _preferredKey;
+    mutable Vector2 _preferred;
 };
 
 } // namespace engine
