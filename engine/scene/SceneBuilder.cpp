@@ -7,6 +7,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/reflection/FieldCodec.h"
 #include "engine/reflection/FieldLoader.h"
+#include "engine/reflection/JsonCheck.h"
 #include "engine/reflection/LoadError.h"
 
 #include <algorithm>
@@ -17,12 +18,6 @@ namespace {
 const char* const kObjectKeys[] = {"id",       "name",     "tag",   "layer",      "active", "parent",
                                    "position", "rotation", "scale", "components", "prefab"};
 
-bool IsObjectKey(const std::string& key) {
-    for (const char* known : kObjectKeys) {
-        if (key == known) return true;
-    }
-    return false;
-}
 } // namespace
 
 SceneBuilder::SceneBuilder(Runtime& runtime, std::string file)
@@ -50,12 +45,7 @@ bool SceneBuilder::Parse() {
 void SceneBuilder::Use(const nlohmann::json& document) {
     try {
         if (!document.is_object()) _context.Fail("expected an object with \"objects\"");
-        for (const auto& [key, value] : document.items()) {
-            if (key != "objects") {
-                PathScope scope(_context, key);
-                _context.Fail("unknown key");
-            }
-        }
+        CheckKeys(document, {"objects"}, _context);
         if (!document.contains("objects") || !document["objects"].is_array()) {
             PathScope scope(_context, "objects");
             _context.Fail("expected an array of objects");
@@ -124,12 +114,7 @@ Object* SceneBuilder::Resolve(const std::string& reference, const TypeInfo* expe
 
 void SceneBuilder::BuildObject(const nlohmann::json& entry) {
     if (!entry.is_object()) _context.Fail("expected an object");
-    for (const auto& [key, value] : entry.items()) {
-        if (!IsObjectKey(key)) {
-            PathScope scope(_context, key);
-            _context.Fail("unknown key");
-        }
-    }
+    CheckKeys(entry, kObjectKeys, _context);
     GameObject* object = nullptr;
     if (entry.contains("prefab")) {
         object = BuildPrefabInstance(entry);
@@ -250,12 +235,7 @@ void SceneBuilder::BuildComponents(GameObject& object, const nlohmann::json& com
         if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
             _context.Fail("a component needs a \"type\" string");
         }
-        for (const auto& [key, value] : entry.items()) {
-            if (key != "type" && key != "enabled" && key != "fields") {
-                PathScope scope(_context, key);
-                _context.Fail("unknown key");
-            }
-        }
+        CheckKeys(entry, {"type", "enabled", "fields"}, _context);
         std::string typeName = entry["type"].get<std::string>();
         const TypeInfo* type = _runtime.types.Find(typeName);
         Component* component = nullptr;
