@@ -29,7 +29,7 @@ void OcclusionManager::Update() {
 void OcclusionManager::SwitchEnemies(float limitSquared) {
     engine::Vector3 here = transform().position();
     std::erase_if(enemies, [](const engine::Ref<EnemyAIBrain>& brain) {
-        return !brain || brain->gameObject().destroyed() || (brain->Enemy && brain->Enemy->Dead());
+        return !brain || brain->gameObject().destructionRequested() || (brain->Enemy && brain->Enemy->Dead());
     });
     for (const auto& brain : enemies) {
         engine::GameObject& object = brain->gameObject();
