@@ -49,8 +49,11 @@ private:
     void Expand(GameObject& owner, const nlohmann::json& entry, const std::string& key, const ObjectExpander& expander);
     Object* Resolve(const std::string& reference, const class TypeInfo* expected);
 
+    static constexpr std::size_t kMaxPrefabDepth = 64;
+
     Runtime& _runtime;
     LoadContext _context;
+    std::vector<std::string> _prefabChain; // this file, after the files whose prefabs hold it
     nlohmann::json _document;
     const nlohmann::json* _objectsJson = nullptr;
     std::size_t _next = 0;
