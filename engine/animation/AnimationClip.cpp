@@ -4,6 +4,7 @@
 #include "engine/reflection/TypeBuilder.h"
 
 #include "engine/asset/AssetRegistry.h"
+#include "engine/reflection/JsonCheck.h"
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteSheet.h"
@@ -11,7 +12,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
 
 namespace engine {
 
@@ -55,14 +55,12 @@ std::unique_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& doc
     };
     if (!document.is_object()) return fail("/", "a clip is an object");
     auto clip = std::make_unique<AnimationClip>();
-    for (const auto& [key, value] : document.items()) {
-        if (key != "frameRate" && key != "loop" && key != "sheet" && key != "frames" && key != "events" &&
-            key != "length" && key != "tag") {
-            return fail("/" + key, "unknown key");
-        }
+    if (const std::string* key =
+            FirstUnknownKey(document, {"frameRate", "loop", "sheet", "frames", "events", "length", "tag"})) {
+        return fail("/" + *key, "unknown key");
     }
     if (document.contains("frameRate")) {
-        if (!document["frameRate"].is_number() || !(document["frameRate"].get<float>() > 0.0f)) {
+        if (!IsFloat(document["frameRate"]) || !(document["frameRate"].get<float>() > 0.0f)) {
             return fail("/frameRate", "expected a number above 0");
         }
         clip->frameRate = document["frameRate"].get<float>();
@@ -72,7 +70,7 @@ std::unique_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& doc
         clip->loop = document["loop"].get<bool>();
     }
     if (document.contains("length")) {
-        if (!document["length"].is_number()) return fail("/length", "expected a number");
+        if (!IsFloat(document["length"])) return fail("/length", "expected a number");
         clip->_explicitLength = document["length"].get<float>();
     }
     std::string sheet;
@@ -110,7 +108,7 @@ std::unique_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& doc
         } else if (entry.is_object() && entry.contains("sprite") && entry["sprite"].is_string()) {
             name = entry["sprite"].get<std::string>();
             if (entry.contains("duration")) {
-                if (!entry["duration"].is_number()) return fail(path + "/duration", "expected seconds");
+                if (!IsFloat(entry["duration"])) return fail(path + "/duration", "expected seconds");
                 duration = entry["duration"].get<float>();
             }
         } else {
@@ -133,7 +131,7 @@ std::unique_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& doc
         AnimationEvent event;
         event.functionName = entry["function"].get<std::string>();
         if (entry.contains("time")) {
-            if (!entry["time"].is_number()) return fail(path + "/time", "expected seconds");
+            if (!IsFloat(entry["time"])) return fail(path + "/time", "expected seconds");
             event.time = entry["time"].get<float>();
         } else if (entry.contains("frame")) {
             if (!entry["frame"].is_number_integer()) return fail(path + "/frame", "expected a frame index");
@@ -158,13 +156,12 @@ void RegisterClipLoader(AssetRegistry& assets) {
                           [registry](const std::filesystem::path& file, const std::string&,
                                      std::string& error) -> std::unique_ptr<Asset> {
                               std::string relative = file.lexically_relative(registry->contentRoot()).generic_string();
-                              std::ifstream in(file);
-                              if (!in) {
-                                  error = "animation clip '" + relative + "' not found";
+                              nlohmann::json document;
+                              bool missing = false;
+                              if (!ParseJsonFile(file, relative, document, error, missing)) {
+                                  if (missing) error = "animation clip '" + relative + "' not found";
                                   return nullptr;
                               }
-                              nlohmann::json document;
-                              if (!ParseJson(in, relative, document, error)) return nullptr;
                               std::unique_ptr<AnimationClip> clip;
                               try {
                                   clip = AnimationClip::FromJson(document, *registry, relative, error);

@@ -9,6 +9,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteSheet.h"
+#include "engine/storage/StorageFile.h"
 #include "engine/time/Time.h"
 
 #include <SDL.h>
@@ -20,7 +21,37 @@
 namespace engine {
 
 namespace {
+// A pixel coordinate from a float a camera rect of any size can give (1e30, NaN): casting those
+// to int is undefined.
+int Pixel(float value) {
+    if (!(value == value)) return 0;
+    return static_cast<int>(std::clamp(value, -1.0e6f, 1.0e6f));
+}
+
 constexpr int kMaxWindowWidth = 1280;
+
+// An SDL stream that appends what is written to `bytes`.
+SDL_RWops* MemorySink(std::string& bytes) {
+    SDL_RWops* sink = SDL_AllocRW();
+    sink->type = SDL_RWOPS_UNKNOWN;
+    sink->hidden.unknown.data1 = &bytes;
+    sink->size = [](SDL_RWops* self) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    sink->seek = [](SDL_RWops* self, Sint64, int) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    sink->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    sink->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    sink->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return sink;
+}
 
 void ClearWith(SDL_Renderer* renderer, Color c) {
     auto ch = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
@@ -288,8 +319,7 @@ void RenderModule::DrawCamera(Camera& camera, int width, int height) {
     RenderContext::View view{{p.x, p.y},      {camera.orthographicSize * camera.aspect(), camera.orthographicSize},
                              r.x * width,     (1.0f - r.y - r.height) * height,
                              r.width * width, r.height * height};
-    SDL_Rect clip{static_cast<int>(view.px), static_cast<int>(view.py), static_cast<int>(view.pw + 0.5f),
-                  static_cast<int>(view.ph + 0.5f)};
+    SDL_Rect clip{Pixel(view.px), Pixel(view.py), Pixel(view.pw + 0.5f), Pixel(view.ph + 0.5f)};
     SDL_RenderSetClipRect(_renderer, &clip);
     if (camera.clearWithColor) {
         ClearWith(_renderer, camera.backgroundColor);
@@ -317,6 +347,8 @@ void RenderModule::Rasterise() {
     SDL_RenderClear(_renderer);
     for (Camera* camera : cameras) {
         if (RenderTexture* target = camera->targetTexture) {
+            // One made in code skipped the load's size check.
+            if (!target->CheckLoaded().empty()) continue;
             SDL_Texture*& texture = _targets[target];
             if (!texture) {
                 texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
@@ -389,7 +421,14 @@ std::string RenderModule::WritePng(const std::string& path) {
     SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch);
     std::string error;
     if (_window) SDL_RenderSetLogicalSize(_renderer, _width, _height);
-    if (IMG_SavePNG(shot, path.c_str()) != 0) error = "cannot write screenshot '" + path + "': " + IMG_GetError();
+    // Encoded in memory and written in one checked step, so a full disk is an error, not an empty file.
+    std::string png;
+    SDL_RWops* sink = MemorySink(png);
+    if (IMG_SavePNG_RW(shot, sink, 1) != 0) {
+        error = "cannot write screenshot '" + path + "': " + IMG_GetError();
+    } else if (std::string why; !StorageFile::Write(path, png, why)) {
+        error = "cannot write screenshot '" + path + "': " + why;
+    }
     SDL_FreeSurface(shot);
     return error;
 }

@@ -7,9 +7,10 @@
 #include "engine/object/GameObject.h"
 #include "engine/reflection/FieldCodec.h"
 #include "engine/reflection/FieldLoader.h"
+#include "engine/reflection/JsonCheck.h"
 #include "engine/reflection/LoadError.h"
 
-#include <fstream>
+#include <algorithm>
 
 namespace engine {
 
@@ -26,7 +27,7 @@ bool IsObjectKey(const std::string& key) {
 } // namespace
 
 SceneBuilder::SceneBuilder(Runtime& runtime, std::string file)
-    : _runtime(runtime), _context(std::move(file), &runtime.assets) {
+    : _runtime(runtime), _context(file, &runtime.assets), _prefabChain{file} {
     _context.resolveLocal = [this](const std::string& reference, const TypeInfo* expected) {
         return Resolve(reference, expected);
     };
@@ -36,9 +37,8 @@ SceneBuilder::~SceneBuilder() = default;
 
 bool SceneBuilder::Parse() {
     try {
-        std::ifstream in(_runtime.assets.contentRoot() / _context.file());
-        if (!in) _context.Fail("file not found under " + _runtime.assets.contentRoot().string());
-        _document = ParseJson(in, _context);
+        _document = ParseJsonFile(_runtime.assets.contentRoot() / _context.file(), _context,
+                                  "file not found under " + _runtime.assets.contentRoot().string());
         Use(_document);
         if (failed()) return false;
     } catch (const LoadError& e) {
@@ -51,12 +51,7 @@ bool SceneBuilder::Parse() {
 void SceneBuilder::Use(const nlohmann::json& document) {
     try {
         if (!document.is_object()) _context.Fail("expected an object with \"objects\"");
-        for (const auto& [key, value] : document.items()) {
-            if (key != "objects") {
-                PathScope scope(_context, key);
-                _context.Fail("unknown key");
-            }
-        }
+        CheckKeys(document, {"objects"}, _context);
         if (!document.contains("objects") || !document["objects"].is_array()) {
             PathScope scope(_context, "objects");
             _context.Fail("expected an array of objects");
@@ -126,7 +121,7 @@ Object* SceneBuilder::Resolve(const std::string& reference, const TypeInfo* expe
 void SceneBuilder::BuildObject(const nlohmann::json& entry) {
     if (!entry.is_object()) _context.Fail("expected an object");
     for (const auto& [key, value] : entry.items()) {
-        if (!IsObjectKey(key)) {
+        if (!IsObjectKey(key) && !_runtime.types.FindObjectExpander(key)) {
             PathScope scope(_context, key);
             _context.Fail("unknown key");
         }
@@ -151,6 +146,28 @@ void SceneBuilder::BuildObject(const nlohmann::json& entry) {
         BuildComponents(*object, entry["components"]);
     }
     if (!_root && !object->transform().parent()) _root = object;
+    for (const auto& [key, value] : entry.items()) {
+        if (const ObjectExpander* expander = IsObjectKey(key) ? nullptr : _runtime.types.FindObjectExpander(key))
+            Expand(*object, entry, key, *expander);
+    }
+}
+
+void SceneBuilder::Expand(GameObject& owner, const nlohmann::json& entry, const std::string& key,
+                          const ObjectExpander& expander) {
+    PathScope scope(_context, key);
+    std::string ownerId;
+    if (entry.contains("id")) {
+        ownerId = entry["id"].get<std::string>();
+    } else {
+        ownerId = "~" + std::to_string(_ids.size()) + "~" + owner.name();
+        _ids.emplace(ownerId, &owner);
+    }
+    ObjectExpansion expansion = expander(entry[key], ownerId, _context);
+    for (std::size_t i = 0; i < expansion.objects.size(); ++i) {
+        PathScope item(_context, i);
+        BuildObject(expansion.objects[i]);
+    }
+    BuildComponents(owner, expansion.components);
 }
 
 GameObject* SceneBuilder::BuildPrefabInstance(const nlohmann::json& entry) {
@@ -160,7 +177,17 @@ GameObject* SceneBuilder::BuildPrefabInstance(const nlohmann::json& entry) {
     auto* prefab = dynamic_cast<Prefab*>(
         _runtime.assets.Load(entry["prefab"].get<std::string>(), _runtime.types.Of<Prefab>(), error));
     if (!prefab) _context.Fail(error);
+    // A prefab that holds itself, at any depth, would instantiate for ever.
+    if (std::find(_prefabChain.begin(), _prefabChain.end(), prefab->path()) != _prefabChain.end()) {
+        std::string chain;
+        for (const std::string& file : _prefabChain) chain += file + " -> ";
+        _context.Fail("prefab cycle: " + chain + prefab->path());
+    }
+    if (_prefabChain.size() >= kMaxPrefabDepth)
+        _context.Fail("prefabs nested deeper than " + std::to_string(kMaxPrefabDepth));
     SceneBuilder inner(_runtime, prefab->path());
+    inner._prefabChain = _prefabChain;
+    inner._prefabChain.push_back(prefab->path());
     inner.Use(prefab->document);
     if (!inner.BuildAll()) _context.Fail(inner.error());
     GameObject* root = inner.root();
@@ -241,12 +268,7 @@ void SceneBuilder::BuildComponents(GameObject& object, const nlohmann::json& com
         if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
             _context.Fail("a component needs a \"type\" string");
         }
-        for (const auto& [key, value] : entry.items()) {
-            if (key != "type" && key != "enabled" && key != "fields") {
-                PathScope scope(_context, key);
-                _context.Fail("unknown key");
-            }
-        }
+        CheckKeys(entry, {"type", "enabled", "fields"}, _context);
         std::string typeName = entry["type"].get<std::string>();
         const TypeInfo* type = _runtime.types.Find(typeName);
         Component* component = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/reflection/LoadContext.h"
+#include "engine/scene/ObjectExpander.h"
 
 #include <nlohmann/json.hpp>
 
@@ -44,10 +45,15 @@ private:
     GameObject* BuildPrefabInstance(const nlohmann::json& entry);
     void ApplyCommon(GameObject& object, const nlohmann::json& entry, bool isNew);
     void BuildComponents(GameObject& object, const nlohmann::json& components);
+    // Builds what an expander makes of an extra key of the entry.
+    void Expand(GameObject& owner, const nlohmann::json& entry, const std::string& key, const ObjectExpander& expander);
     Object* Resolve(const std::string& reference, const class TypeInfo* expected);
+
+    static constexpr std::size_t kMaxPrefabDepth = 64;
 
     Runtime& _runtime;
     LoadContext _context;
+    std::vector<std::string> _prefabChain; // this file, after the files whose prefabs hold it
     nlohmann::json _document;
     const nlohmann::json* _objectsJson = nullptr;
     std::size_t _next = 0;
