@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
-#include "engine/render/Bounds.h"
 
 namespace engine {
 

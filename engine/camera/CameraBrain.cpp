@@ -15,6 +15,19 @@ void CameraBrain::Register(FollowCamera& camera) {
 
 void CameraBrain::Unregister(FollowCamera& camera) { std::erase(_cameras, &camera); }
 
+void CameraBrain::Register(Camera& camera) {
+    if (std::find(_views.begin(), _views.end(), &camera) == _views.end()) _views.push_back(&camera);
+}
+
+void CameraBrain::Unregister(Camera& camera) { std::erase(_views, &camera); }
+
+Camera* CameraBrain::mainCamera() const {
+    for (Camera* camera : _views) {
+        if (camera->CompareTag("MainCamera")) return camera;
+    }
+    return nullptr;
+}
+
 FollowCamera* CameraBrain::liveCamera() const {
     FollowCamera* live = nullptr;
     for (FollowCamera* camera : _cameras) {

@@ -2,11 +2,12 @@
 
 #include "engine/Runtime.h"
 #include "engine/camera/Camera.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/RenderTexture.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderContext.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteSheet.h"
 #include "engine/time/Time.h"
@@ -128,12 +129,6 @@ void RenderModule::Register(Light2D& light) {
 
 void RenderModule::Unregister(Light2D& light) { std::erase(_lights, &light); }
 
-void RenderModule::Register(Camera& camera) {
-    if (std::find(_cameras.begin(), _cameras.end(), &camera) == _cameras.end()) _cameras.push_back(&camera);
-}
-
-void RenderModule::Unregister(Camera& camera) { std::erase(_cameras, &camera); }
-
 int RenderModule::AddOverlay(int order, Overlay overlay) {
     int id = _nextOverlay++;
     auto at = std::upper_bound(_overlays.begin(), _overlays.end(), order,
@@ -144,13 +139,6 @@ int RenderModule::AddOverlay(int order, Overlay overlay) {
 
 void RenderModule::RemoveOverlay(int id) {
     std::erase_if(_overlays, [id](const OverlayEntry& e) { return e.id == id; });
-}
-
-Camera* RenderModule::mainCamera() const {
-    for (Camera* camera : _cameras) {
-        if (camera->CompareTag("MainCamera")) return camera;
-    }
-    return nullptr;
 }
 
 void RenderModule::PollEvents(Runtime& runtime) {
@@ -274,11 +262,17 @@ void RenderModule::DrawCamera(Camera& camera, int width, int height) {
     SDL_RenderSetClipRect(_renderer, nullptr);
 }
 
+const std::vector<Camera*>& RenderModule::Cameras() const {
+    static const std::vector<Camera*> none;
+    const auto* brain = _runtime.GetModule<CameraBrain>();
+    return brain ? brain->cameras() : none;
+}
+
 void RenderModule::Rasterise() {
     EnsureTarget();
     if (!_renderer) return;
     BuildDrawList();
-    std::vector<Camera*> cameras = _cameras;
+    std::vector<Camera*> cameras = Cameras();
     std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
     SDL_SetRenderTarget(_renderer, nullptr);
     ClearWith(_renderer, Color::black());
@@ -312,7 +306,7 @@ void RenderModule::Rasterise() {
 void RenderModule::Render(Runtime& runtime) {
     UpdateVisibility(runtime);
     bool wantsPicture = !_screenshotPath.empty();
-    for (Camera* camera : _cameras) wantsPicture = wantsPicture || camera->targetTexture != nullptr;
+    for (Camera* camera : Cameras()) wantsPicture = wantsPicture || camera->targetTexture != nullptr;
     if (_window || wantsPicture) Rasterise();
     if (!_screenshotPath.empty()) {
         std::string error = WritePng(_screenshotPath);

@@ -45,10 +45,6 @@ public:
     void Unregister(Renderer& renderer);
     void Register(Light2D& light);
     void Unregister(Light2D& light);
-    void Register(Camera& camera);
-    void Unregister(Camera& camera);
-    // The first enabled camera on an active object tagged "MainCamera".
-    Camera* mainCamera() const;
 
     // Screen-space passes drawn over every camera's picture, in rising order (interface, fades).
     // The context's units are pixels of the reference resolution from the bottom-left corner.
@@ -81,6 +77,7 @@ private:
     void BuildDrawList();
     void Rasterise();
     void DrawCamera(Camera& camera, int width, int height);
+    const std::vector<Camera*>& Cameras() const; // the enabled cameras, as the camera brain keeps them
     void DrawLights(class RenderContext& context);
     void ReleaseTextures();
     std::string WritePng(const std::string& path);
@@ -93,7 +90,6 @@ private:
     std::vector<Renderer*> _drawList;
     std::vector<std::shared_ptr<ObjectHandle>> _disabledWhileVisible;
     std::vector<Light2D*> _lights;
-    std::vector<Camera*> _cameras;
     struct OverlayEntry {
         int id;
         int order;
