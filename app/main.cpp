@@ -1,6 +1,6 @@
 #include "app/CommandLine.h"
 
-#include "core/flow/LevelTour.h"
+#include "app/LevelTour.h"
 #include "engine/Runtime.h"
 #include "engine/input/InputRecording.h"
 #include "engine/input/InputSystem.h"
