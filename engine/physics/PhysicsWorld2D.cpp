@@ -375,6 +375,11 @@ void PhysicsWorld2D::Rebuild(Collider2D& c) {
     }
     ShapeBuilder& builder = Builder();
     builder.Collect(c, c._affine, _unitsPerMetre);
+    if (builder.tooLarge()) {
+        c.Refuse("its shape is larger than the physics can hold (over 1e+06 units after its object's scale); "
+                 "the collider has no shape");
+        return;
+    }
     PlatformEffector2D* effector = nullptr;
     if (c._usedByEffector) {
         effector = c.gameObject().GetComponent<PlatformEffector2D>();
@@ -444,6 +449,14 @@ void PhysicsWorld2D::ApplyBodyMass(b2Body* body) {
 void PhysicsWorld2D::Flush() { Flush(false); }
 
 void PhysicsWorld2D::Flush(bool checkTransforms) {
+    // Building a collider asks for its body (friction, bounciness), which flushes: that inner call
+    // returns at once, so the work stays one pass over the queue instead of one level per collider.
+    if (_flushing) return;
+    _flushing = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{_flushing};
     if (_attachmentsDirty) {
         _attachmentsDirty = false;
         for (Collider2D* c : _colliders) {

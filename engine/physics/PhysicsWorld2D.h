@@ -178,6 +178,7 @@ private:
     std::vector<std::pair<std::uint64_t, std::uint64_t>> _ignoredPairs; // sorted, low id first
     bool _refilterAll = false;
     bool _attachmentsDirty = false;
+    bool _flushing = false;
 
     std::vector<Rigidbody2D*> _bodies;
     std::vector<Collider2D*> _colliders;
