@@ -51,6 +51,10 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    friend class CameraBrain;
+    int _slot = -1; // place in the camera brain's list while enabled
 };
 
 } // namespace engine

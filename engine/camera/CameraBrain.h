@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/EngineModule.h"
+#include "engine/object/LiveList.h"
 
 #include <cstdint>
 #include <vector>
@@ -19,7 +20,7 @@ public:
     void Register(Camera& camera);
     void Unregister(Camera& camera);
     // Enabled cameras, in the order they were enabled; the render module draws through them.
-    const std::vector<Camera*>& cameras() const { return _views; }
+    const std::vector<Camera*>& cameras() const { return _views.Items(); }
     // The first enabled camera on an active object tagged "MainCamera".
     Camera* mainCamera() const;
     std::uint64_t NextSequence() { return ++_sequence; }
@@ -31,7 +32,9 @@ public:
 
 private:
     std::vector<FollowCamera*> _cameras;
-    std::vector<Camera*> _views;
+    mutable LiveList<Camera> _views;
+    mutable Camera* _mainCamera = nullptr; // found again when a camera comes or goes
+    mutable bool _mainCameraKnown = false;
     std::uint64_t _sequence = 0;
 };
 

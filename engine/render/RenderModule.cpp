@@ -21,6 +21,13 @@
 namespace engine {
 
 namespace {
+// A pixel coordinate from a float a camera rect of any size can give (1e30, NaN): casting those
+// to int is undefined.
+int Pixel(float value) {
+    if (!(value == value)) return 0;
+    return static_cast<int>(std::clamp(value, -1.0e6f, 1.0e6f));
+}
+
 constexpr int kMaxWindowWidth = 1280;
 
 void ClearWith(SDL_Renderer* renderer, Color c) {
@@ -110,30 +117,48 @@ int RenderModule::SortingLayerIndex(const std::string& name) const {
     return static_cast<int>(it - _sortingLayers.begin());
 }
 
+int RenderModule::LayerOf(Renderer& renderer) const {
+    if (renderer._resolvedLayer < 0 || renderer._resolvedLayerName != renderer.sortingLayerName) {
+        renderer._resolvedLayer = SortingLayerIndex(renderer.sortingLayerName);
+        renderer._resolvedLayerName = renderer.sortingLayerName;
+    }
+    return renderer._resolvedLayer;
+}
+
 void RenderModule::Register(Renderer& renderer) {
-    if (std::find(_renderers.begin(), _renderers.end(), &renderer) != _renderers.end()) return;
-    renderer._order = _nextOrder++;
-    _renderers.push_back(&renderer);
+    if (_renderers.Add(renderer, renderer._renderSlot)) renderer._order = _nextOrder++;
 }
 
 void RenderModule::Unregister(Renderer& renderer) {
+    if (renderer._renderSlot < 0) return;
     if (renderer._visible) _disabledWhileVisible.push_back(renderer.handle());
     renderer._visible = false;
-    std::erase(_renderers, &renderer);
-    std::erase(_drawList, &renderer);
+    _renderers.Remove(renderer._renderSlot);
+    if (renderer._drawn) {
+        // Left as a hole, closed when the list is next read.
+        renderer._drawn = false;
+        std::replace(_drawList.begin(), _drawList.end(), &renderer, static_cast<Renderer*>(nullptr));
+        _drawListHoles = true;
+    }
 }
 
-void RenderModule::Register(Light2D& light) {
-    if (std::find(_lights.begin(), _lights.end(), &light) == _lights.end()) _lights.push_back(&light);
+const std::vector<Renderer*>& RenderModule::drawList() const {
+    if (_drawListHoles) {
+        std::erase(_drawList, nullptr);
+        _drawListHoles = false;
+    }
+    return _drawList;
 }
 
-void RenderModule::Unregister(Light2D& light) { std::erase(_lights, &light); }
+void RenderModule::Register(Light2D& light) { _lights.Add(light, light._renderSlot); }
+
+void RenderModule::Unregister(Light2D& light) { _lights.Remove(light._renderSlot); }
 
 int RenderModule::AddOverlay(int order, Overlay overlay) {
     int id = _nextOverlay++;
     auto at = std::upper_bound(_overlays.begin(), _overlays.end(), order,
                                [](int o, const OverlayEntry& e) { return o < e.order; });
-    _overlays.insert(at, {id, order, std::move(overlay)});
+    _overlays.insert(at, {id, order, std::make_shared<const Overlay>(std::move(overlay))});
     return id;
 }
 
@@ -150,25 +175,25 @@ void RenderModule::PollEvents(Runtime& runtime) {
 }
 
 void RenderModule::Animate(Runtime&) {
-    float dt = Time::deltaTime();
-    std::vector<Renderer*> renderers = _renderers;
-    for (Renderer* renderer : renderers) {
-        if (std::find(_renderers.begin(), _renderers.end(), renderer) != _renderers.end()) renderer->Advance(dt);
-    }
+    const float dt = Time::deltaTime();
+    _renderers.ForEach([dt](Renderer& renderer) { renderer.Advance(dt); });
 }
 
 void RenderModule::UpdateVisibility(Runtime&) {
     Camera* main = Camera::main();
-    std::vector<std::pair<Renderer*, bool>> changes;
+    auto& changes = _visibilityChanges;
+    changes.clear();
     Bounds view = main ? main->viewBounds() : Bounds{};
-    for (Renderer* renderer : _renderers) {
-        bool visible = main && renderer->bounds().Intersects(view);
-        if (visible != renderer->_visible) changes.emplace_back(renderer, visible);
-    }
+    _renderers.ForEach([&](Renderer& renderer) {
+        bool visible = main && renderer.bounds().Intersects(view);
+        if (visible != renderer._visible) changes.emplace_back(&renderer, visible);
+    });
+    if (changes.empty() && _disabledWhileVisible.empty()) return;
     for (auto& [renderer, visible] : changes) renderer->_visible = visible;
     // The hooks may enable, disable or destroy renderers: go by handles. A renderer switched off
     // while seen has left the view too, when its object is still active to hear of it.
-    std::vector<std::pair<std::shared_ptr<ObjectHandle>, bool>> owners;
+    auto& owners = _visibilityOwners;
+    owners.clear();
     for (auto& handle : _disabledWhileVisible) {
         auto* renderer = dynamic_cast<Renderer*>(handle->object);
         if (renderer && !renderer->_visible && renderer->gameObject().activeInHierarchy())
@@ -176,53 +201,55 @@ void RenderModule::UpdateVisibility(Runtime&) {
     }
     _disabledWhileVisible.clear();
     for (auto& [renderer, visible] : changes) owners.emplace_back(renderer->handle(), visible);
+    changes.clear();
     for (auto& [handle, visible] : owners) {
         auto* renderer = dynamic_cast<Renderer*>(handle->object);
         if (!renderer) continue;
-        for (Behaviour* behaviour : renderer->gameObject().GetComponents<Behaviour>()) {
-            if (visible)
-                behaviour->OnBecameVisible();
+        const bool seen = visible;
+        renderer->gameObject().ForEachComponent<Behaviour>([seen](Behaviour& behaviour) {
+            if (seen)
+                behaviour.OnBecameVisible();
             else
-                behaviour->OnBecameInvisible();
-        }
+                behaviour.OnBecameInvisible();
+        });
     }
+    owners.clear();
 }
 
 void RenderModule::BuildDrawList() {
-    struct Key {
-        int layer;
-        int order;
-        float z;
-        std::uint64_t sequence;
-        Renderer* renderer;
-    };
-    std::vector<Key> keys;
-    keys.reserve(_renderers.size());
-    for (Renderer* r : _renderers) {
-        keys.push_back(
-            {SortingLayerIndex(r->sortingLayerName), r->sortingOrder, r->transform().position().z, r->_order, r});
-    }
+    auto& keys = _drawKeys;
+    keys.clear();
+    _renderers.ForEach([&](Renderer& r) {
+        keys.push_back({LayerOf(r), r.sortingOrder, r.transform().position().z, r._order, &r});
+    });
     // Back to front: lower layers and orders first; within them the farther (larger z) first.
-    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+    std::sort(keys.begin(), keys.end(), [](const DrawKey& a, const DrawKey& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.order != b.order) return a.order < b.order;
         if (a.z != b.z) return a.z > b.z;
         return a.sequence < b.sequence;
     });
+    for (Renderer* renderer : _drawList) {
+        if (renderer) renderer->_drawn = false;
+    }
     _drawList.clear();
-    for (const Key& k : keys) _drawList.push_back(k.renderer);
+    _drawListHoles = false;
+    for (const DrawKey& k : keys) {
+        k.renderer->_drawn = true;
+        _drawList.push_back(k.renderer);
+    }
 }
 
 void RenderModule::DrawLights(RenderContext& context) {
     Color global{0, 0, 0, 0};
     bool anyGlobal = false;
-    for (Light2D* light : _lights) {
-        if (!light->isGlobal()) continue;
+    _lights.ForEach([&](Light2D& light) {
+        if (!light.isGlobal()) return;
         anyGlobal = true;
-        global.r += light->color.r * light->intensity;
-        global.g += light->color.g * light->intensity;
-        global.b += light->color.b * light->intensity;
-    }
+        global.r += light.color.r * light.intensity;
+        global.g += light.color.g * light.intensity;
+        global.b += light.color.b * light.intensity;
+    });
     const auto& v = context.view();
     if (anyGlobal) {
         ClearWith(_renderer, {global.r, global.g, global.b, 1});
@@ -230,13 +257,13 @@ void RenderModule::DrawLights(RenderContext& context) {
         SDL_FRect all{v.px, v.py, v.pw, v.ph};
         SDL_RenderFillRectF(_renderer, &all);
     }
-    for (Light2D* light : _lights) {
-        if (light->isGlobal()) continue;
-        Vector3 p = light->transform().position();
-        Color c = light->color;
-        float k = std::clamp(light->intensity, 0.0f, 4.0f) * 0.5f;
-        context.DrawDisc({p.x, p.y}, light->pointLightOuterRadius, {c.r * k, c.g * k, c.b * k, 1}, {0, 0, 0, 1}, true);
-    }
+    _lights.ForEach([&](Light2D& light) {
+        if (light.isGlobal()) return;
+        Vector3 p = light.transform().position();
+        Color c = light.color;
+        float k = std::clamp(light.intensity, 0.0f, 4.0f) * 0.5f;
+        context.DrawDisc({p.x, p.y}, light.pointLightOuterRadius, {c.r * k, c.g * k, c.b * k, 1}, {0, 0, 0, 1}, true);
+    });
 }
 
 void RenderModule::DrawCamera(Camera& camera, int width, int height) {
@@ -245,8 +272,7 @@ void RenderModule::DrawCamera(Camera& camera, int width, int height) {
     RenderContext::View view{{p.x, p.y},      {camera.orthographicSize * camera.aspect(), camera.orthographicSize},
                              r.x * width,     (1.0f - r.y - r.height) * height,
                              r.width * width, r.height * height};
-    SDL_Rect clip{static_cast<int>(view.px), static_cast<int>(view.py), static_cast<int>(view.pw + 0.5f),
-                  static_cast<int>(view.ph + 0.5f)};
+    SDL_Rect clip{Pixel(view.px), Pixel(view.py), Pixel(view.pw + 0.5f), Pixel(view.ph + 0.5f)};
     SDL_RenderSetClipRect(_renderer, &clip);
     if (camera.clearWithColor) {
         ClearWith(_renderer, camera.backgroundColor);
@@ -256,7 +282,7 @@ void RenderModule::DrawCamera(Camera& camera, int width, int height) {
     RenderContext context(_renderer, _textures, view);
     Bounds seen = context.viewBounds();
     for (Renderer* renderer : _drawList) {
-        if (renderer->bounds().Intersects(seen)) renderer->Draw(context);
+        if (renderer && renderer->bounds().Intersects(seen)) renderer->Draw(context);
     }
     DrawLights(context);
     SDL_RenderSetClipRect(_renderer, nullptr);
@@ -264,7 +290,7 @@ void RenderModule::DrawCamera(Camera& camera, int width, int height) {
 
 const std::vector<Camera*>& RenderModule::Cameras() const {
     static const std::vector<Camera*> none;
-    const auto* brain = _runtime.GetModule<CameraBrain>();
+    auto* brain = _runtime.GetModule<CameraBrain>();
     return brain ? brain->cameras() : none;
 }
 
@@ -272,13 +298,17 @@ void RenderModule::Rasterise() {
     EnsureTarget();
     if (!_renderer) return;
     BuildDrawList();
-    std::vector<Camera*> cameras = Cameras();
+    std::vector<Camera*>& cameras = _sortedCameras;
+    const std::vector<Camera*>& enabled = Cameras();
+    cameras.assign(enabled.begin(), enabled.end());
     std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
     SDL_SetRenderTarget(_renderer, nullptr);
     ClearWith(_renderer, Color::black());
     SDL_RenderClear(_renderer);
     for (Camera* camera : cameras) {
         if (RenderTexture* target = camera->targetTexture) {
+            // One made in code skipped the load's size check.
+            if (!target->CheckLoaded().empty()) continue;
             SDL_Texture*& texture = _targets[target];
             if (!texture) {
                 texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
@@ -297,8 +327,11 @@ void RenderModule::Rasterise() {
     if (!_overlays.empty()) {
         float w = static_cast<float>(_width), h = static_cast<float>(_height);
         RenderContext screen(_renderer, _textures, {{w * 0.5f, h * 0.5f}, {w * 0.5f, h * 0.5f}, 0, 0, w, h});
-        std::vector<OverlayEntry> overlays = _overlays; // a pass may remove itself
-        for (const OverlayEntry& overlay : overlays) overlay.draw(screen);
+        // A pass may remove itself: the passes there were are held for the length of the loop.
+        _overlayPass.clear();
+        for (const OverlayEntry& overlay : _overlays) _overlayPass.push_back(overlay.draw);
+        for (const auto& draw : _overlayPass) (*draw)(screen);
+        _overlayPass.clear();
     }
     _rasterised = true;
 }
