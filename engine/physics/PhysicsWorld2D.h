@@ -179,6 +179,7 @@ private:
     bool _refilterAll = false;
     bool _attachmentsDirty = false;
     bool _flushing = false;
+    bool _stepping = false;
 
     std::vector<Rigidbody2D*> _bodies;
     std::vector<Collider2D*> _colliders;
