@@ -1,7 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/HeroReport.h"
 
-#include "core/flow/LevelTour.h"
+#include "app/LevelTour.h"
 #include "engine/Runtime.h"
 #include "engine/input/InputRecording.h"
 #include "engine/input/InputSystem.h"

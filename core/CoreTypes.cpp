@@ -8,6 +8,7 @@
 #include "core/framework/CoreFrameworkTypes.h"
 #include "core/pools/CorePoolsTypes.h"
 #include "core/saves/CoreSavesTypes.h"
+#include "core/shop/CoreShopTypes.h"
 #include "core/stats/CoreStatsTypes.h"
 #include "core/values/CoreValuesTypes.h"
 
@@ -17,6 +18,7 @@ void RegisterCoreTypes(engine::TypeRegistry& registry) {
     RegisterCoreEventsTypes(registry);
     RegisterCoreFrameworkTypes(registry);
     RegisterCoreDataTypes(registry);
+    RegisterCoreShopTypes(registry);
     RegisterCoreCameraTypes(registry);
     RegisterCoreAudioTypes(registry);
     RegisterCorePoolsTypes(registry);

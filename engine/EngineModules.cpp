@@ -16,6 +16,18 @@
 
 namespace engine {
 
+// Each phase runs over the modules in the order they are added here. Within each phase:
+//   PollEvents     RenderModule (a closed window quits), then InputSystem (device events, recording)
+//   FixedStep      PhysicsWorld2D
+//   DispatchInput  InputSystem (action callbacks), then UiModule (pointer events see the actions' effects)
+//   Animate        AnimationModule (animators, clip events), then RenderModule (particles)
+//   Tween          TweenModule
+//   UpdateCamera   CameraBrain (follow cameras move the main camera), then UiModule (layout for that view)
+//   Render         RenderModule
+//   UpdateAudio    AudioModule
+//   SceneUnloading TweenModule, then UiModule (forgets its pointers)
+// StorageModule and VideoModule use no phase: preferences are written when the run ends, and video
+// players advance in their own Update. A new module goes where its phases must fall in this list.
 void AddEngineModules(Runtime& runtime) {
     runtime.AddModule(std::make_unique<AnimationModule>(runtime));
     runtime.AddModule(std::make_unique<CameraBrain>());

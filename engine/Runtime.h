@@ -4,13 +4,13 @@
 #include "engine/asset/AssetRegistry.h"
 #include "engine/log/Log.h"
 #include "engine/math/Quaternion.h"
-#include "engine/object/Lifecycle.h"
+#include "engine/object/InvokeScheduler.h"
+#include "engine/object/RoutineScheduler.h"
 #include "engine/reflection/TypeRegistry.h"
+#include "engine/scene/Lifecycle.h"
 #include "engine/scene/ProjectSettings.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/time/InvokeScheduler.h"
 #include "engine/time/Random.h"
-#include "engine/time/RoutineScheduler.h"
 #include "engine/time/TimeState.h"
 
 #include <filesystem>

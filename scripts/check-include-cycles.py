@@ -1,15 +1,21 @@
 #!/usr/bin/env python3
 """Fails when the folders of the source tree include each other in a cycle.
 
-Every quoted #include of a .cpp or .h makes its folder depend on the included file's folder (a
+Every quoted #include in a .cpp or .h makes its folder depend on the included file's folder (a
 folder's own files do not count). Any cycle in that graph is printed with one include per step.
+
+Two kinds of file stand outside the folders they sit in:
+- engine/'s root: the runtime, which holds the clock, scenes, assets and modules and which every
+  part of the engine reaches, and the lists of modules and types. It is the hub the folders hang
+  from, so it is left out of the graph.
+- a layer's own type list (core/CoreTypes.cpp, enemies/EnemiesTypes.cpp, ...): it includes every
+  folder's list, so it counts as a node of its own above them.
 """
 import os
 import re
 import sys
 
 ROOTS = ["engine", "core", "hero", "world", "enemies", "interface", "app", "tools", "tests", "bench", "fuzz"]
-HEADERS_ONLY = True
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
 
@@ -17,21 +23,33 @@ def sources(top):
     for root in ROOTS:
         for folder, _, files in os.walk(os.path.join(top, root)):
             for name in files:
-                if name.endswith(HEADERS_ONLY and (".h",) or (".cpp", ".h")):
+                if name.endswith((".cpp", ".h")):
                     yield os.path.relpath(os.path.join(folder, name), top)
+
+
+def node(path):
+    """The graph node of a file, or None for engine/'s root."""
+    folder = os.path.dirname(path)
+    if folder == "engine":
+        return None
+    if folder in ROOTS and os.path.basename(path).startswith(folder[0].upper() + folder[1:] + "Types."):
+        return folder + " (type list)"
+    return folder
 
 
 def folder_graph(top):
     graph = {}  # folder -> {included folder: an example "file -> included"}
     for path in sorted(sources(top)):
-        here = os.path.dirname(path)
+        here = node(path)
+        if here is None:
+            continue
         with open(os.path.join(top, path), encoding="utf-8", errors="replace") as f:
             text = f.read()
         for included in INCLUDE.findall(text):
             if not os.path.exists(os.path.join(top, included)):
                 continue  # a system or generated header
-            there = os.path.dirname(included)
-            if there != here:
+            there = node(included)
+            if there is not None and there != here:
                 graph.setdefault(here, {}).setdefault(there, path + " -> " + included)
     return graph
 

@@ -20,7 +20,6 @@
 #include "core/data/MobileControlsDataSO.h"
 #include "core/data/RewardAdDataSO.h"
 #include "core/data/ShootingObjectDataSO.h"
-#include "core/data/ShopItemDataSO.h"
 #include "core/data/SpawnObjectDataSO.h"
 #include "core/data/UIManagerDataSO.h"
 #include "core/data/WeaponDataSO.h"
@@ -39,7 +38,6 @@ void RegisterCoreDataTypes(engine::TypeRegistry& registry) {
     MobileControlsDataSO::Reflect(registry);
     ControlsDataSO::Reflect(registry);
     UIManagerDataSO::Reflect(registry);
-    ShopItemDataSO::Reflect(registry);
     RewardAdDataSO::Reflect(registry);
     AudioDataSO::Reflect(registry);
     BulletDataSO::Reflect(registry);

@@ -4,6 +4,6 @@ namespace engine {
 class TypeRegistry;
 }
 
-// The data assets: hero and movement tuning, level, game manager, menus, controls, shop, ads, audio, level
+// The data assets: hero and movement tuning, level, game manager, menus, controls, ads, audio, level
 // objects, projectiles, enemies, the codex and weapons.
 void RegisterCoreDataTypes(engine::TypeRegistry& registry);

@@ -1,7 +1,7 @@
 #include "core/saves/ShopController.h"
 
-#include "core/data/ShopItemDataSO.h"
 #include "core/saves/SaveSystem.h"
+#include "core/shop/ShopItemDataSO.h"
 #include "engine/reflection/TypeBuilder.h"
 
 namespace {

@@ -7,7 +7,6 @@
 #include "core/values/ListComponentReferences.h"
 #include "core/values/ListVariable.h"
 #include "core/values/ObjectListVariable.h"
-#include "core/values/ShopItemVariable.h"
 #include "core/values/StringVariable.h"
 #include "core/values/TransformVariable.h"
 #include "core/values/VectorVariable.h"
@@ -20,7 +19,6 @@ void RegisterCoreValuesTypes(engine::TypeRegistry& registry) {
     ListVariable::Reflect(registry);
     ObjectListVariable::Reflect(registry);
     CollectiblesListVariable::Reflect(registry);
-    ShopItemVariable::Reflect(registry);
     TransformVariable::Reflect(registry);
     VectorVariable::Reflect(registry);
     ObjectListReference::Reflect(registry);

@@ -1,9 +1,9 @@
 #include "engine/camera/Camera.h"
 
 #include "engine/Runtime.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/RenderTexture.h"
 #include "engine/reflection/TypeBuilder.h"
-#include "engine/render/RenderModule.h"
-#include "engine/render/RenderTexture.h"
 
 namespace engine {
 
@@ -15,17 +15,17 @@ void ViewportRect::Reflect(TypeBuilder<ViewportRect>& builder) {
 }
 
 void Camera::OnEnable() {
-    if (auto* module = runtime().GetModule<RenderModule>()) module->Register(*this);
+    if (auto* module = runtime().GetModule<CameraBrain>()) module->Register(*this);
 }
 
 void Camera::OnDisable() {
-    if (auto* module = runtime().GetModule<RenderModule>()) module->Unregister(*this);
+    if (auto* module = runtime().GetModule<CameraBrain>()) module->Unregister(*this);
 }
 
 Camera* Camera::main() {
     Runtime* runtime = Runtime::Current();
     if (!runtime) return nullptr;
-    if (auto* module = runtime->GetModule<RenderModule>()) return module->mainCamera();
+    if (auto* module = runtime->GetModule<CameraBrain>()) return module->mainCamera();
     for (GameObject* object : runtime->FindGameObjectsWithTag("MainCamera")) {
         for (Camera* camera : object->GetComponents<Camera>()) {
             if (camera->enabled()) return camera;

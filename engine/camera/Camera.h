@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
-#include "engine/render/Bounds.h"
 
 namespace engine {
 
@@ -53,8 +53,8 @@ public:
     void OnDisable() override;
 
 private:
-    friend class RenderModule;
-    int _renderSlot = -1; // place in the render module's list while enabled
+    friend class CameraBrain;
+    int _slot = -1; // place in the camera brain's list while enabled
 };
 
 } // namespace engine

@@ -15,6 +15,30 @@ void CameraBrain::Register(FollowCamera& camera) {
 
 void CameraBrain::Unregister(FollowCamera& camera) { std::erase(_cameras, &camera); }
 
+void CameraBrain::Register(Camera& camera) {
+    if (_views.Add(camera, camera._slot)) _mainCameraKnown = false;
+}
+
+void CameraBrain::Unregister(Camera& camera) {
+    if (camera._slot < 0) return;
+    _views.Remove(camera._slot);
+    _mainCameraKnown = false;
+}
+
+Camera* CameraBrain::mainCamera() const {
+    // Kept while it keeps its tag; a camera coming or going, or the tag moving, finds it again.
+    if (_mainCameraKnown && _mainCamera && _mainCamera->CompareTag("MainCamera")) return _mainCamera;
+    _mainCamera = nullptr;
+    for (Camera* camera : _views.Items()) {
+        if (camera->CompareTag("MainCamera")) {
+            _mainCamera = camera;
+            break;
+        }
+    }
+    _mainCameraKnown = true;
+    return _mainCamera;
+}
+
 FollowCamera* CameraBrain::liveCamera() const {
     FollowCamera* live = nullptr;
     for (FollowCamera* camera : _cameras) {

@@ -4,7 +4,7 @@ namespace engine {
 
 class TypeRegistry;
 
-// The camera and the follow cameras.
+// Render textures, the camera and the follow cameras.
 void RegisterCameraTypes(TypeRegistry& registry);
 
 } // namespace engine

@@ -23,25 +23,43 @@ public:
     bool isActiveAndEnabled() const;
     bool IsBehaviour() const override { return true; }
 
+    // Once, the first time its object is active in a scene (even while disabled), before OnEnable.
     virtual void Awake() {}
+    // Each time the behaviour becomes enabled on an active object; right after Awake the first time.
     virtual void OnEnable() {}
+    // Once, before the first Update after it was first enabled (step 4 of the frame).
     virtual void Start() {}
+    // Every frame while enabled, after input dispatch and Start.
     virtual void Update() {}
+    // Every physics step while enabled, before the world steps; zero or more times a frame.
     virtual void FixedUpdate() {}
+    // Every frame while enabled, after Updates, routines, invokes, animation and tweens.
     virtual void LateUpdate() {}
+    // When it is disabled, its object deactivated, or before OnDestroy if it was enabled.
     virtual void OnDisable() {}
+    // At the end of the frame its destruction was requested in (or when its scene unloads), if it woke.
     virtual void OnDestroy() {}
 
+    // After the physics step in which a collider of this object began touching another.
     virtual void OnCollisionEnter2D(const Collision2D&) {}
+    // After each later physics step while the two still touch.
     virtual void OnCollisionStay2D(const Collision2D&) {}
+    // After the physics step in which they stopped touching (or one was disabled or destroyed).
     virtual void OnCollisionExit2D(const Collision2D&) {}
+    // The same three for triggers: after the step in which the overlap began.
     virtual void OnTriggerEnter2D(Collider2D&) {}
+    // After each later step while they still overlap.
     virtual void OnTriggerStay2D(Collider2D&) {}
+    // After the step in which the overlap ended.
     virtual void OnTriggerExit2D(Collider2D&) {}
 
+    // When the game loses (true) or regains (false) the focus, on every running behaviour.
     virtual void OnApplicationPause(bool) {}
+    // Once, when the game is asked to quit (window closed, Quit), on every running behaviour.
     virtual void OnApplicationQuit() {}
+    // When a renderer of this object comes into a camera's view, at render time.
     virtual void OnBecameVisible() {}
+    // When it leaves every camera's view, at render time.
     virtual void OnBecameInvisible() {}
 
     // Runs the routine at once up to its first wait. Routines end when the object is deactivated

@@ -4,9 +4,13 @@
 #include "engine/object/Behaviour.h"
 #include "engine/reflection/TypeBuilder.h"
 
+#include <typeindex>
+
 namespace engine {
 
-TypeRegistry& RuntimeTypes(Runtime& runtime) { return runtime.types; }
+const TypeInfo* RuntimeTypeOf(Runtime& runtime, const std::type_info& type) {
+    return runtime.types.Find(std::type_index(type));
+}
 
 GameObject::GameObject(Runtime& runtime, std::string name) : _runtime(&runtime) {
     SetName(std::move(name));

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -77,18 +78,14 @@ private:
     std::vector<std::unique_ptr<Component>> _components;
 };
 
-} // namespace engine
-
-#include "engine/reflection/TypeRegistry.h"
-
-namespace engine {
-
-TypeRegistry& RuntimeTypes(Runtime& runtime);
+// The reflected type of a C++ type in the runtime's table, or null; lets the templates below do
+// without the table's header.
+const TypeInfo* RuntimeTypeOf(Runtime& runtime, const std::type_info& type);
 
 template <class T> T* GameObject::AddComponent() {
     auto component = std::make_unique<T>();
     T* raw = component.get();
-    raw->SetType(RuntimeTypes(*_runtime).template Of<T>());
+    raw->SetType(RuntimeTypeOf(*_runtime, typeid(T)));
     AddComponent(std::move(component));
     return raw;
 }

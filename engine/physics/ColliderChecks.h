@@ -33,13 +33,20 @@ inline std::string Say(const char* name, const std::string& value, const char* r
     return text;
 }
 
+// The largest size a shape may have, in game units after its object's scale. Box2D stops the
+// program on shapes whose mass or bounds overflow, so larger ones never reach it.
+constexpr float kMaxSize = 1e6f;
+
 inline std::string PositiveSize(const char* name, Vector2 v) {
-    if (std::isfinite(v.x) && std::isfinite(v.y) && v.x > 0.0f && v.y > 0.0f) return {};
-    return Say(name, Text(v), " must be above 0 in both directions");
+    if (!(std::isfinite(v.x) && std::isfinite(v.y) && v.x > 0.0f && v.y > 0.0f))
+        return Say(name, Text(v), " must be above 0 in both directions");
+    if (v.x > kMaxSize || v.y > kMaxSize) return Say(name, Text(v), " must be at most 1e+06");
+    return {};
 }
 inline std::string Positive(const char* name, float v) {
-    if (std::isfinite(v) && v > 0.0f) return {};
-    return Say(name, Text(v), " must be above 0");
+    if (!(std::isfinite(v) && v > 0.0f)) return Say(name, Text(v), " must be above 0");
+    if (v > kMaxSize) return Say(name, Text(v), " must be at most 1e+06");
+    return {};
 }
 inline std::string NotNegative(const char* name, float v) {
     if (std::isfinite(v) && v >= 0.0f) return {};

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld2D.h"
 
 #include "engine/Runtime.h"
+#include "engine/log/Assert.h"
 #include "engine/log/Log.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CapsuleCollider2D.h"
@@ -194,6 +195,7 @@ bool PhysicsWorld2D::GetIgnoreCollision(const Collider2D& a, const Collider2D& b
 // Registration --------------------------------------------------------------------------------
 
 void PhysicsWorld2D::AddBody(Rigidbody2D& rb) {
+    ENGINE_ASSERT(!rb.destructionRequested(), "a body whose destruction was requested joined the physics world");
     if (rb._body) return;
     Transform& t = rb.transform();
     Vector3 p = t.position();
@@ -241,6 +243,7 @@ void PhysicsWorld2D::RemoveBody(Rigidbody2D& rb) {
 }
 
 void PhysicsWorld2D::AddCollider(Collider2D& c) {
+    ENGINE_ASSERT(!c.destructionRequested(), "a collider whose destruction was requested joined the physics world");
     if (c._world) return;
     c._world = this;
     c._attachDirty = true;
@@ -375,6 +378,11 @@ void PhysicsWorld2D::Rebuild(Collider2D& c) {
     }
     ShapeBuilder& builder = Builder();
     builder.Collect(c, c._affine, _unitsPerMetre);
+    if (builder.tooLarge()) {
+        c.Refuse("its shape is larger than the physics can hold (over 1e+06 units after its object's scale); "
+                 "the collider has no shape");
+        return;
+    }
     PlatformEffector2D* effector = nullptr;
     if (c._usedByEffector) {
         effector = c.gameObject().GetComponent<PlatformEffector2D>();
@@ -444,6 +452,14 @@ void PhysicsWorld2D::ApplyBodyMass(b2Body* body) {
 void PhysicsWorld2D::Flush() { Flush(false); }
 
 void PhysicsWorld2D::Flush(bool checkTransforms) {
+    // Building a collider asks for its body (friction, bounciness), which flushes: that inner call
+    // returns at once, so the work stays one pass over the queue instead of one level per collider.
+    if (_flushing) return;
+    _flushing = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{_flushing};
     if (_attachmentsDirty) {
         _attachmentsDirty = false;
         for (Collider2D* c : _colliders) {
@@ -575,7 +591,13 @@ void PhysicsWorld2D::AfterStep() {
 }
 
 void PhysicsWorld2D::FixedStep(Runtime&, float dt) {
+    ENGINE_ASSERT(!_stepping, "a physics step was entered again from one of its own callbacks");
     if (!(dt > 0.0f)) return;
+    _stepping = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{_stepping};
     _stepDt = dt;
     SyncBodies();
     for (Collider2D* c : _colliders) {

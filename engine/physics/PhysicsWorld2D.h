@@ -78,7 +78,8 @@ public:
     std::size_t bodyCount() const { return _bodies.size(); }
     std::size_t colliderCount() const { return _colliders.size(); }
 
-    // Called by the components.
+private:
+    // Called by the components (the friends below), never by game code.
     void AddBody(Rigidbody2D& body);
     void RemoveBody(Rigidbody2D& body);
     void AddCollider(Collider2D& collider);
@@ -89,7 +90,6 @@ public:
     b2Vec2 ToMetres(Vector2 v) const { return {v.x / _unitsPerMetre, v.y / _unitsPerMetre}; }
     Vector2 ToUnits(b2Vec2 v) const { return {v.x * _unitsPerMetre, v.y * _unitsPerMetre}; }
 
-private:
     class Callbacks;
     enum class EventKind : std::uint8_t {
         CollisionEnter,
@@ -178,6 +178,8 @@ private:
     std::vector<std::pair<std::uint64_t, std::uint64_t>> _ignoredPairs; // sorted, low id first
     bool _refilterAll = false;
     bool _attachmentsDirty = false;
+    bool _flushing = false;
+    bool _stepping = false;
 
     std::vector<Rigidbody2D*> _bodies;
     std::vector<Collider2D*> _colliders;

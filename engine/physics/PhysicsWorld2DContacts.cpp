@@ -2,6 +2,7 @@
 // enter/stay/exit callbacks that follow from it.
 #include "engine/physics/PhysicsWorld2D.h"
 
+#include "engine/log/Assert.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/FixtureInfo.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -201,6 +202,7 @@ void PhysicsWorld2D::PurgePairs(Collider2D& c) {
 }
 
 void PhysicsWorld2D::Deliver() {
+    ENGINE_ASSERT(!_delivering, "contact delivery was entered again from a contact callback");
     _delivering = true;
     for (std::size_t i = 0; i < _pendingExits.size(); ++i) {
         PendingEvent event = _pendingExits[i];

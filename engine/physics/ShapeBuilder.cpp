@@ -1,6 +1,7 @@
 #include "engine/physics/ShapeBuilder.h"
 
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/ColliderChecks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,10 +49,23 @@ void ShapeBuilder::Collect(Collider2D& collider, const float affine[6], float un
     _collider = &collider;
     std::copy(affine, affine + 6, _affine);
     _metresPerUnit = 1.0f / unitsPerMetre;
+    _limit = checks::kMaxSize * _metresPerUnit;
+    _tooLarge = false;
     _chains.clear();
     _chainPoints.clear();
     collider._fixtures.clear();
     collider.BuildShapes(*this);
+    if (_tooLarge) {
+        collider._fixtures.clear();
+        _chains.clear();
+        _chainPoints.clear();
+    }
+}
+
+bool ShapeBuilder::Fits(b2Vec2 p, float radius) {
+    bool fits = std::fabs(p.x) + radius <= _limit && std::fabs(p.y) + radius <= _limit;
+    if (!fits) _tooLarge = true;
+    return fits && !_tooLarge;
 }
 
 b2Vec2 ShapeBuilder::Map(Vector2 p) const {
@@ -67,6 +81,7 @@ float ShapeBuilder::ScaleAlong(Vector2 axis) const {
 }
 
 void ShapeBuilder::AddRectangle(b2Vec2 center, b2Vec2 axisX, b2Vec2 axisY, float halfX, float halfY, float radius) {
+    if (!Fits(center, std::max(halfX, halfY) + radius)) return;
     FixtureInfo& info = _collider->_fixtures.emplace_back();
     info.collider = _collider;
     info.kind = FixtureInfo::Kind::Polygon;
@@ -100,12 +115,15 @@ void ShapeBuilder::AddBox(Vector2 center, Vector2 size, float edgeRadius) {
 }
 
 void ShapeBuilder::AddCircle(Vector2 center, float radius) {
+    b2Vec2 p = Map(center);
+    float scale = std::max(ScaleAlong({1, 0}), ScaleAlong({0, 1}));
+    float metres = std::max(radius * scale * _metresPerUnit, kMinExtent);
+    if (!Fits(p, metres)) return;
     FixtureInfo& info = _collider->_fixtures.emplace_back();
     info.collider = _collider;
     info.kind = FixtureInfo::Kind::Circle;
-    info.circle.m_p = Map(center);
-    float scale = std::max(ScaleAlong({1, 0}), ScaleAlong({0, 1}));
-    info.circle.m_radius = std::max(radius * scale * _metresPerUnit, kMinExtent);
+    info.circle.m_p = p;
+    info.circle.m_radius = metres;
 }
 
 void ShapeBuilder::AddCapsule(Vector2 center, Vector2 size, CapsuleDirection2D direction) {
@@ -121,15 +139,21 @@ void ShapeBuilder::AddCapsule(Vector2 center, Vector2 size, CapsuleDirection2D d
     AddBox(center, vertical ? Vector2{size.x, 2 * half} : Vector2{2 * half, size.y}, 0.0f);
     Vector2 across = vertical ? Vector2{1, 0} : Vector2{0, 1};
     for (Vector2 end : {center - axis, center + axis}) {
+        b2Vec2 p = Map(end);
+        float metres = std::max(radius * ScaleAlong(across) * _metresPerUnit, kMinExtent);
+        if (!Fits(p, metres)) return;
         FixtureInfo& info = _collider->_fixtures.emplace_back();
         info.collider = _collider;
         info.kind = FixtureInfo::Kind::Circle;
-        info.circle.m_p = Map(end);
-        info.circle.m_radius = std::max(radius * ScaleAlong(across) * _metresPerUnit, kMinExtent);
+        info.circle.m_p = p;
+        info.circle.m_radius = metres;
     }
 }
 
 void ShapeBuilder::AddConvex(const b2Vec2* points, int count) {
+    for (int i = 0; i < count; ++i) {
+        if (!Fits(points[i])) return;
+    }
     if (!UsablePolygon(points, count)) return;
     FixtureInfo& info = _collider->_fixtures.emplace_back();
     info.collider = _collider;
@@ -197,6 +221,10 @@ void ShapeBuilder::AddChain(std::span<const Vector2> points, bool loop, float ed
     std::size_t first = _chainPoints.size();
     for (Vector2 p : points) {
         b2Vec2 m = Map(p);
+        if (!Fits(m, edgeRadius * _metresPerUnit)) {
+            _chainPoints.resize(first);
+            return;
+        }
         if (_chainPoints.size() > first &&
             b2DistanceSquared(_chainPoints.back(), m) <= 4.0f * b2_linearSlop * b2_linearSlop) {
             continue;

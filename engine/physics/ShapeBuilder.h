@@ -17,6 +17,8 @@ public:
     void Collect(Collider2D& collider, const float affine[6], float unitsPerMetre);
     // Makes one fixture per collected shape on the body.
     void Create(Collider2D& collider, b2Body& body, const b2FixtureDef& base);
+    // A shape reached past checks::kMaxSize; nothing of it was collected.
+    bool tooLarge() const { return _tooLarge; }
 
     void AddBox(Vector2 center, Vector2 size, float edgeRadius) override;
     void AddCircle(Vector2 center, float radius) override;
@@ -27,12 +29,16 @@ public:
 private:
     b2Vec2 Map(Vector2 local) const;
     float ScaleAlong(Vector2 localAxis) const;
+    // Marks the collider too large when a point (or a circle around it) reaches past the limit.
+    bool Fits(b2Vec2 point, float radius = 0.0f);
     void AddConvex(const b2Vec2* points, int count);
     void AddRectangle(b2Vec2 center, b2Vec2 axisX, b2Vec2 axisY, float halfX, float halfY, float radius);
 
     Collider2D* _collider = nullptr;
     float _affine[6] = {1, 0, 0, 1, 0, 0};
     float _metresPerUnit = 1.0f;
+    float _limit = 1.0f; // checks::kMaxSize in metres
+    bool _tooLarge = false;
     struct Chain {
         std::size_t fixture, first, count;
         bool loop;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
-#include "engine/render/Bounds.h"
 
 #include <array>
 #include <cstdint>

@@ -2,11 +2,12 @@
 
 #include "engine/Runtime.h"
 #include "engine/camera/Camera.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/RenderTexture.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderContext.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteSheet.h"
 #include "engine/storage/StorageFile.h"
@@ -177,16 +178,6 @@ void RenderModule::Register(Light2D& light) { _lights.Add(light, light._renderSl
 
 void RenderModule::Unregister(Light2D& light) { _lights.Remove(light._renderSlot); }
 
-void RenderModule::Register(Camera& camera) {
-    if (_cameras.Add(camera, camera._renderSlot)) _mainCameraKnown = false;
-}
-
-void RenderModule::Unregister(Camera& camera) {
-    if (camera._renderSlot < 0) return;
-    _cameras.Remove(camera._renderSlot);
-    _mainCameraKnown = false;
-}
-
 int RenderModule::AddOverlay(int order, Overlay overlay) {
     int id = _nextOverlay++;
     auto at = std::upper_bound(_overlays.begin(), _overlays.end(), order,
@@ -197,20 +188,6 @@ int RenderModule::AddOverlay(int order, Overlay overlay) {
 
 void RenderModule::RemoveOverlay(int id) {
     std::erase_if(_overlays, [id](const OverlayEntry& e) { return e.id == id; });
-}
-
-Camera* RenderModule::mainCamera() const {
-    // Kept while it keeps its tag; a camera coming or going, or the tag moving, finds it again.
-    if (_mainCameraKnown && _mainCamera && _mainCamera->CompareTag("MainCamera")) return _mainCamera;
-    _mainCamera = nullptr;
-    for (Camera* camera : _cameras.Items()) {
-        if (camera->CompareTag("MainCamera")) {
-            _mainCamera = camera;
-            break;
-        }
-    }
-    _mainCameraKnown = true;
-    return _mainCamera;
 }
 
 void RenderModule::PollEvents(Runtime& runtime) {
@@ -335,12 +312,19 @@ void RenderModule::DrawCamera(Camera& camera, int width, int height) {
     SDL_RenderSetClipRect(_renderer, nullptr);
 }
 
+const std::vector<Camera*>& RenderModule::Cameras() const {
+    static const std::vector<Camera*> none;
+    auto* brain = _runtime.GetModule<CameraBrain>();
+    return brain ? brain->cameras() : none;
+}
+
 void RenderModule::Rasterise() {
     EnsureTarget();
     if (!_renderer) return;
     BuildDrawList();
     std::vector<Camera*>& cameras = _sortedCameras;
-    cameras.assign(_cameras.Items().begin(), _cameras.Items().end());
+    const std::vector<Camera*>& enabled = Cameras();
+    cameras.assign(enabled.begin(), enabled.end());
     std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
     SDL_SetRenderTarget(_renderer, nullptr);
     ClearWith(_renderer, Color::black());
@@ -379,7 +363,7 @@ void RenderModule::Rasterise() {
 void RenderModule::Render(Runtime& runtime) {
     UpdateVisibility(runtime);
     bool wantsPicture = !_screenshotPath.empty();
-    _cameras.ForEach([&](Camera& camera) { wantsPicture = wantsPicture || camera.targetTexture != nullptr; });
+    for (Camera* camera : Cameras()) wantsPicture = wantsPicture || camera->targetTexture != nullptr;
     bool shown = windowShown();
     if ((_window && shown) || wantsPicture) Rasterise();
     if (!_screenshotPath.empty()) {

@@ -50,10 +50,6 @@ public:
     void Unregister(Renderer& renderer);
     void Register(Light2D& light);
     void Unregister(Light2D& light);
-    void Register(Camera& camera);
-    void Unregister(Camera& camera);
-    // The first enabled camera on an active object tagged "MainCamera".
-    Camera* mainCamera() const;
 
     // Screen-space passes drawn over every camera's picture, in rising order (interface, fades).
     // The context's units are pixels of the reference resolution from the bottom-left corner.
@@ -86,6 +82,7 @@ private:
     void BuildDrawList();
     void Rasterise();
     void DrawCamera(Camera& camera, int width, int height);
+    const std::vector<Camera*>& Cameras() const; // the enabled cameras, as the camera brain keeps them
     void DrawLights(class RenderContext& context);
     void ReleaseTextures();
     std::string WritePng(const std::string& path);
@@ -101,9 +98,6 @@ private:
     mutable bool _drawListHoles = false;
     std::vector<std::shared_ptr<ObjectHandle>> _disabledWhileVisible;
     LiveList<Light2D> _lights;
-    mutable LiveList<Camera> _cameras;
-    mutable Camera* _mainCamera = nullptr; // found again when a camera comes or goes
-    mutable bool _mainCameraKnown = false;
     // Per-frame scratch, kept for its room.
     std::vector<std::pair<Renderer*, bool>> _visibilityChanges;
     std::vector<std::pair<std::shared_ptr<ObjectHandle>, bool>> _visibilityOwners;

@@ -4,7 +4,6 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -17,7 +16,6 @@ void RegisterRenderTypes(TypeRegistry& registry) {
     Sprite::Reflect(registry);
     SpriteSheet::Reflect(registry);
     Material::Reflect(registry);
-    RenderTexture::Reflect(registry);
     Renderer::Reflect(registry);
     SpriteRenderer::Reflect(registry);
     Tilemap::Reflect(registry);

@@ -4,7 +4,7 @@ namespace engine {
 
 class TypeRegistry;
 
-// Sprites, sheets, materials, render textures, renderers and lights.
+// Sprites, sheets, materials, renderers and lights.
 void RegisterRenderTypes(TypeRegistry& registry);
 
 } // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/math/Bounds.h"
 #include "engine/object/Behaviour.h"
-#include "engine/render/Bounds.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 // savefile: shows and builds the game's save files.
 //   savefile dump FILE        prints the record in FILE as "class Name" and "name=value" lines
 //   savefile write DUMP OUT   builds the record a dump describes and writes it to OUT
-#include "tools/savefile/SaveRecordLayouts.h"
+#include "core/saves/SaveRecordLayouts.h"
 
 #include "engine/serialization/NrbfReader.h"
 #include "engine/serialization/NrbfText.h"
@@ -62,7 +62,7 @@ int Write(const std::string& dumpPath, const std::string& outPath) {
         std::cerr << "savefile: " << error << "\n";
         return 1;
     }
-    engine::NrbfRecordResult parsed = engine::NrbfText::Parse(text, savefile::SaveRecordLayouts());
+    engine::NrbfRecordResult parsed = engine::NrbfText::Parse(text, SaveRecordLayouts());
     if (!parsed.Ok()) {
         std::cerr << "savefile: " << dumpPath << ": " << parsed.Error << "\n";
         return 1;

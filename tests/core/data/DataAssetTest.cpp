@@ -5,9 +5,9 @@
 #include "core/data/MenuDataSO.h"
 #include "core/data/MobileControlsDataSO.h"
 #include "core/data/RewardAdDataSO.h"
-#include "core/data/ShopItemDataSO.h"
 #include "core/data/UIManagerDataSO.h"
-#include "core/values/ShopItemVariable.h"
+#include "core/shop/ShopItemDataSO.h"
+#include "core/shop/ShopItemVariable.h"
 #include "tests/core/CoreWorld.h"
 
 #include <gtest/gtest.h>

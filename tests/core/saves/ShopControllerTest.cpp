@@ -1,7 +1,7 @@
 #include "core/saves/ShopController.h"
-#include "core/data/ShopItemDataSO.h"
 #include "core/saves/SaveSystem.h"
 #include "core/saves/ShopDataController.h"
+#include "core/shop/ShopItemDataSO.h"
 #include "tests/core/saves/SaveWorld.h"
 
 #include <gtest/gtest.h>

@@ -113,6 +113,60 @@ INSTANTIATE_TEST_SUITE_P(
                        "drag -1 must be 0 or more"}),
     [](const ::testing::TestParamInfo<AssignmentCase>& param) { return std::string(param.param.name); });
 
+struct HugeCase {
+    const char* name;
+    std::function<void(GameObject&)> make;
+    const char* message;
+};
+
+class PhysicsHugeShapeTest : public PhysicsTest, public ::testing::WithParamInterface<HugeCase> {};
+
+// Box2D's own assertions stop the program on shapes this large, so they must never reach it.
+TEST_P(PhysicsHugeShapeTest, IsRefusedNamingTheObject) {
+    const HugeCase& c = GetParam();
+    GameObject& ground = Make("Ground", {0, -20});
+    Box(ground, {200, 10});
+    GameObject& huge = Make("Huge", {0, 0});
+    c.make(huge);
+    h.Step(10);
+    EXPECT_TRUE(h.LogContains(c.message)) << "log lacks: " << c.message;
+    // Nothing huge was built: far from the object inside where the shape would reach, no collider.
+    EXPECT_EQ(Physics2D::OverlapPoint({50, 0}), nullptr);
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 50}), nullptr);
+    EXPECT_NE(Physics2D::OverlapPoint({50, -20}), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, PhysicsHugeShapeTest,
+    ::testing::Values(HugeCase{"Box",
+                               [](GameObject& o) {
+                                   o.AddComponent<BoxCollider2D>()->SetSize({1e30f, 4});
+                               },
+                               "BoxCollider2D on 'Huge': size (1e+30, 4) must be at most 1e+06"},
+                      HugeCase{"DynamicBox",
+                               [](GameObject& o) {
+                                   o.AddComponent<Rigidbody2D>();
+                                   o.AddComponent<BoxCollider2D>()->SetSize({4, 1e30f});
+                               },
+                               "BoxCollider2D on 'Huge': size (4, 1e+30) must be at most 1e+06"},
+                      HugeCase{"Circle", [](GameObject& o) { o.AddComponent<CircleCollider2D>()->SetRadius(1e30f); },
+                               "CircleCollider2D on 'Huge': radius 1e+30 must be at most 1e+06"},
+                      HugeCase{"TileSize",
+                               [](GameObject& o) {
+                                   auto* tiles = o.AddComponent<TilemapCollider2D>();
+                                   tiles->SetCellSize({1e30f, 1e30f});
+                                   tiles->SetTile({0, 0}, true);
+                               },
+                               "TilemapCollider2D on 'Huge': cellSize (1e+30, 1e+30) must be at most 1e+06"},
+                      HugeCase{"Scale",
+                               [](GameObject& o) {
+                                   o.transform().SetLocalScale({1e30f, 1e30f, 1});
+                                   o.AddComponent<Rigidbody2D>();
+                                   o.AddComponent<BoxCollider2D>()->SetSize({1, 1});
+                               },
+                               "BoxCollider2D on 'Huge': its shape is larger than the physics can hold"}),
+    [](const ::testing::TestParamInfo<HugeCase>& param) { return std::string(param.param.name); });
+
 TEST_F(PhysicsTest, ShapeSettersRefuseBadValues) {
     GameObject& o = Make("Thing", {0, 0});
     auto* circle = o.AddComponent<CircleCollider2D>();

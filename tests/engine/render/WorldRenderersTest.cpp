@@ -1,10 +1,10 @@
 #include "RenderWorld.h"
 
 #include "engine/Runtime.h"
+#include "engine/camera/RenderTexture.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/render/Tilemap.h"
 
 using namespace engine;

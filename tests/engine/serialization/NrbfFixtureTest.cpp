@@ -1,9 +1,9 @@
 #include "SaveFixtures.h"
 
+#include "core/saves/SaveRecordLayouts.h"
 #include "engine/serialization/NrbfReader.h"
 #include "engine/serialization/NrbfText.h"
 #include "engine/serialization/NrbfWriter.h"
-#include "tools/savefile/SaveRecordLayouts.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +45,7 @@ TEST_P(NrbfFixture, WritingTheRecordGivesTheSameBytesAsTheNetSerializer) {
 }
 
 TEST_P(NrbfFixture, DumpWriteReadRoundTripKeepsEveryValue) {
-    NrbfRecordResult parsed = NrbfText::Parse(dump, savefile::SaveRecordLayouts());
+    NrbfRecordResult parsed = NrbfText::Parse(dump, SaveRecordLayouts());
     ASSERT_TRUE(parsed.Ok()) << parsed.Error;
     NrbfBytesResult written = NrbfWriter::Write(parsed.Record);
     ASSERT_TRUE(written.Ok()) << written.Error;
@@ -62,7 +62,7 @@ TEST_P(NrbfFixture, ToolLayoutMatchesTheRecordInTheFile) {
     ASSERT_TRUE(read.Ok()) << read.Error;
     NrbfClassLayout layout = read.Record.Layout();
     const NrbfClassLayout* known = nullptr;
-    for (const NrbfClassLayout& candidate : savefile::SaveRecordLayouts())
+    for (const NrbfClassLayout& candidate : SaveRecordLayouts())
         if (candidate.ClassName == layout.ClassName) known = &candidate;
     ASSERT_NE(known, nullptr) << layout.ClassName;
     EXPECT_EQ(*known, layout);

@@ -1,9 +1,9 @@
 #include "SaveFixtures.h"
 
+#include "core/saves/SaveRecordLayouts.h"
 #include "engine/serialization/NrbfReader.h"
 #include "engine/serialization/NrbfText.h"
 #include "engine/serialization/NrbfWriter.h"
-#include "tools/savefile/SaveRecordLayouts.h"
 
 #include <gtest/gtest.h>
 
@@ -101,7 +101,7 @@ protected:
 TEST_F(NrbfPeer, RecordsBuiltFromTheFixtureDumpsLoadInThePeer) {
     for (const std::string& name : SaveFixtures::Names()) {
         std::string dump = SaveFixtures::ReadText(SaveFixtures::Dir() + "/" + name + ".txt");
-        NrbfRecordResult parsed = NrbfText::Parse(dump, savefile::SaveRecordLayouts());
+        NrbfRecordResult parsed = NrbfText::Parse(dump, SaveRecordLayouts());
         ASSERT_TRUE(parsed.Ok()) << parsed.Error;
         NrbfBytesResult written = NrbfWriter::Write(parsed.Record);
         ASSERT_TRUE(written.Ok()) << written.Error;
@@ -171,7 +171,7 @@ NrbfValue RandomValue(NrbfType type, std::mt19937& random) {
 TEST_F(NrbfPeer, SeededRecordsWeWriteLoadInThePeerWithTheSameValues) {
     std::mt19937 random(1106);
     for (int round = 0; round < 3; ++round) {
-        for (const NrbfClassLayout& layout : savefile::SaveRecordLayouts()) {
+        for (const NrbfClassLayout& layout : SaveRecordLayouts()) {
             NrbfRecord record{layout.ClassName, {}};
             for (const NrbfMemberLayout& member : layout.Members)
                 record.Add(member.Name, member.Type, RandomValue(member.Type, random));

@@ -1,4 +1,4 @@
-#include "core/flow/LevelTour.h"
+#include "app/LevelTour.h"
 #include "core/saves/SaveSystem.h"
 #include "tests/core/flow/FlowWorld.h"
 

@@ -1,4 +1,4 @@
-#include "engine/time/RoutineScheduler.h"
+#include "engine/object/RoutineScheduler.h"
 
 #include "engine/Runtime.h"
 #include "engine/log/Log.h"

@@ -1,4 +1,4 @@
-#include "engine/object/Lifecycle.h"
+#include "engine/scene/Lifecycle.h"
 
 #include "engine/Runtime.h"
 #include "engine/object/Behaviour.h"

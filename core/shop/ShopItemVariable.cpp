@@ -1,6 +1,6 @@
-#include "core/values/ShopItemVariable.h"
+#include "core/shop/ShopItemVariable.h"
 
-#include "core/data/ShopItemDataSO.h"
+#include "core/shop/ShopItemDataSO.h"
 #include "engine/reflection/TypeBuilder.h"
 
 void ShopItemVariable::Reflect(engine::TypeRegistry& registry) {

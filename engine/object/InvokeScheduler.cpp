@@ -1,4 +1,4 @@
-#include "engine/time/InvokeScheduler.h"
+#include "engine/object/InvokeScheduler.h"
 
 #include "engine/log/Log.h"
 #include "engine/object/Behaviour.h"

@@ -1,4 +1,4 @@
-#include "core/data/ShopItemDataSO.h"
+#include "core/shop/ShopItemDataSO.h"
 
 #include "engine/reflection/TypeBuilder.h"
 

@@ -1,4 +1,4 @@
-#include "core/flow/LevelTour.h"
+#include "app/LevelTour.h"
 
 #include "core/data/GameManagerDataSO.h"
 #include "core/flow/GameManager.h"
