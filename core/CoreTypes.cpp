@@ -5,6 +5,7 @@
 #include "core/data/CoreDataTypes.h"
 #include "core/data/HeroTuningTypes.h"
 #include "core/data/LevelObjectDataTypes.h"
+#include "core/effects/EffectTypes.h"
 #include "core/events/CollectibleGameEvent.h"
 #include "core/events/GameBoolEvent.h"
 #include "core/events/GameEvent.h"
@@ -85,6 +86,7 @@ void RegisterCoreTypes(engine::TypeRegistry& registry) {
     RegisterCorePoolAndAudioTypes(registry);
     RegisterCoreDataTypes(registry);
     RegisterLevelObjectDataTypes(registry);
+    RegisterEffectTypes(registry);
     RegisterCoreSaveTypes(registry);
     RegisterFlowTypes(registry);
 }
