@@ -1,9 +1,10 @@
 #include "interface/GameTypes.h"
 
 #include "core/CoreTypes.h"
-#include "hero/input/HeroInputTypes.h"
+#include "hero/HeroTypes.h"
 
+// One call per layer, lowest first.
 void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterCoreTypes(registry);
-    RegisterHeroInputTypes(registry);
+    RegisterHeroTypes(registry);
 }

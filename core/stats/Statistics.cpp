@@ -7,10 +7,13 @@
 
 float Statistics::TotalPlayTime() {
     engine::StorageModule* storage = engine::StorageModule::Current();
-    return storage ? storage->preferences().GetFloat(s_TotalPlayTime, 0.0f) : 0.0f;
+    float seconds = storage ? storage->preferences().GetFloat(s_TotalPlayTime, 0.0f) : 0.0f;
+    // A hand-edited or damaged negative time reads as none played.
+    return seconds > 0.0f ? seconds : 0.0f;
 }
 
 void Statistics::SetTotalPlayTime(float seconds) {
+    if (!(seconds >= 0.0f)) seconds = 0.0f;
     if (engine::StorageModule* storage = engine::StorageModule::Current())
         storage->preferences().SetFloat(s_TotalPlayTime, seconds);
 }

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 class RenderTexture;
 template <class T> class TypeBuilder;
 
@@ -24,6 +26,8 @@ struct ViewportRect {
 // units. Screen points are in pixels of the reference resolution, from the bottom-left corner.
 class Camera : public Behaviour {
 public:
+    static void Reflect(TypeRegistry& registry);
+
     float orthographicSize = 5.0f;
     ViewportRect rect;
     Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};

@@ -80,3 +80,12 @@ TEST_F(PlayTimeTest, TheLatestAccumulatorIsTheInstance) {
     EXPECT_NE(first, second);
     EXPECT_EQ(CommonStatisticsAccumulator::Instance(), second);
 }
+
+// A hand-edited negative play time reads as none played, and no negative amount takes it below zero.
+TEST_F(PlayTimeTest, NegativeTimesReadAsNone) {
+    std::ofstream(File(engine::StorageModule::kPreferencesFile)) << R"({"floats": {"TotalPlayTime": -5}})";
+    EXPECT_EQ(Statistics::TotalPlayTime(), 0.0f);
+    Statistics::AccumulatePlayTime(3.0f);
+    Statistics::AccumulatePlayTime(-10.0f);
+    EXPECT_EQ(Statistics::TotalPlayTime(), 0.0f);
+}

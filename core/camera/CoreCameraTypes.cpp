@@ -1,10 +1,10 @@
-#include "core/camera/CameraEffectTypes.h"
+#include "core/camera/CoreCameraTypes.h"
 
 #include "core/camera/CameraNoiseShake.h"
 #include "core/camera/CameraShake.h"
 #include "core/camera/CameraZoom.h"
 
-void RegisterCameraEffectTypes(engine::TypeRegistry& registry) {
+void RegisterCoreCameraTypes(engine::TypeRegistry& registry) {
     CameraNoiseShake::Reflect(registry);
     CameraShake::Reflect(registry);
     CameraZoom::Reflect(registry);

@@ -1,4 +1,4 @@
-#include "core/saves/CoreSaveTypes.h"
+#include "core/saves/CoreSavesTypes.h"
 
 #include "core/saves/ControlOptionsController.h"
 #include "core/saves/GameDataController.h"
@@ -8,7 +8,7 @@
 #include "core/saves/ShopDataController.h"
 #include "core/saves/SoundOptionsController.h"
 
-void RegisterCoreSaveTypes(engine::TypeRegistry& registry) {
+void RegisterCoreSavesTypes(engine::TypeRegistry& registry) {
     GameDataController::Reflect(registry);
     ShopDataController::Reflect(registry);
     GameOptionsController::Reflect(registry);
