@@ -1,10 +1,12 @@
 #include "interface/GameTypes.h"
 
 #include "core/CoreTypes.h"
+#include "enemies/EnemiesTypes.h"
 #include "hero/HeroTypes.h"
 
 // One call per layer, lowest first.
 void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterCoreTypes(registry);
     RegisterHeroTypes(registry);
+    RegisterEnemiesTypes(registry);
 }
