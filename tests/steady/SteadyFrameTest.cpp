@@ -87,6 +87,7 @@ const char* const kScenes[] = {
     "scenes/Level3.scene.json",
     "scenes/Home.scene.json",
     "scenes/samples/Menu.scene.json",
+    "scenes/samples/Effects.scene.json",
 };
 
 class SteadyFrame : public ::testing::TestWithParam<const char*> {};
