@@ -7,8 +7,10 @@
 #include "core/events/CoreEventsTypes.h"
 #include "core/flow/CoreFlowTypes.h"
 #include "core/framework/CoreFrameworkTypes.h"
+#include "core/kernel/CoreKernelTypes.h"
 #include "core/pools/CorePoolsTypes.h"
 #include "core/saves/CoreSavesTypes.h"
+#include "core/scene/CoreSceneTypes.h"
 #include "core/stats/CoreStatsTypes.h"
 #include "core/values/CoreValuesTypes.h"
 
@@ -23,6 +25,8 @@ void RegisterCoreTypes(engine::TypeRegistry& registry) {
     RegisterCorePoolsTypes(registry);
     RegisterCoreEffectsTypes(registry);
     RegisterCoreSavesTypes(registry);
+    RegisterCoreSceneTypes(registry);
+    RegisterCoreKernelTypes(registry);
     RegisterCoreStatsTypes(registry);
     RegisterCoreFlowTypes(registry);
 }
