@@ -7,6 +7,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/reflection/FieldCodec.h"
 #include "engine/reflection/FieldLoader.h"
+#include "engine/reflection/JsonCheck.h"
 #include "engine/reflection/LoadError.h"
 
 #include <algorithm>
@@ -50,12 +51,7 @@ bool SceneBuilder::Parse() {
 void SceneBuilder::Use(const nlohmann::json& document) {
     try {
         if (!document.is_object()) _context.Fail("expected an object with \"objects\"");
-        for (const auto& [key, value] : document.items()) {
-            if (key != "objects") {
-                PathScope scope(_context, key);
-                _context.Fail("unknown key");
-            }
-        }
+        CheckKeys(document, {"objects"}, _context);
         if (!document.contains("objects") || !document["objects"].is_array()) {
             PathScope scope(_context, "objects");
             _context.Fail("expected an array of objects");
@@ -125,7 +121,7 @@ Object* SceneBuilder::Resolve(const std::string& reference, const TypeInfo* expe
 void SceneBuilder::BuildObject(const nlohmann::json& entry) {
     if (!entry.is_object()) _context.Fail("expected an object");
     for (const auto& [key, value] : entry.items()) {
-        if (!IsObjectKey(key)) {
+        if (!IsObjectKey(key) && !_runtime.types.FindObjectExpander(key)) {
             PathScope scope(_context, key);
             _context.Fail("unknown key");
         }
@@ -150,6 +146,28 @@ void SceneBuilder::BuildObject(const nlohmann::json& entry) {
         BuildComponents(*object, entry["components"]);
     }
     if (!_root && !object->transform().parent()) _root = object;
+    for (const auto& [key, value] : entry.items()) {
+        if (const ObjectExpander* expander = IsObjectKey(key) ? nullptr : _runtime.types.FindObjectExpander(key))
+            Expand(*object, entry, key, *expander);
+    }
+}
+
+void SceneBuilder::Expand(GameObject& owner, const nlohmann::json& entry, const std::string& key,
+                          const ObjectExpander& expander) {
+    PathScope scope(_context, key);
+    std::string ownerId;
+    if (entry.contains("id")) {
+        ownerId = entry["id"].get<std::string>();
+    } else {
+        ownerId = "~" + std::to_string(_ids.size()) + "~" + owner.name();
+        _ids.emplace(ownerId, &owner);
+    }
+    ObjectExpansion expansion = expander(entry[key], ownerId, _context);
+    for (std::size_t i = 0; i < expansion.objects.size(); ++i) {
+        PathScope item(_context, i);
+        BuildObject(expansion.objects[i]);
+    }
+    BuildComponents(owner, expansion.components);
 }
 
 GameObject* SceneBuilder::BuildPrefabInstance(const nlohmann::json& entry) {
@@ -250,12 +268,7 @@ void SceneBuilder::BuildComponents(GameObject& object, const nlohmann::json& com
         if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
             _context.Fail("a component needs a \"type\" string");
         }
-        for (const auto& [key, value] : entry.items()) {
-            if (key != "type" && key != "enabled" && key != "fields") {
-                PathScope scope(_context, key);
-                _context.Fail("unknown key");
-            }
-        }
+        CheckKeys(entry, {"type", "enabled", "fields"}, _context);
         std::string typeName = entry["type"].get<std::string>();
         const TypeInfo* type = _runtime.types.Find(typeName);
         Component* component = nullptr;
