@@ -5,6 +5,7 @@
 #include "engine/audio/AudioModule.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/input/InputSystem.h"
+#include "engine/links/UrlOpener.h"
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/render/RenderModule.h"
 #include "engine/storage/StorageModule.h"
@@ -41,6 +42,9 @@ void AddEngineModules(Runtime& runtime) {
     runtime.AddModule(std::make_unique<VideoModule>(
         runtime, runtime.options().headless ? std::unique_ptr<IVideoBackend>(std::make_unique<FakeVideoBackend>())
                                             : std::make_unique<FfmpegVideoBackend>()));
+    runtime.AddModule(std::make_unique<UrlOpener>(
+        runtime.options().headless ? std::unique_ptr<IUrlBackend>(std::make_unique<RecordingUrlBackend>())
+                                   : std::make_unique<SdlUrlBackend>()));
 }
 
 } // namespace engine

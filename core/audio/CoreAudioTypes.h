@@ -4,5 +4,5 @@ namespace engine {
 class TypeRegistry;
 }
 
-// The sound assets, the music player and the audio managers.
+// The sound assets, the music player, the audio managers, the sound relays and the faders.
 void RegisterCoreAudioTypes(engine::TypeRegistry& registry);

@@ -3,6 +3,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace engine {
@@ -51,6 +52,11 @@ public:
     void UnPause();
     // True while the clip or a one-shot sounds; false when paused.
     bool isPlaying() const;
+
+    // A fade claims the source when it begins; a newer claim makes every older fade give up, so
+    // that two fades never fight over one volume.
+    std::uint32_t ClaimFade() { return ++_fadeClaim; }
+    bool HoldsFade(std::uint32_t claim) const { return _fadeClaim == claim; }
     bool isPaused() const { return _paused; }
 
     // Seconds into the main clip; 0 when stopped.
@@ -82,6 +88,7 @@ private:
     bool _playOnAwake = true;
     float _spatialBlend = 0.0f;
     bool _paused = false;
+    std::uint32_t _fadeClaim = 0;
     float _startTime = 0.0f; // a time set while stopped, used by the next Play
     std::shared_ptr<AudioModule* const> _module;
 };

@@ -45,10 +45,17 @@ std::vector<std::string> Words(const std::string& text) {
     return words;
 }
 
+// Laid out opaque: the label's alpha is applied when drawn, so that a fading text keeps its layout.
+Color Opaque(Color c) {
+    c.a = 1.0f;
+    return c;
+}
+
 std::vector<Line> BreakLines(const Text& label, FontCache& fonts, float width) {
+    const Color base = Opaque(label.color);
     const std::vector<TextSpan> spans = label.richText
-                                            ? ParseRichText(label.text, label.color, static_cast<float>(label.fontSize))
-                                            : std::vector<TextSpan>{{label.text, label.color}};
+                                            ? ParseRichText(label.text, base, static_cast<float>(label.fontSize))
+                                            : std::vector<TextSpan>{{label.text, base}};
     std::vector<Line> lines(1);
     const std::string basePath = FontCache::Resolve(label.font, false);
     const float baseHeight = fonts.LineHeight(basePath, label.fontSize) * label.lineSpacing;
@@ -110,8 +117,8 @@ std::vector<TextRun> Text::Layout(FontCache& fonts, const Rect& area) const {
 
 bool Text::Matches(const LayoutKey& key, const FontCache& fonts, const Rect& area) const {
     return key.valid && key.fonts == &fonts && key.fontSize == fontSize && key.alignment == alignment &&
-           key.richText == richText && key.wrap == wrap && key.lineSpacing == lineSpacing && key.color == color &&
-           key.area.x == area.x && key.area.y == area.y && key.area.width == area.width &&
+           key.richText == richText && key.wrap == wrap && key.lineSpacing == lineSpacing &&
+           key.color == Opaque(color) && key.area.x == area.x && key.area.y == area.y && key.area.width == area.width &&
            key.area.height == area.height && key.text == text && key.font == font;
 }
 
@@ -123,7 +130,7 @@ void Text::Remember(LayoutKey& key, const FontCache& fonts, const Rect& area) co
     key.richText = richText;
     key.wrap = wrap;
     key.lineSpacing = lineSpacing;
-    key.color = color;
+    key.color = Opaque(color);
     key.area = area;
     key.fonts = &fonts;
     key.valid = true;
@@ -162,7 +169,7 @@ void Text::AddDrawCommands(UiDrawList& list, const UiDrawState& state) const {
     // Laid out in the object's own frame, then mapped to the canvas so that scaling applies.
     for (const TextRun& run : CachedLayout(ui->fonts(), rt->LayoutRect())) {
         Color c = run.color;
-        c = {c.r * tint().r, c.g * tint().g, c.b * tint().b, c.a * tint().a * state.alpha};
+        c = {c.r * tint().r, c.g * tint().g, c.b * tint().b, c.a * color.a * tint().a * state.alpha};
         if (c.a <= 0.0f || run.text.empty()) continue;
         UiDrawCommand& command = list.Add();
         command.kind = UiDrawCommand::Kind::Text;

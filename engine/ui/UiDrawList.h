@@ -55,9 +55,17 @@ struct UiDrawList {
         }
         return command;
     }
-    // Empties the list, keeping its commands' room for Add.
+    // Empties the list, keeping the strings of every place ever used for Add: a command that
+    // comes back after some frames away (a floating text) finds its room still there.
     void Recycle() {
-        _last.swap(commands);
+        for (std::size_t i = 0; i < commands.size(); ++i) {
+            if (i < _last.size()) {
+                _last[i].text.swap(commands[i].text);
+                _last[i].fontPath.swap(commands[i].fontPath);
+            } else {
+                _last.push_back(std::move(commands[i]));
+            }
+        }
         commands.clear();
     }
 

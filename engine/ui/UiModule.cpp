@@ -174,7 +174,14 @@ const std::vector<UiDrawList>& UiModule::BuildDrawLists() {
     WalkCanvases([&](Graphic& graphic, const UiDrawState& state) {
         if (state.canvas != current) {
             current = state.canvas;
-            if (used == _drawLists.size()) _drawLists.emplace_back();
+            if (used == _drawLists.size()) {
+                if (_spareDrawLists.empty()) {
+                    _drawLists.emplace_back();
+                } else {
+                    _drawLists.push_back(std::move(_spareDrawLists.back()));
+                    _spareDrawLists.pop_back();
+                }
+            }
             UiDrawList& list = _drawLists[used++];
             list.canvas = current;
             list.worldSpace = !current->IsScreenSpace();
@@ -182,7 +189,11 @@ const std::vector<UiDrawList>& UiModule::BuildDrawLists() {
         }
         if (state.alpha > 0.0f) graphic.AddDrawCommands(_drawLists[used - 1], state);
     });
-    _drawLists.resize(used);
+    // Lists not needed this frame keep their room for a canvas that shows again.
+    while (_drawLists.size() > used) {
+        _spareDrawLists.push_back(std::move(_drawLists.back()));
+        _drawLists.pop_back();
+    }
     return _drawLists;
 }
 

@@ -74,7 +74,8 @@ private:
     FontCache _fonts;
     Vector2 _screenSize;
     std::vector<UiDrawList> _drawLists;
-    mutable LiveList<Canvas> _canvases; // enabled, in enable order
+    std::vector<UiDrawList> _spareDrawLists; // lists of canvases not shown now, with their room
+    mutable LiveList<Canvas> _canvases;      // enabled, in enable order
     mutable std::vector<Canvas*> _roots;
     mutable std::vector<Canvas*> _walkRoots;
     std::unique_ptr<UiRasteriser> _rasteriser;
