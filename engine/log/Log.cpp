@@ -1,4 +1,4 @@
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 
 #include "engine/Runtime.h"
 
