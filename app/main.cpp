@@ -76,9 +76,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     // Without --data-dir (or PLATFORMER_DATA_DIR) saves go to the per-user folder; headless runs and
-    // replays are tests and keep to a temporary folder of their own.
+    // replays are tests and keep to a temporary folder of their own. So does the tour, windowed too:
+    // it clears the checkpoint and the play time, so it never meets the player's saves unless
+    // --data-dir names a folder for it.
     auto* storage = runtime.GetModule<engine::StorageModule>();
     if (storage && !command.dataDir.empty()) storage->dataFolder().SetOverride(command.dataDir);
+    if (storage && command.tour && command.dataDir.empty()) storage->dataFolder().UsePrivateFolder();
 
     std::string scenePath = command.scene;
     int buildIndex = -1;

@@ -4,5 +4,5 @@ namespace engine {
 class TypeRegistry;
 }
 
-// The game core's reflected types: value assets, event channels, the update registry.
+// The game core's reflected types, folder by folder.
 void RegisterCoreTypes(engine::TypeRegistry& registry);

@@ -5,7 +5,7 @@
 #include "engine/audio/AudioModule.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/input/InputSystem.h"
-#include "engine/physics/PhysicsSetup.h"
+#include "engine/physics/PhysicsWorld2D.h"
 #include "engine/render/RenderModule.h"
 #include "engine/storage/StorageModule.h"
 #include "engine/tween/TweenModule.h"

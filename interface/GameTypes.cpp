@@ -1,13 +1,12 @@
 #include "interface/GameTypes.h"
 
 #include "core/CoreTypes.h"
-#include "hero/input/HeroInputTypes.h"
-#include "interface/hud/HudTypes.h"
-#include "interface/screens/ScreenTypes.h"
+#include "hero/HeroTypes.h"
+#include "interface/InterfaceTypes.h"
 
+// One call per layer, lowest first.
 void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterCoreTypes(registry);
-    RegisterHeroInputTypes(registry);
-    RegisterScreenTypes(registry);
-    RegisterHudTypes(registry);
+    RegisterHeroTypes(registry);
+    RegisterInterfaceTypes(registry);
 }

@@ -7,14 +7,18 @@
 
 namespace engine {
 class Material;
+class PhysicsMaterial2D;
 class Prefab;
 class TypeRegistry;
 } // namespace engine
+class SimpleAudioEvent;
 
 // Tuning assets of the hero's family that no component holds: kept so that their files load.
 
 class AgentGlideDataSO : public engine::DataAsset {
 public:
+    static void Reflect(engine::TypeRegistry& registry);
+
     bool EnableAirGlide = false;
     float GlideDelay = 0.3f;
     float GlideAmount = 2;
@@ -24,17 +28,21 @@ public:
 
 class AgentJumpDataSO : public engine::DataAsset {
 public:
+    static void Reflect(engine::TypeRegistry& registry);
+
     float JumpSpeed = 120;
     float NormalJumpSpeed = 120;
     float WaterJumpSpeed = 80;
     float JumpDelay = 0.1f;
-    engine::DataAsset* JumpAudioEvent = nullptr; // a sound asset
+    SimpleAudioEvent* JumpAudioEvent = nullptr;
     engine::Prefab* JumpSmokePrefab = nullptr;
     std::string JumpSmokePrefabName;
 };
 
 class AgentSpawnItemsData : public engine::DataAsset {
 public:
+    static void Reflect(engine::TypeRegistry& registry);
+
     int MinSpawnAmount = 2;
     int MaxSpawnAmount = 10;
     engine::Prefab* SingleCollectible = nullptr;
@@ -43,13 +51,15 @@ public:
 
 class PlayerDataSO : public engine::DataAsset {
 public:
+    static void Reflect(engine::TypeRegistry& registry);
+
     int PlayerLives = 3;
     int MaxHealth = 3;
     int MaxBullets = 10;
     float GravityAmount = 40;
     engine::Material* DeathImpactMaterial = nullptr;
-    engine::Asset* WalkFrictionMaterial = nullptr; // physics materials
-    engine::Asset* WaterFrictionMaterial = nullptr;
+    engine::PhysicsMaterial2D* WalkFrictionMaterial = nullptr;
+    engine::PhysicsMaterial2D* WaterFrictionMaterial = nullptr;
     int InvincibilityTime = 5;
     int HitInvincibilityTime = 3;
     engine::Prefab* DeathExplosionPrefab = nullptr;
@@ -59,5 +69,3 @@ public:
     float DeathExplosionShakeFrequency = 0;
     float DeathExplosionShakeTimer = 0;
 };
-
-void RegisterAgentCatalogueAssets(engine::TypeRegistry& registry);

@@ -3,6 +3,7 @@
 #include "core/events/GameEvent.h"
 #include "core/values/BoolVariable.h"
 #include "engine/asset/Prefab.h"
+#include "engine/physics/PhysicsMaterial2D.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/render/Material.h"
 

@@ -2,11 +2,13 @@
 
 #include "engine/asset/Asset.h"
 #include "engine/math/Vector2.h"
+#include "engine/physics/LayerMask.h"
 
 #include <string>
 
 namespace engine {
 class Material;
+class PhysicsMaterial2D;
 class Prefab;
 class TypeRegistry;
 } // namespace engine
@@ -28,8 +30,8 @@ public:
     engine::Material* hitImpactMaterial = nullptr;
     int hitInvincibilityTime = 3;
     int maxHitInvincibilityTime = 4;
-    int hitLayer = 0;  // layer bits
-    int gameLayer = 0; // layer bits
+    engine::LayerMask hitLayer;
+    engine::LayerMask gameLayer;
     engine::Prefab* deathPrefab = nullptr;
     std::string deathPrefabName;
     GameEvent* deathEvent = nullptr;
@@ -44,7 +46,7 @@ public:
     float waterDeacceleration = 25;
     engine::Prefab* walkDustPrefab = nullptr;
     std::string walkDustPrefabName;
-    engine::Asset* walkMaterial = nullptr; // a physics material; nothing reads it
+    engine::PhysicsMaterial2D* walkMaterial = nullptr; // nothing reads it
     float slideVelocity = -5;
     float slideMultiplier = 2;
     float dustSpawnDelay = 0.5f;

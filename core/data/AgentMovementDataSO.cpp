@@ -1,5 +1,6 @@
 #include "core/data/AgentMovementDataSO.h"
 
+#include "core/audio/SimpleAudioEvent.h"
 #include "engine/reflection/TypeBuilder.h"
 
 void AgentMovementDataSO::Reflect(engine::TypeRegistry& registry) {

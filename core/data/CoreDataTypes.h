@@ -4,5 +4,6 @@ namespace engine {
 class TypeRegistry;
 }
 
-// The central game-state assets and the menu, controls, HUD and shop assets.
+// The data assets: hero and movement tuning, level, game manager, menus, controls, shop, ads, audio, level
+// objects, projectiles, enemies, the codex and weapons.
 void RegisterCoreDataTypes(engine::TypeRegistry& registry);

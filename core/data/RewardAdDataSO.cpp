@@ -6,7 +6,3 @@ void RewardAdDataSO::Reflect(engine::TypeRegistry& registry) {
     registry.Add<RewardAdDataSO, engine::DataAsset>("RewardAdDataSO")
         .Field("RewardMessage", &RewardAdDataSO::RewardMessage);
 }
-
-void AudioDataSO::Reflect(engine::TypeRegistry& registry) {
-    registry.Add<AudioDataSO, engine::DataAsset>("AudioDataSO").Field("sounds", &AudioDataSO::sounds);
-}

@@ -3,7 +3,6 @@
 #include "engine/asset/Asset.h"
 
 #include <string>
-#include <vector>
 
 namespace engine {
 class TypeRegistry;
@@ -13,14 +12,6 @@ class TypeRegistry;
 class RewardAdDataSO : public engine::DataAsset {
 public:
     std::string RewardMessage;
-
-    static void Reflect(engine::TypeRegistry& registry);
-};
-
-// A bag of sound clips; no component holds one yet.
-class AudioDataSO : public engine::DataAsset {
-public:
-    std::vector<engine::Asset*> sounds;
 
     static void Reflect(engine::TypeRegistry& registry);
 };

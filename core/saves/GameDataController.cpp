@@ -9,7 +9,8 @@ constexpr const char* kTotalPlayTimeKey = "TotalPlayTime";
 
 float TotalPlayTime() {
     engine::StorageModule* storage = engine::StorageModule::Current();
-    return storage ? storage->preferences().GetFloat(kTotalPlayTimeKey, 0.0f) : 0.0f;
+    float seconds = storage ? storage->preferences().GetFloat(kTotalPlayTimeKey, 0.0f) : 0.0f;
+    return seconds > 0.0f ? seconds : 0.0f;
 }
 } // namespace
 

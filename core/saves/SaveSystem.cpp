@@ -27,10 +27,55 @@ std::filesystem::path PathOf(const char* file, std::string& error) {
     return *folder / (file[0] == '/' ? file + 1 : file);
 }
 
+void Report(const std::filesystem::path& path, const std::string& reason, const std::filesystem::path& aside,
+            const std::string& asideError) {
+    engine::Log::Error("Save file " + path.string() + " is damaged or unreadable (" + reason +
+                       "); read as missing and " +
+                       (aside.empty() ? "could not be kept aside: " + asideError : "kept as " + aside.string()));
+}
+
+// The record in the file, none when there is no file; a file that is there but does not give a
+// record of the class is moved aside (`kept` says whether it is out of the way now).
+template <class R>
+std::optional<R> ReadRecord(const std::filesystem::path& path, bool& missing, bool& kept, std::string& error) {
+    engine::NrbfLimits limits;
+    std::vector<std::uint8_t> bytes;
+    missing = false;
+    kept = true;
+    engine::StorageFile::ReadResult read = engine::StorageFile::Read(path, bytes, error, limits.MaxInputBytes);
+    if (read == engine::StorageFile::ReadResult::Missing) {
+        missing = true;
+        return std::nullopt;
+    }
+    if (read == engine::StorageFile::ReadResult::Read) {
+        engine::NrbfRecordResult decoded = engine::NrbfReader::Read(bytes, limits);
+        R record;
+        if (!decoded.Ok()) {
+            error = decoded.Error;
+        } else if (SaveRecordCodec::FromNrbf(decoded.Record, record, error)) {
+            return record;
+        }
+    }
+    std::string asideError;
+    std::filesystem::path aside = engine::StorageFile::SetAside(path, asideError);
+    Report(path, error, aside, asideError);
+    if (aside.empty()) {
+        kept = false;
+        error = path.string() + " is there but cannot be read, and could not be set aside (" + asideError +
+                "); it is kept and not replaced";
+    }
+    return std::nullopt;
+}
+
 template <class R> bool Save(const char* file, const R& record) {
     std::string error;
     std::filesystem::path path = PathOf(file, error);
-    if (!path.empty()) {
+    bool missing = false;
+    bool kept = true;
+    // Whatever holds the name now must read back as a save or be out of the way before it is replaced:
+    // a file that cannot be read is a player's progress until shown otherwise.
+    if (!path.empty()) ReadRecord<R>(path, missing, kept, error);
+    if (!path.empty() && kept) {
         engine::NrbfBytesResult encoded = engine::NrbfWriter::Write(SaveRecordCodec::ToNrbf(record));
         if (!encoded.Ok()) {
             error = path.string() + ": " + encoded.Error;
@@ -42,37 +87,15 @@ template <class R> bool Save(const char* file, const R& record) {
     return false;
 }
 
-void SetAside(const std::filesystem::path& path, const std::string& reason) {
-    std::string error;
-    std::filesystem::path aside = engine::StorageFile::SetAside(path, error);
-    engine::Log::Error("Save file " + path.string() + " is damaged (" + reason + "); read as missing and " +
-                       (aside.empty() ? "could not be kept aside: " + error : "kept as " + aside.string()));
-}
-
 template <class R> std::optional<R> Load(const char* file, bool logReadErrors) {
     std::string error;
     std::filesystem::path path = PathOf(file, error);
-    std::vector<std::uint8_t> bytes;
-    engine::NrbfLimits limits;
-    std::error_code code;
-    if (!path.empty() && std::filesystem::is_regular_file(path, code) &&
-        std::filesystem::file_size(path, code) > limits.MaxInputBytes && !code) {
-        SetAside(path, "larger than any save file");
-        return std::nullopt;
-    }
-    if (path.empty() || !engine::StorageFile::Read(path, bytes, error, limits.MaxInputBytes)) {
-        if (logReadErrors) engine::Log::Error("Error reading from file: " + error);
-        return std::nullopt;
-    }
-    engine::NrbfRecordResult decoded = engine::NrbfReader::Read(bytes, limits);
-    R record;
-    if (!decoded.Ok()) {
-        error = decoded.Error;
-    } else if (SaveRecordCodec::FromNrbf(decoded.Record, record, error)) {
-        return record;
-    }
-    SetAside(path, error);
-    return std::nullopt;
+    bool missing = true;
+    bool kept = true;
+    std::optional<R> record;
+    if (!path.empty()) record = ReadRecord<R>(path, missing, kept, error);
+    if (missing && logReadErrors) engine::Log::Error("Error reading from file: " + error);
+    return record;
 }
 
 bool IsBareFileName(const std::string& file) {

@@ -17,9 +17,10 @@ class SoundOptionsController;
 
 // Writes the five save records, each built from its bridge, into the data folder, and reads them
 // back. A save goes through a temporary file and a rename, so a failed write leaves the old file
-// whole. A load returns none when the file is missing or unreadable (only the progress load logs
-// that) and when the file exists but does not hold a record of the expected class: that file is
-// logged and kept beside under another name, so that the next save does not destroy it.
+// whole. A load returns none when the file is missing (only the progress load logs that) and when
+// something holds the name but gives no record of the expected class (damaged, unreadable, not a
+// file): that is logged and kept beside under another name. A save does the same check first and
+// refuses to write over what it could not move aside.
 class SaveSystem {
 public:
     static constexpr const char* kGameDataFile = "/gameplay.data";

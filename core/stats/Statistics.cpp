@@ -7,10 +7,13 @@
 
 float Statistics::TotalPlayTime() {
     engine::StorageModule* storage = engine::StorageModule::Current();
-    return storage ? storage->preferences().GetFloat(s_TotalPlayTime, 0.0f) : 0.0f;
+    float seconds = storage ? storage->preferences().GetFloat(s_TotalPlayTime, 0.0f) : 0.0f;
+    // A hand-edited or damaged negative time reads as none played.
+    return seconds > 0.0f ? seconds : 0.0f;
 }
 
 void Statistics::SetTotalPlayTime(float seconds) {
+    if (!(seconds >= 0.0f)) seconds = 0.0f;
     if (engine::StorageModule* storage = engine::StorageModule::Current())
         storage->preferences().SetFloat(s_TotalPlayTime, seconds);
 }
@@ -31,7 +34,8 @@ std::string Statistics::TimeFormatter(float seconds, bool forceHHMMSS) {
     double secs = std::floor(std::fmod(static_cast<double>(seconds), 60.0) * 100.0) / 100.0;
     char buffer[64];
     if (hours != 0 || forceHHMMSS) {
-        std::snprintf(buffer, sizeof buffer, "%lld:%02lld:%02.0f", hours, minutes, secs);
+        // Whole seconds with halves away from zero, as the shown clock always has.
+        std::snprintf(buffer, sizeof buffer, "%lld:%02lld:%02.0f", hours, minutes, std::round(secs));
     } else {
         std::snprintf(buffer, sizeof buffer, "%02lld:%05.2f", minutes, secs);
     }

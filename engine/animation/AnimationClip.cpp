@@ -1,5 +1,7 @@
 #include "engine/animation/AnimationClip.h"
+
 #include "engine/reflection/JsonParse.h"
+#include "engine/reflection/TypeBuilder.h"
 
 #include "engine/asset/AssetRegistry.h"
 #include "engine/reflection/TypeRegistry.h"
@@ -175,5 +177,7 @@ void RegisterClipLoader(AssetRegistry& assets) {
                               return clip;
                           });
 }
+
+void AnimationClip::Reflect(TypeRegistry& registry) { registry.Add<AnimationClip, Asset>("AnimationClip"); }
 
 } // namespace engine

@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 class AssetRegistry;
 class Sprite;
 
@@ -29,6 +31,8 @@ struct AnimationEvent {
 // sheet's frame tag, each frame for the sheet's duration; "length" gives a frameless clip a span.
 class AnimationClip : public Asset {
 public:
+    static void Reflect(TypeRegistry& registry);
+
     struct Frame {
         Sprite* sprite = nullptr;
         float duration = 0.0f;

@@ -4,7 +4,7 @@ namespace engine {
 
 class TypeRegistry;
 
-// Clips, controllers and the animator in the reflection table.
+// Clips, controllers and the animator.
 void RegisterAnimationTypes(TypeRegistry& registry);
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/Runtime.h"
 #include "engine/animation/AnimationModule.h"
 #include "engine/log/Log.h"
+#include "engine/reflection/TypeBuilder.h"
 #include "engine/reflection/TypeInfo.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -277,6 +278,32 @@ std::string Animator::CheckEventReceivers() const {
         }
     }
     return {};
+}
+
+void Animator::Reflect(TypeRegistry& registry) {
+    registry
+        .Add<Animator, Behaviour>("Animator")
+        // Every clip event must reach a component of the animator's object: checked once the
+        // whole file is built, so the error names the file instead of failing at play time.
+        .CustomField("controller",
+                     [](Animator& animator, const nlohmann::json& value, LoadContext& context) {
+                         FieldCodec<AnimatorController*>::Load(animator.controller, value, context);
+                         Animator* self = &animator;
+                         context.Defer([self](LoadContext& later) {
+                             std::string error = self->CheckEventReceivers();
+                             if (!error.empty()) later.Fail(error);
+                         });
+                     })
+        .Field("speed", &Animator::speed)
+        .Field("updateMode", &Animator::updateMode)
+        .Method("Play", static_cast<void (Animator::*)(const std::string&)>(&Animator::Play))
+        .Method("Rebind", &Animator::Rebind)
+        .Method("SetSpeed", &Animator::SetSpeed)
+        .Method("SetInteger", &Animator::SetInteger)
+        .Method("SetFloat", &Animator::SetFloat)
+        .Method("SetBool", &Animator::SetBool)
+        .Method("SetTrigger", &Animator::SetTrigger)
+        .Method("ResetTrigger", &Animator::ResetTrigger);
 }
 
 } // namespace engine

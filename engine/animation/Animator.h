@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 class SpriteRenderer;
 
 // Where an animator stands: the state, how far into it, and its clip's length.
@@ -25,6 +27,8 @@ struct AnimatorStateInfo {
 // the object's components. Disabled, it stands still (the frames drawn by code stay).
 class Animator : public Behaviour {
 public:
+    static void Reflect(TypeRegistry& registry);
+
     enum class UpdateMode { Normal = 0, AnimatePhysics = 1, UnscaledTime = 2 };
 
     AnimatorController* controller = nullptr;

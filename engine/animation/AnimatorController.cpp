@@ -1,5 +1,7 @@
 #include "engine/animation/AnimatorController.h"
+
 #include "engine/reflection/JsonParse.h"
+#include "engine/reflection/TypeBuilder.h"
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/asset/AssetRegistry.h"
@@ -190,6 +192,10 @@ void RegisterControllerLoader(AssetRegistry& assets) {
                               controller->SetType(registry->types().Of<AnimatorController>());
                               return controller;
                           });
+}
+
+void AnimatorController::Reflect(TypeRegistry& registry) {
+    registry.Add<AnimatorController, Asset>("AnimatorController");
 }
 
 } // namespace engine

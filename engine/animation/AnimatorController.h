@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 class AssetRegistry;
 
 // The state machine an animator runs, authored as *.controller.json:
@@ -21,6 +23,8 @@ class AssetRegistry;
 // A clip may also be written inline. Unknown states and parameters are load errors.
 class AnimatorController : public Asset {
 public:
+    static void Reflect(TypeRegistry& registry);
+
     enum class ParameterType { Int, Float, Bool, Trigger };
     struct Parameter {
         std::string name;

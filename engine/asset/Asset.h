@@ -6,10 +6,14 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 // Anything loaded from a content file and shared by identity for the whole run: data assets,
 // sprites, sound clips, fonts.
 class Asset : public Object {
 public:
+    static void Reflect(TypeRegistry& registry);
+
     const std::string& path() const { return _path; }
     void SetPath(std::string path) { _path = std::move(path); }
 
@@ -21,6 +25,8 @@ private:
 // channels, tuning assets). It is never written back.
 class DataAsset : public Asset {
 public:
+    static void Reflect(TypeRegistry& registry);
+
     // Runs once its fields are loaded (or when made in code), like an editor asset's enable step.
     virtual void OnLoaded() {}
 };

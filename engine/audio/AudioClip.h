@@ -6,10 +6,14 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 // A decoded sound (".wav", ".ogg" or made in code), uploaded once to the audio device. Clips are
 // assets: one per file for the whole run, shared by every source that plays them.
 class AudioClip final : public Asset {
 public:
+    static void Reflect(TypeRegistry& registry);
+
     float length() const {
         return _frequency > 0 ? static_cast<float>(_samples) / static_cast<float>(_frequency) : 0.0f;
     }

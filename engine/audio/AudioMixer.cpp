@@ -4,6 +4,7 @@
 #include "engine/audio/AudioModule.h"
 #include "engine/reflection/FieldCodec.h"
 #include "engine/reflection/LoadContext.h"
+#include "engine/reflection/TypeBuilder.h"
 
 #include <nlohmann/json.hpp>
 
@@ -167,5 +168,7 @@ std::vector<std::string> AudioMixer::ExposedParameters() const {
     for (const auto& parameter : _parameters) names.push_back(parameter.name);
     return names;
 }
+
+void AudioMixer::Reflect(TypeRegistry& registry) { registry.Add<AudioMixer, Asset>("AudioMixer"); }
 
 } // namespace engine

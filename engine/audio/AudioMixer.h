@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 class LoadContext;
 
 // A mixer file (*.mixer.json): a tree of groups, some of whose volumes are exposed by name as
@@ -21,6 +23,8 @@ class LoadContext;
 //               {"name": "Music", "parent": "Master", "volume": 0, "exposed": "musicVolume"}]}
 class AudioMixer final : public Asset {
 public:
+    static void Reflect(TypeRegistry& registry);
+
     static constexpr float kSilentDb = -80.0f; // this level and below are silence
     static constexpr float kLoudestDb = 20.0f;
     static float DecibelsToGain(float db);

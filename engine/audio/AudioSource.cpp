@@ -2,15 +2,27 @@
 
 #include "engine/Runtime.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioMixerGroup.h"
+#include "engine/audio/AudioMixerGroupField.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/reflection/TypeBuilder.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
+
+namespace {
+// The source's fields go through its setters, which keep the playing voices in step.
+template <class V> auto Setter(void (AudioSource::*set)(V)) {
+    return [set](AudioSource& source, const nlohmann::json& value, LoadContext& context) {
+        V read{};
+        FieldCodec<V>::Load(read, value, context);
+        (source.*set)(read);
+    };
+}
+} // namespace
 
 AudioSource::~AudioSource() {
     if (AudioModule* audio = playingModule()) audio->StopVoices(*this, true);
@@ -144,5 +156,26 @@ void AudioSource::OnEnable() {
 }
 
 void AudioSource::OnDisable() { Stop(); }
+
+void AudioSource::Reflect(TypeRegistry& registry) {
+    registry.Add<AudioSource, Behaviour>("AudioSource")
+        .CustomField("clip", Setter(&AudioSource::SetClip))
+        .CustomField("outputAudioMixerGroup", Setter(&AudioSource::SetOutputAudioMixerGroup))
+        .CustomField("mute", Setter(&AudioSource::SetMute))
+        .CustomField("playOnAwake", Setter(&AudioSource::SetPlayOnAwake))
+        .CustomField("loop", Setter(&AudioSource::SetLoop))
+        .CustomField("volume", Setter(&AudioSource::SetVolume))
+        .CustomField("pitch", Setter(&AudioSource::SetPitch))
+        .CustomField("spatialBlend", Setter(&AudioSource::SetSpatialBlend))
+        .Method("Play", &AudioSource::Play)
+        .Method("Stop", &AudioSource::Stop)
+        .Method("Pause", &AudioSource::Pause)
+        .Method("UnPause", &AudioSource::UnPause)
+        .Method("SetClip", &AudioSource::SetClip)
+        .Method("SetVolume", &AudioSource::SetVolume)
+        .Method("SetPitch", &AudioSource::SetPitch)
+        .Method("SetLoop", &AudioSource::SetLoop)
+        .Method("SetMute", &AudioSource::SetMute);
+}
 
 } // namespace engine

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 class AudioClip;
 class AudioMixerGroup;
 class AudioModule;
@@ -16,6 +18,8 @@ class AudioModule;
 // Deactivating the object stops it; with playOnAwake it starts again when activated.
 class AudioSource final : public Behaviour {
 public:
+    static void Reflect(TypeRegistry& registry);
+
     ~AudioSource() override;
 
     AudioClip* clip() const { return _clip; }

@@ -4,7 +4,7 @@ namespace engine {
 
 class TypeRegistry;
 
-// Clips, mixers and sources, for scene files and bound calls.
+// Clips, mixers and the audio source.
 void RegisterAudioTypes(TypeRegistry& registry);
 
 } // namespace engine

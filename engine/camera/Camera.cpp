@@ -81,4 +81,15 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screenPoint) const {
     return ViewportToWorldPoint(v);
 }
 
+void Camera::Reflect(TypeRegistry& registry) {
+    registry.Add<Camera, Behaviour>("Camera")
+        .Field("orthographicSize", &Camera::orthographicSize)
+        .Field("rect", &Camera::rect)
+        .Field("backgroundColor", &Camera::backgroundColor)
+        .Field("clearWithColor", &Camera::clearWithColor)
+        .Field("depth", &Camera::depth)
+        .Field("targetTexture", &Camera::targetTexture)
+        .Method("SetOrthographicSize", &Camera::SetOrthographicSize);
+}
+
 } // namespace engine

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 class RenderTexture;
 template <class T> class TypeBuilder;
 
@@ -24,11 +26,14 @@ struct ViewportRect {
 // units. Screen points are in pixels of the reference resolution, from the bottom-left corner.
 class Camera : public Behaviour {
 public:
+    static void Reflect(TypeRegistry& registry);
+
     float orthographicSize = 5.0f;
     ViewportRect rect;
     Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
     bool clearWithColor = true;
     float depth = 0.0f;                     // cameras draw in rising depth
+    float nearClipPlane = 0.3f;             // distance of the nearest plane drawn
     RenderTexture* targetTexture = nullptr; // draws there instead of the screen
 
     // The enabled camera on the active object tagged "MainCamera", or null.

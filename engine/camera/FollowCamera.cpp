@@ -3,6 +3,7 @@
 #include "engine/Runtime.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/object/Transform.h"
+#include "engine/reflection/TypeBuilder.h"
 
 #include <cmath>
 
@@ -62,6 +63,20 @@ void FollowCamera::OnEnable() {
 
 void FollowCamera::OnDisable() {
     if (auto* brain = runtime().GetModule<CameraBrain>()) brain->Unregister(*this);
+}
+
+void FollowCamera::Reflect(TypeRegistry& registry) {
+    registry.Add<FollowCamera, Behaviour>("FollowCamera")
+        .Field("priority", &FollowCamera::priority)
+        .Field("follow", &FollowCamera::follow)
+        .Field("trackedObjectOffset", &FollowCamera::trackedObjectOffset)
+        .Field("damping", &FollowCamera::damping)
+        .Field("orthographicSize", &FollowCamera::orthographicSize)
+        .Field("noiseAmplitude", &FollowCamera::noiseAmplitude)
+        .Field("noiseFrequency", &FollowCamera::noiseFrequency)
+        .Method("SetPriority", &FollowCamera::SetPriority)
+        .Method("SetOrthographicSize", &FollowCamera::SetOrthographicSize)
+        .Method("SetNoise", &FollowCamera::SetNoise);
 }
 
 } // namespace engine

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 class Transform;
 
 // A virtual camera: it follows a target with an offset and damping, carries a lens size and a
@@ -14,6 +16,8 @@ class Transform;
 // main camera takes its position, size and shake each frame in the camera phase.
 class FollowCamera : public Behaviour {
 public:
+    static void Reflect(TypeRegistry& registry);
+
     int priority = 10;
     Ref<Transform> follow;
     Vector3 trackedObjectOffset;

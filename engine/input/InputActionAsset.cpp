@@ -1,5 +1,7 @@
 #include "engine/input/InputActionAsset.h"
+
 #include "engine/reflection/JsonParse.h"
+#include "engine/reflection/TypeBuilder.h"
 
 #include "engine/reflection/LoadContext.h"
 #include "engine/reflection/LoadError.h"
@@ -410,5 +412,7 @@ void ReadStandaloneAction(const json& entry, InputAction& action, LoadContext& c
         BuildSources(action, bindings, context);
     }
 }
+
+void InputActionAsset::Reflect(TypeRegistry& registry) { registry.Add<InputActionAsset, Asset>("InputActionAsset"); }
 
 } // namespace engine

@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 class LoadContext;
 
 // An actions file: maps of actions and their bindings, in the layout action-based input editors
@@ -21,6 +23,8 @@ class LoadContext;
 // in another.
 class InputActionAsset : public Asset {
 public:
+    static void Reflect(TypeRegistry& registry);
+
     static constexpr int kVersion = 1;
 
     // Null with `error` naming the file and the JSON path of the bad entry.

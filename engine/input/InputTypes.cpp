@@ -2,12 +2,11 @@
 
 #include "engine/input/InputActionAsset.h"
 #include "engine/input/PlayerInput.h"
-#include "engine/reflection/TypeBuilder.h"
 
 namespace engine {
 
 void RegisterInputTypes(TypeRegistry& registry) {
-    registry.Add<InputActionAsset, Asset>("InputActionAsset");
+    InputActionAsset::Reflect(registry);
     PlayerInput::Reflect(registry);
 }
 

@@ -4,7 +4,7 @@ namespace engine {
 
 class TypeRegistry;
 
-// The input layer's assets and components.
+// Action assets and the player input component.
 void RegisterInputTypes(TypeRegistry& registry);
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/object/Behaviour.h"
 
 #include "engine/Runtime.h"
+#include "engine/reflection/TypeBuilder.h"
 
 namespace engine {
 
@@ -34,5 +35,9 @@ void Behaviour::InvokeRepeating(const std::string& method, float delay, float re
 void Behaviour::CancelInvoke(const std::string& method) { runtime().invokes.Cancel(*this, method); }
 void Behaviour::CancelInvoke() { runtime().invokes.CancelAll(*this); }
 bool Behaviour::IsInvoking(const std::string& method) const { return runtime().invokes.IsInvoking(*this, method); }
+
+void Behaviour::Reflect(TypeRegistry& registry) {
+    registry.Add<Behaviour, Component>("Behaviour").Method("SetEnabled", &Behaviour::SetEnabled);
+}
 
 } // namespace engine

@@ -8,12 +8,16 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 class Collider2D;
 struct Collision2D;
 
 // A component with an enabled flag and the engine's lifecycle hooks, routines and timed invokes.
 class Behaviour : public Component {
 public:
+    static void Reflect(TypeRegistry& registry);
+
     bool enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;

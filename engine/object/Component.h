@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 class GameObject;
 class Transform;
 class Runtime;
@@ -15,6 +17,8 @@ class Runtime;
 // Something attached to a game object. Behaviours add the enabled flag and the lifecycle hooks.
 class Component : public Object {
 public:
+    static void Reflect(TypeRegistry& registry);
+
     GameObject& gameObject() const { return *_gameObject; }
     Transform& transform() const;
     Runtime& runtime() const;

@@ -2,6 +2,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/object/Behaviour.h"
+#include "engine/reflection/TypeBuilder.h"
 
 namespace engine {
 
@@ -56,6 +57,13 @@ std::size_t GameObject::ChildCount() const { return _transform->childCount(); }
 GameObject& GameObject::ChildAt(std::size_t index) const { return _transform->GetChild(index)->gameObject(); }
 GameObject* GameObject::ParentObject() const {
     return _transform->parent() ? &_transform->parent()->gameObject() : nullptr;
+}
+
+void GameObject::Reflect(TypeRegistry& registry) {
+    registry.Add<GameObject>("GameObject")
+        .Method("SetActive", &GameObject::SetActive)
+        .Method("SetTag", &GameObject::SetTag)
+        .Method("SetLayer", &GameObject::SetLayer);
 }
 
 } // namespace engine

@@ -18,6 +18,8 @@ class Transform;
 // A named object in a scene: tag, layer, active flag, a transform and an ordered list of components.
 class GameObject final : public Object {
 public:
+    static void Reflect(TypeRegistry& registry);
+
     GameObject(Runtime& runtime, std::string name);
     ~GameObject() override;
 

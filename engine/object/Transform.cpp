@@ -1,5 +1,7 @@
 #include "engine/object/Transform.h"
 
+#include "engine/reflection/TypeBuilder.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -114,6 +116,14 @@ std::uint64_t Transform::version() const {
     std::uint64_t newest = _version;
     for (const Transform* t = _parent; t; t = t->_parent) newest = std::max(newest, t->_version);
     return newest;
+}
+
+void Transform::Reflect(TypeRegistry& registry) {
+    registry.Add<Transform, Component>("Transform")
+        .Method("SetPosition", &Transform::SetPosition)
+        .Method("SetLocalPosition", &Transform::SetLocalPosition)
+        .Method("SetLocalScale", &Transform::SetLocalScale)
+        .Method("SetLocalEulerAngles", &Transform::SetLocalEulerAngles);
 }
 
 } // namespace engine

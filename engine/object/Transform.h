@@ -8,9 +8,13 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 // Position, rotation and scale relative to the parent, and the ordered children.
 class Transform final : public Component {
 public:
+    static void Reflect(TypeRegistry& registry);
+
     Transform() = default;
     ~Transform() override;
 

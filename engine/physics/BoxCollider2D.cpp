@@ -5,7 +5,7 @@
 
 namespace engine {
 
-void BoxCollider2D::Register(TypeRegistry& registry) {
+void BoxCollider2D::Reflect(TypeRegistry& registry) {
     registry.Add<BoxCollider2D, Collider2D>("BoxCollider2D")
         .Field("size", &BoxCollider2D::_size)
         .Field("edgeRadius", &BoxCollider2D::_edgeRadius);

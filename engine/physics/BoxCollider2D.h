@@ -7,7 +7,7 @@ namespace engine {
 // A box of `size` around `offset`; a positive edge radius rounds it and grows it by that much.
 class BoxCollider2D final : public Collider2D {
 public:
-    static void Register(TypeRegistry& registry);
+    static void Reflect(TypeRegistry& registry);
 
     Vector2 size() const { return _size; }
     void SetSize(Vector2 size);

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-void CapsuleCollider2D::Register(TypeRegistry& registry) {
+void CapsuleCollider2D::Reflect(TypeRegistry& registry) {
     registry.Add<CapsuleCollider2D, Collider2D>("CapsuleCollider2D")
         .Field("size", &CapsuleCollider2D::_size)
         .Field("direction", &CapsuleCollider2D::_direction);

@@ -7,7 +7,7 @@ namespace engine {
 // A capsule filling `size`: round at the ends of its long axis (`direction`).
 class CapsuleCollider2D final : public Collider2D {
 public:
-    static void Register(TypeRegistry& registry);
+    static void Reflect(TypeRegistry& registry);
 
     Vector2 size() const { return _size; }
     void SetSize(Vector2 size);

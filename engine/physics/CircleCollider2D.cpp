@@ -5,7 +5,7 @@
 
 namespace engine {
 
-void CircleCollider2D::Register(TypeRegistry& registry) {
+void CircleCollider2D::Reflect(TypeRegistry& registry) {
     registry.Add<CircleCollider2D, Collider2D>("CircleCollider2D").Field("radius", &CircleCollider2D::_radius);
 }
 

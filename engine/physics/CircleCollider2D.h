@@ -7,7 +7,7 @@ namespace engine {
 // A circle around `offset`, scaled by the larger of its transform's two scales.
 class CircleCollider2D final : public Collider2D {
 public:
-    static void Register(TypeRegistry& registry);
+    static void Reflect(TypeRegistry& registry);
 
     float radius() const { return _radius; }
     void SetRadius(float radius);

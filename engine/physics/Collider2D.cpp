@@ -20,7 +20,7 @@ Collider2D::~Collider2D() {
     if (_world) _world->RemoveCollider(*this);
 }
 
-void Collider2D::Register(TypeRegistry& registry) {
+void Collider2D::Reflect(TypeRegistry& registry) {
     registry.Add<Collider2D, Behaviour>("Collider2D")
         .Field("isTrigger", &Collider2D::_isTrigger)
         .Field("usedByEffector", &Collider2D::_usedByEffector)

@@ -5,7 +5,7 @@
 #include "engine/physics/ContactFilter2D.h"
 #include "engine/physics/FixtureInfo.h"
 #include "engine/physics/LayerMask.h"
-#include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/PhysicsEnums.h"
 #include "engine/physics/ShapeSink.h"
 
 #include <cstdint>
@@ -26,7 +26,7 @@ class TypeRegistry;
 class Collider2D : public Behaviour {
 public:
     ~Collider2D() override;
-    static void Register(TypeRegistry& registry);
+    static void Reflect(TypeRegistry& registry);
 
     bool isTrigger() const { return _isTrigger; }
     void SetIsTrigger(bool trigger);

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-void EdgeCollider2D::Register(TypeRegistry& registry) {
+void EdgeCollider2D::Reflect(TypeRegistry& registry) {
     registry.Add<EdgeCollider2D, Collider2D>("EdgeCollider2D")
         .Field("points", &EdgeCollider2D::_points)
         .Field("edgeRadius", &EdgeCollider2D::_edgeRadius);

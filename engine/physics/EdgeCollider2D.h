@@ -9,7 +9,7 @@ namespace engine {
 // An open line through `points` (around `offset`), thickened by `edgeRadius`.
 class EdgeCollider2D final : public Collider2D {
 public:
-    static void Register(TypeRegistry& registry);
+    static void Reflect(TypeRegistry& registry);
 
     const std::vector<Vector2>& points() const { return _points; }
     void SetPoints(std::vector<Vector2> points);

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsMaterial2D.h"
 
 #include "engine/log/Log.h"
+#include "engine/reflection/TypeBuilder.h"
 
 #include <cmath>
 
@@ -15,6 +16,12 @@ void PhysicsMaterial2D::OnLoaded() {
         Log::Error("PhysicsMaterial2D '" + path() + "': bounciness must be 0 or more; 0 is used");
         bounciness = 0.0f;
     }
+}
+
+void PhysicsMaterial2D::Reflect(TypeRegistry& registry) {
+    registry.Add<PhysicsMaterial2D, DataAsset>("PhysicsMaterial2D")
+        .Field("friction", &PhysicsMaterial2D::friction)
+        .Field("bounciness", &PhysicsMaterial2D::bounciness);
 }
 
 } // namespace engine

@@ -610,4 +610,6 @@ void PhysicsWorld2D::FixedStep(Runtime&, float dt) {
     Headroom(_flipped);
 }
 
+void AddPhysicsModule(Runtime& runtime) { runtime.AddModule(std::make_unique<PhysicsWorld2D>(runtime)); }
+
 } // namespace engine

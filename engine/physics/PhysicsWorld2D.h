@@ -210,4 +210,7 @@ private:
     friend class Collider2D;
 };
 
+// Adds the physics world to the runtime.
+void AddPhysicsModule(Runtime& runtime);
+
 } // namespace engine

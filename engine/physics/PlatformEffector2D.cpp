@@ -6,7 +6,7 @@
 
 namespace engine {
 
-void PlatformEffector2D::Register(TypeRegistry& registry) {
+void PlatformEffector2D::Reflect(TypeRegistry& registry) {
     registry.Add<PlatformEffector2D, Behaviour>("PlatformEffector2D")
         .Field("useOneWay", &PlatformEffector2D::useOneWay)
         .Field("surfaceArc", &PlatformEffector2D::surfaceArc)

@@ -11,7 +11,7 @@ class TypeRegistry;
 // direction is let through until the two bodies part.
 class PlatformEffector2D final : public Behaviour {
 public:
-    static void Register(TypeRegistry& registry);
+    static void Reflect(TypeRegistry& registry);
 
     bool useOneWay = true;
     float surfaceArc = 180.0f;     // degrees, centred on up

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-void PolygonCollider2D::Register(TypeRegistry& registry) {
+void PolygonCollider2D::Reflect(TypeRegistry& registry) {
     registry.Add<PolygonCollider2D, Collider2D>("PolygonCollider2D").Field("points", &PolygonCollider2D::_points);
 }
 

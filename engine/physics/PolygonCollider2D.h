@@ -9,7 +9,7 @@ namespace engine {
 // A simple polygon, convex or not (split into convex pieces), points around `offset`.
 class PolygonCollider2D final : public Collider2D {
 public:
-    static void Register(TypeRegistry& registry);
+    static void Reflect(TypeRegistry& registry);
 
     const std::vector<Vector2>& points() const { return _points; }
     void SetPoints(std::vector<Vector2> points);

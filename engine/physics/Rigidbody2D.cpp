@@ -37,7 +37,7 @@ Rigidbody2D::~Rigidbody2D() {
     if (_world) _world->RemoveBody(*this);
 }
 
-void Rigidbody2D::Register(TypeRegistry& registry) {
+void Rigidbody2D::Reflect(TypeRegistry& registry) {
     registry.Add<Rigidbody2D, Behaviour>("Rigidbody2D")
         .Field("bodyType", &Rigidbody2D::_bodyType)
         .Field("simulated", &Rigidbody2D::_simulated)

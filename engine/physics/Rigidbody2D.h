@@ -2,7 +2,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/physics/LayerMask.h"
-#include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/PhysicsEnums.h"
 
 #include <cstdint>
 #include <string>
@@ -22,7 +22,7 @@ class TypeRegistry;
 class Rigidbody2D final : public Behaviour {
 public:
     ~Rigidbody2D() override;
-    static void Register(TypeRegistry& registry);
+    static void Reflect(TypeRegistry& registry);
 
     RigidbodyType2D bodyType() const { return _bodyType; }
     void SetBodyType(RigidbodyType2D type);

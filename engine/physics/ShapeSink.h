@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/Vector2.h"
-#include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/PhysicsEnums.h"
 
 #include <span>
 

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-void TilemapCollider2D::Register(TypeRegistry& registry) {
+void TilemapCollider2D::Reflect(TypeRegistry& registry) {
     registry.Add<TilemapCollider2D, Collider2D>("TilemapCollider2D")
         .Field("cellSize", &TilemapCollider2D::_cellSize)
         .Field("origin", &TilemapCollider2D::_origin)

@@ -19,7 +19,7 @@ struct TileCell {
 // In data, `rows` lists the grid top row first, one character per cell ('.' or ' ' is empty).
 class TilemapCollider2D final : public Collider2D {
 public:
-    static void Register(TypeRegistry& registry);
+    static void Reflect(TypeRegistry& registry);
 
     Vector2 cellSize() const { return _cellSize; }
     void SetCellSize(Vector2 size);

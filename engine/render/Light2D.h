@@ -5,10 +5,14 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 // A 2-D light: a global one tints everything its camera sees, a point light brightens a disc.
 // Switched on and off through its enabled flag.
 class Light2D : public Behaviour {
 public:
+    static void Reflect(TypeRegistry& registry);
+
     enum class LightType { Parametric = 0, Freeform = 1, Sprite = 2, Point = 3, Global = 4 };
 
     LightType lightType = LightType::Point;

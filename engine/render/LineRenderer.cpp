@@ -1,6 +1,7 @@
 #include "engine/render/LineRenderer.h"
 
 #include "engine/object/Transform.h"
+#include "engine/reflection/TypeBuilder.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderContext.h"
 
@@ -59,6 +60,20 @@ void LineRenderer::Draw(RenderContext& context) const {
         indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     }
     context.DrawTriangles(strip, colors, indices);
+}
+
+void LineRenderer::Reflect(TypeRegistry& registry) {
+    registry.Add<LineRenderer, Renderer>("LineRenderer")
+        .Field("positions", &LineRenderer::positions)
+        .Field("useWorldSpace", &LineRenderer::useWorldSpace)
+        .Field("loop", &LineRenderer::loop)
+        .Field("startWidth", &LineRenderer::startWidth)
+        .Field("endWidth", &LineRenderer::endWidth)
+        .Field("startColor", &LineRenderer::startColor)
+        .Field("endColor", &LineRenderer::endColor)
+        .Field("numCapVertices", &LineRenderer::numCapVertices)
+        .Field("numCornerVertices", &LineRenderer::numCornerVertices)
+        .Method("SetPositionCount", &LineRenderer::SetPositionCount);
 }
 
 } // namespace engine

@@ -8,9 +8,13 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 // A strip through a list of points, its width and colour blended from start to end.
 class LineRenderer : public Renderer {
 public:
+    static void Reflect(TypeRegistry& registry);
+
     std::vector<Vector3> positions;
     bool useWorldSpace = true; // false: the points are in the object's local space
     bool loop = false;

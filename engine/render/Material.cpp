@@ -1,5 +1,7 @@
 #include "engine/render/Material.h"
 
+#include "engine/reflection/TypeBuilder.h"
+
 namespace engine {
 
 float Material::GetFloat(const std::string& property) const {
@@ -16,6 +18,25 @@ std::unique_ptr<Material> Material::Clone() const {
     copy->mainTextureScale = mainTextureScale;
     copy->properties = properties;
     return copy;
+}
+
+void Material::Reflect(TypeRegistry& registry) {
+    registry.Add<Material, DataAsset>("Material")
+        .Field("color", &Material::color)
+        .Field("flashColor", &Material::flashColor)
+        .Field("mainTextureScale", &Material::mainTextureScale)
+        .CustomField("properties",
+                     [](Material& m, const nlohmann::json& value, LoadContext& context) {
+                         if (!value.is_object()) context.Fail("expected an object of numbers");
+                         for (const auto& [name, number] : value.items()) {
+                             PathScope scope(context, name);
+                             float read = 0;
+                             FieldCodec<float>::Load(read, number, context);
+                             m.properties[name] = read;
+                         }
+                     })
+        .Method("SetFloat", &Material::SetFloat)
+        .Method("SetInt", &Material::SetInt);
 }
 
 } // namespace engine

@@ -10,11 +10,15 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 // How a renderer's pixels are coloured: a tint, an optional flat flash over the shape (the hit
 // flash), a texture scale for repeated line textures, and named numeric shader properties.
 // Authored as a data asset: {"type": "Material", "fields": {"flashColor": [1, 1, 1, 1]}}.
 class Material : public DataAsset {
 public:
+    static void Reflect(TypeRegistry& registry);
+
     Color color = Color::white();
     // Painted over the shape with its alpha as strength; clear means no flash.
     Color flashColor = Color::clear();

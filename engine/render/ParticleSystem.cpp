@@ -3,8 +3,10 @@
 #include "engine/Runtime.h"
 #include "engine/math/Mathf.h"
 #include "engine/object/Transform.h"
+#include "engine/reflection/TypeBuilder.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderContext.h"
+#include "engine/render/Sprite.h"
 
 #include <cmath>
 
@@ -93,6 +95,30 @@ void ParticleSystem::Draw(RenderContext& context) const {
                             p.position + Vector2{-h, h}},
                            sprite, c, mat);
     }
+}
+
+void ParticleSystem::Reflect(TypeRegistry& registry) {
+    registry.Add<ParticleSystem, Renderer>("ParticleSystem")
+        .Field("duration", &ParticleSystem::duration)
+        .Field("looping", &ParticleSystem::looping)
+        .Field("playOnAwake", &ParticleSystem::playOnAwake)
+        .Field("startLifetime", &ParticleSystem::startLifetime)
+        .Field("startSpeed", &ParticleSystem::startSpeed)
+        .Field("startSize", &ParticleSystem::startSize)
+        .Field("startColor", &ParticleSystem::startColor)
+        .Field("endColor", &ParticleSystem::endColor)
+        .Field("gravityModifier", &ParticleSystem::gravityModifier)
+        .Field("emissionRate", &ParticleSystem::emissionRate)
+        .Field("burstCount", &ParticleSystem::burstCount)
+        .Field("spreadAngle", &ParticleSystem::spreadAngle)
+        .Field("shapeRadius", &ParticleSystem::shapeRadius)
+        .Field("maxParticles", &ParticleSystem::maxParticles)
+        .Field("randomSeed", &ParticleSystem::randomSeed)
+        .Field("sprite", &ParticleSystem::sprite)
+        .Method("Play", &ParticleSystem::Play)
+        .Method("Stop", static_cast<void (ParticleSystem::*)()>(&ParticleSystem::Stop))
+        .Method("Emit", &ParticleSystem::Emit)
+        .Method("Clear", &ParticleSystem::Clear);
 }
 
 } // namespace engine

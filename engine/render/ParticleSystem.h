@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 class Sprite;
 
 // A simple world-space emitter: a burst at play, a steady rate while emitting, straight flight
@@ -16,6 +18,8 @@ class Sprite;
 // seeded generator keeps runs repeatable without touching the game's random sequence.
 class ParticleSystem : public Renderer {
 public:
+    static void Reflect(TypeRegistry& registry);
+
     struct Particle {
         Vector2 position;
         Vector2 velocity;

@@ -1,5 +1,7 @@
 #include "engine/render/RenderTexture.h"
 
+#include "engine/reflection/TypeBuilder.h"
+
 namespace engine {
 
 Color RenderTexture::ReadPixel(int x, int y) const {
@@ -8,6 +10,12 @@ Color RenderTexture::ReadPixel(int x, int y) const {
     }
     std::uint32_t p = _pixels[static_cast<std::size_t>(y * width + x)];
     return {((p >> 16) & 0xFF) / 255.0f, ((p >> 8) & 0xFF) / 255.0f, (p & 0xFF) / 255.0f, ((p >> 24) & 0xFF) / 255.0f};
+}
+
+void RenderTexture::Reflect(TypeRegistry& registry) {
+    registry.Add<RenderTexture, DataAsset>("RenderTexture")
+        .Field("width", &RenderTexture::width)
+        .Field("height", &RenderTexture::height);
 }
 
 } // namespace engine

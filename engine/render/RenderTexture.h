@@ -8,10 +8,14 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 // An off-screen picture a camera draws into; its pixels are read back after each frame drawn.
 // Authored as a data asset: {"type": "RenderTexture", "fields": {"width": 256, "height": 144}}.
 class RenderTexture : public DataAsset {
 public:
+    static void Reflect(TypeRegistry& registry);
+
     int width = 256;
     int height = 256;
 

@@ -4,7 +4,7 @@ namespace engine {
 
 class TypeRegistry;
 
-// Sprites, sheets, materials, renderers, cameras and lights in the reflection table.
+// Sprites, sheets, materials, render textures, renderers and lights.
 void RegisterRenderTypes(TypeRegistry& registry);
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/Runtime.h"
+#include "engine/reflection/TypeBuilder.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderModule.h"
 
@@ -30,6 +31,14 @@ void Renderer::OnEnable() {
 
 void Renderer::OnDisable() {
     if (auto* module = runtime().GetModule<RenderModule>()) module->Unregister(*this);
+}
+
+void Renderer::Reflect(TypeRegistry& registry) {
+    registry.Add<Renderer, Behaviour>("Renderer")
+        .Field("sortingLayerName", &Renderer::sortingLayerName)
+        .Field("sortingOrder", &Renderer::sortingOrder)
+        .Field("material", &Renderer::material)
+        .Method("SetMaterial", &Renderer::SetMaterial);
 }
 
 } // namespace engine

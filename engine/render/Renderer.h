@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 class Material;
 class RenderContext;
 
@@ -15,6 +17,8 @@ class RenderContext;
 // depth, and told when it enters or leaves the main camera's view.
 class Renderer : public Behaviour {
 public:
+    static void Reflect(TypeRegistry& registry);
+
     Renderer();
     ~Renderer() override;
     std::string sortingLayerName = "Default";

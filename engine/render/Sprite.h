@@ -7,12 +7,16 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 class Texture;
 
 // A rectangle of pixels with a pivot, drawn at `pixelsPerUnit` pixels per world unit. A sprite
 // whose texture is missing still has its size, and is drawn as a tinted box.
 class Sprite : public Asset {
 public:
+    static void Reflect(TypeRegistry& registry);
+
     // x, y from the image's top-left corner, in pixels.
     struct Rect {
         float x = 0, y = 0, width = 1, height = 1;

@@ -1,6 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include "engine/object/Transform.h"
+#include "engine/reflection/TypeBuilder.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/Sprite.h"
 
@@ -31,6 +32,20 @@ Bounds SpriteRenderer::bounds() const {
 
 void SpriteRenderer::Draw(RenderContext& context) const {
     context.DrawSprite(WorldCorners(), sprite, color, sharedMaterial());
+}
+
+void SpriteRenderer::Reflect(TypeRegistry& registry) {
+    registry.Add<SpriteRenderer, Renderer>("SpriteRenderer")
+        .Field("sprite", &SpriteRenderer::sprite)
+        .Field("color", &SpriteRenderer::color)
+        .Field("flipX", &SpriteRenderer::flipX)
+        .Field("flipY", &SpriteRenderer::flipY)
+        .Field("size", &SpriteRenderer::size)
+        .Method("SetSprite", &SpriteRenderer::SetSprite)
+        .Method("SetColor", &SpriteRenderer::SetColor)
+        .Method("SetAlpha", &SpriteRenderer::SetAlpha)
+        .Method("SetFlipX", &SpriteRenderer::SetFlipX)
+        .Method("SetFlipY", &SpriteRenderer::SetFlipY);
 }
 
 } // namespace engine

@@ -8,12 +8,16 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 class Sprite;
 
 // Draws one sprite at its object's transform, tinted, possibly mirrored. Without a sprite (or
 // without its picture) it draws a box of `size` (or of the sprite's size) in the tint colour.
 class SpriteRenderer : public Renderer {
 public:
+    static void Reflect(TypeRegistry& registry);
+
     Sprite* sprite = nullptr;
     Color color = Color::white();
     bool flipX = false;

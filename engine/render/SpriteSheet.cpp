@@ -2,6 +2,7 @@
 
 #include "engine/asset/AssetRegistry.h"
 #include "engine/log/Log.h"
+#include "engine/reflection/TypeBuilder.h"
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/render/Texture.h"
 
@@ -200,5 +201,7 @@ void RegisterSpriteLoaders(AssetRegistry& assets) {
             return sprite;
         });
 }
+
+void SpriteSheet::Reflect(TypeRegistry& registry) { registry.Add<SpriteSheet, Asset>("SpriteSheet"); }
 
 } // namespace engine

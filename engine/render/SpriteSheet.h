@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 class AssetRegistry;
 class Texture;
 
@@ -20,6 +22,8 @@ class Texture;
 // their file extension. "sheet.sheet.json#Idle_0" names one frame as a Sprite asset.
 class SpriteSheet : public Asset {
 public:
+    static void Reflect(TypeRegistry& registry);
+
     struct Frame {
         std::string name;
         Sprite::Rect rect;

@@ -1,7 +1,9 @@
 #include "engine/render/Tilemap.h"
 
 #include "engine/object/Transform.h"
+#include "engine/reflection/TypeBuilder.h"
 #include "engine/render/RenderContext.h"
+#include "engine/render/Sprite.h"
 
 #include <cmath>
 
@@ -98,6 +100,23 @@ void Tilemap::Draw(RenderContext& context) const {
         context.DrawSprite({Vector2{a.x, a.y}, Vector2{b.x, b.y}, Vector2{c.x, c.y}, Vector2{d.x, d.y}}, tile, color,
                            mat);
     }
+}
+
+void Tilemap::Reflect(TypeRegistry& registry) {
+    // Fields load in key order, so "palette" is read before "rows" needs it.
+    registry.Add<Tilemap, Renderer>("Tilemap")
+        .Field("cellSize", &Tilemap::cellSize)
+        .Field("color", &Tilemap::color)
+        .Field("palette", &Tilemap::palette)
+        .CustomField("rows",
+                     [](Tilemap& map, const nlohmann::json& value, LoadContext& context) {
+                         std::vector<std::string> rows;
+                         FieldCodec<std::vector<std::string>>::Load(rows, value, context);
+                         std::string error;
+                         if (!map.SetRows(rows, error)) context.Fail(error);
+                     })
+        .Method("SetColor", &Tilemap::SetColor)
+        .Method("ClearAllTiles", &Tilemap::ClearAllTiles);
 }
 
 } // namespace engine

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 class Sprite;
 
 // A grid of tiles drawn as one renderer. Cell (0, 0) has its bottom-left corner at the object's
@@ -19,6 +21,8 @@ class Sprite;
 // character per cell ('0'-'9', 'a'-'z' index the palette; '.' or ' ' is empty), bottom row at y 0.
 class Tilemap : public Renderer {
 public:
+    static void Reflect(TypeRegistry& registry);
+
     Vector2 cellSize = Vector2::one();
     Color color = Color::white();
     std::vector<Sprite*> palette;

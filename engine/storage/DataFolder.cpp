@@ -62,6 +62,14 @@ void DataFolder::SetOverride(std::filesystem::path folder) {
     _override = std::move(folder);
 }
 
+void DataFolder::UsePrivateFolder() {
+    if (_resolved) {
+        Log::Warning("Data folder already in use at " + _path.string() + "; it stays");
+        return;
+    }
+    _private = true;
+}
+
 const std::filesystem::path& DataFolder::Path() {
     if (!_resolved) Resolve();
     return _path;
@@ -75,10 +83,10 @@ void DataFolder::Resolve() {
     if (!_override.empty()) {
         folder = _override;
         _source = "command line";
-    } else if (environment && *environment) {
+    } else if (!_private && environment && *environment) {
         folder = environment;
         _source = "environment";
-    } else if (!_headless) {
+    } else if (!_private && !_headless) {
         folder = UserFolder(error);
         _source = "user";
     } else {

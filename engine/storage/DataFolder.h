@@ -22,6 +22,9 @@ public:
 
     // Before first use; later calls are ignored with a warning, since files were placed already.
     void SetOverride(std::filesystem::path folder);
+    // Before first use: a private temporary folder whatever the environment or the window say, unless
+    // SetOverride names one. For runs that only try the game out and must leave a player's saves be.
+    void UsePrivateFolder();
 
     // The folder, made on first use. Empty when it could not be made (logged once).
     const std::filesystem::path& Path();
@@ -34,6 +37,7 @@ private:
     bool _headless;
     bool _resolved = false;
     bool _ownsFolder = false;
+    bool _private = false;
     std::filesystem::path _override;
     std::filesystem::path _path;
     std::string _source;

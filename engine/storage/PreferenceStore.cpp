@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <system_error>
 
 namespace engine {
@@ -36,7 +37,12 @@ bool Decode(const std::vector<std::uint8_t>& bytes, std::map<std::string, std::v
                 }
                 out[key] = static_cast<int>(wide);
             } else if (section == "floats" && value.is_number()) {
-                out[key] = value.get<float>();
+                auto wide = value.get<double>();
+                if (!std::isfinite(wide) || std::fabs(wide) > std::numeric_limits<float>::max()) {
+                    error = "float '" + key + "' out of range";
+                    return false;
+                }
+                out[key] = static_cast<float>(wide);
             } else if (section == "strings" && value.is_string()) {
                 out[key] = value.get<std::string>();
             } else {
@@ -70,16 +76,18 @@ PreferenceStore::PreferenceStore(std::filesystem::path file) : _file(std::move(f
 void PreferenceStore::EnsureLoaded() {
     if (_loaded) return;
     _loaded = true;
-    std::error_code code;
-    if (!std::filesystem::exists(_file, code)) return;
     std::vector<std::uint8_t> bytes;
     std::string error;
-    if (StorageFile::Read(_file, bytes, error, kMaxFileBytes) && Decode(bytes, _entries, error)) return;
+    StorageFile::ReadResult read = StorageFile::Read(_file, bytes, error, kMaxFileBytes);
+    if (read == StorageFile::ReadResult::Missing) return;
+    if (read == StorageFile::ReadResult::Read && Decode(bytes, _entries, error)) return;
     _entries.clear();
     std::string asideError;
     std::filesystem::path aside = StorageFile::SetAside(_file, asideError);
-    Log::Error("Preferences unreadable, starting empty: " + _file.string() + ": " + error +
-               (aside.empty() ? " (could not keep it: " + asideError + ")" : " (kept as " + aside.string() + ")"));
+    _keepFile = aside.empty();
+    Log::Error(
+        "Preferences unreadable, starting empty: " + error +
+        (aside.empty() ? " (could not keep it aside: " + asideError + ")" : " (kept as " + aside.string() + ")"));
 }
 
 void PreferenceStore::Set(const std::string& key, Entry value) {
@@ -143,6 +151,16 @@ bool PreferenceStore::Save() {
         return false;
     }
     std::string error;
+    if (_keepFile) {
+        // The file that was there could not be read nor moved: writing now would destroy it.
+        _keepFile = StorageFile::SetAside(_file, error).empty();
+        if (_keepFile) {
+            Log::Error("Error writing preferences: " + _file.string() +
+                       " is there but cannot be read, and could not be set aside (" + error +
+                       "); it is kept and not replaced");
+            return false;
+        }
+    }
     std::error_code code;
     std::filesystem::create_directories(_file.parent_path(), code);
     if (!StorageFile::WriteAtomically(_file, Encode(_entries), error)) {

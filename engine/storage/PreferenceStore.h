@@ -10,7 +10,8 @@ namespace engine {
 // A small key-value store of ints, floats and texts kept in one file of the data folder. A key holds
 // one value of one kind; reading it as another kind gives the default. Changes stay in memory until
 // Save (or the end of the run); the file is read on first use. A file that exists but does not
-// decode is logged, set aside and read as empty.
+// decode (or cannot be read) is logged, set aside and read as empty; when it cannot be set aside
+// either, Save refuses to write over it.
 class PreferenceStore {
 public:
     explicit PreferenceStore(std::filesystem::path file);
@@ -40,6 +41,7 @@ private:
     std::map<std::string, Entry> _entries;
     bool _loaded = false;
     bool _dirty = false;
+    bool _keepFile = false;
 };
 
 } // namespace engine

@@ -1,48 +1,62 @@
 #include "engine/storage/StorageFile.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <random>
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
 
 namespace {
+constexpr int kTemporaryAttempts = 100;
+
 std::string Describe(const std::filesystem::path& path, int code) { return path.string() + ": " + std::strerror(code); }
 
 // Flushes the folder entry too, so that the rename itself survives a power cut.
 void SyncFolder(const std::filesystem::path& folder) {
-    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
 }
 
-bool WriteAll(const std::filesystem::path& path, const void* data, std::size_t size, std::string& error) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) {
-        error = Describe(path, errno);
-        return false;
+// A name nobody could have planted in advance, made exclusively: an existing file, link or FIFO of
+// that name makes the attempt fail rather than be written through.
+int CreateTemporary(const std::filesystem::path& path, std::filesystem::path& temporary, std::string& error) {
+    static std::atomic<unsigned> counter{0};
+    static const unsigned salt = std::random_device{}();
+    for (int attempt = 0; attempt < kTemporaryAttempts; ++attempt) {
+        temporary = StorageFile::TemporaryFor(path);
+        temporary += "-" + std::to_string(::getpid()) + "-" + std::to_string(salt ^ counter++);
+        int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0) return fd;
+        if (errno != EEXIST) {
+            error = Describe(temporary, errno);
+            return -1;
+        }
     }
-    bool ok = size == 0 || std::fwrite(data, 1, size, file) == size;
-    int code = ok ? 0 : errno;
-    if (ok && std::fflush(file) != 0) {
-        ok = false;
-        code = errno;
+    error = path.string() + ": no free temporary file name beside it";
+    return -1;
+}
+
+bool WriteAll(int fd, const std::uint8_t* data, std::size_t size, int& code) {
+    while (size > 0) {
+        ssize_t wrote = ::write(fd, data, size);
+        if (wrote < 0) {
+            if (errno == EINTR) continue;
+            code = errno;
+            return false;
+        }
+        data += wrote;
+        size -= static_cast<std::size_t>(wrote);
     }
-    if (ok && ::fsync(::fileno(file)) != 0) {
-        ok = false;
-        code = errno;
-    }
-    if (std::fclose(file) != 0 && ok) {
-        ok = false;
-        code = errno;
-    }
-    if (!ok) error = Describe(path, code ? code : EIO);
-    return ok;
+    return true;
 }
 } // namespace
 
@@ -54,16 +68,27 @@ std::filesystem::path StorageFile::TemporaryFor(const std::filesystem::path& pat
 
 bool StorageFile::WriteAtomically(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes,
                                   std::string& error) {
-    std::filesystem::path temporary = TemporaryFor(path);
-    if (!WriteAll(temporary, bytes.data(), bytes.size(), error)) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
+    std::filesystem::path temporary;
+    int fd = CreateTemporary(path, temporary, error);
+    if (fd < 0) return false;
+    int code = 0;
+    bool ok = WriteAll(fd, bytes.data(), bytes.size(), code);
+    if (ok && ::fsync(fd) != 0) {
+        ok = false;
+        code = errno;
+    }
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        code = errno;
+    }
+    if (ok && std::rename(temporary.c_str(), path.c_str()) != 0) {
+        error = Describe(path, errno);
+        ::unlink(temporary.c_str());
         return false;
     }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        error = Describe(path, errno);
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
+    if (!ok) {
+        error = Describe(temporary, code ? code : EIO);
+        ::unlink(temporary.c_str());
         return false;
     }
     SyncFolder(path.parent_path());
@@ -74,35 +99,48 @@ bool StorageFile::WriteAtomically(const std::filesystem::path& path, const std::
     return WriteAtomically(path, std::vector<std::uint8_t>(text.begin(), text.end()), error);
 }
 
-bool StorageFile::Read(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes, std::string& error,
-                       std::size_t maxBytes) {
+StorageFile::ReadResult StorageFile::Read(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes,
+                                          std::string& error, std::size_t maxBytes) {
     bytes.clear();
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
-        error = Describe(path, errno);
-        return false;
+    // Non-blocking, so that a FIFO of that name cannot stall the game before it is refused.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        int code = errno;
+        error = Describe(path, code);
+        return code == ENOENT ? ReadResult::Missing : ReadResult::Unreadable;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        error = path.string() + ": not a regular file";
+        ::close(fd);
+        return ReadResult::Unreadable;
+    }
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+        error = path.string() + ": larger than " + std::to_string(maxBytes) + " bytes";
+        ::close(fd);
+        return ReadResult::Unreadable;
     }
     std::uint8_t chunk[8192];
-    bool ok = true;
+    ReadResult result = ReadResult::Read;
     while (true) {
-        std::size_t got = std::fread(chunk, 1, sizeof chunk, file);
-        if (got > 0 && bytes.size() + got > maxBytes) {
+        ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            error = Describe(path, errno);
+            result = ReadResult::Unreadable;
+            break;
+        }
+        if (got == 0) break;
+        if (bytes.size() + static_cast<std::size_t>(got) > maxBytes) {
             error = path.string() + ": larger than " + std::to_string(maxBytes) + " bytes";
-            ok = false;
+            result = ReadResult::Unreadable;
             break;
         }
         bytes.insert(bytes.end(), chunk, chunk + got);
-        if (got < sizeof chunk) {
-            if (std::ferror(file)) {
-                error = Describe(path, errno ? errno : EIO);
-                ok = false;
-            }
-            break;
-        }
     }
-    std::fclose(file);
-    if (!ok) bytes.clear();
-    return ok;
+    ::close(fd);
+    if (result != ReadResult::Read) bytes.clear();
+    return result;
 }
 
 std::filesystem::path StorageFile::SetAside(const std::filesystem::path& path, std::string& error) {
@@ -110,7 +148,12 @@ std::filesystem::path StorageFile::SetAside(const std::filesystem::path& path, s
     for (int n = 1; n < 1000; ++n) {
         std::filesystem::path aside = path;
         aside += n == 1 ? std::string(".bad") : ".bad-" + std::to_string(n);
-        if (std::filesystem::exists(aside, code)) continue;
+        struct stat info {};
+        if (::lstat(aside.c_str(), &info) == 0) continue;
+        if (errno != ENOENT) {
+            error = Describe(aside, errno);
+            return {};
+        }
         std::filesystem::rename(path, aside, code);
         if (code) {
             error = path.string() + ": " + code.message();

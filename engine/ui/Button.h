@@ -5,11 +5,15 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 // Raises `onClick` when pressed and released over it while interactable. The responses bound in
 // the scene and the listeners added at run time are kept apart (RemoveAllListeners leaves the
 // scene's).
 class Button : public Selectable, public IPointerClickHandler {
 public:
+    static void Reflect(TypeRegistry& registry);
+
     Event<> onClick;
 
     void OnPointerClick(PointerEventData& e) override;

@@ -2,6 +2,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/object/Transform.h"
+#include "engine/reflection/TypeBuilder.h"
 #include "engine/ui/UiModule.h"
 
 #include <cmath>
@@ -58,6 +59,16 @@ Rect Canvas::CanvasToPixels(const Rect& r) const {
 Vector2 Canvas::CanvasToWorld(Vector2 p) const {
     const Vector3 world = transform().TransformPoint({p.x, p.y, 0.0f});
     return {world.x, world.y};
+}
+
+void Canvas::Reflect(TypeRegistry& registry) {
+    registry.Add<Canvas, Behaviour>("Canvas")
+        .Field("renderMode", &Canvas::renderMode)
+        .Field("scaleMode", &Canvas::scaleMode)
+        .Field("referenceResolution", &Canvas::referenceResolution)
+        .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+        .Field("scaleFactor", &Canvas::scaleFactor)
+        .Field("sortingOrder", &Canvas::sortingOrder);
 }
 
 } // namespace engine

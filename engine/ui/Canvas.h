@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 enum class CanvasRenderMode { ScreenSpaceOverlay, WorldSpace };
 enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
@@ -14,6 +16,8 @@ enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 // Transform, one canvas unit being one world unit times the Transform's scale.
 class Canvas final : public Behaviour {
 public:
+    static void Reflect(TypeRegistry& registry);
+
     CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpaceOverlay;
     CanvasScaleMode scaleMode = CanvasScaleMode::ScaleWithScreenSize;
     // Zero takes the project's reference resolution.

@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/reflection/TypeBuilder.h"
 
 namespace engine {
 
@@ -18,6 +19,17 @@ CanvasGroup::State CanvasGroup::Of(const GameObject& object) {
         if (stop) break;
     }
     return state;
+}
+
+void CanvasGroup::Reflect(TypeRegistry& registry) {
+    registry.Add<CanvasGroup, Behaviour>("CanvasGroup")
+        .Field("alpha", &CanvasGroup::alpha)
+        .Field("interactable", &CanvasGroup::interactable)
+        .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
+        .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups)
+        .Method("SetAlpha", &CanvasGroup::SetAlpha)
+        .Method("SetInteractable", &CanvasGroup::SetInteractable)
+        .Method("SetBlocksRaycasts", &CanvasGroup::SetBlocksRaycasts);
 }
 
 } // namespace engine

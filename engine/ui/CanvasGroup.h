@@ -4,11 +4,15 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 class GameObject;
 
 // Fades a whole subtree and can take it out of pointer input or make its controls non-interactable.
 class CanvasGroup final : public Behaviour {
 public:
+    static void Reflect(TypeRegistry& registry);
+
     float alpha = 1.0f;
     bool interactable = true;
     bool blocksRaycasts = true;

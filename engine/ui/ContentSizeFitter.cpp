@@ -1,6 +1,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/reflection/TypeBuilder.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -21,6 +22,12 @@ void ContentSizeFitter::Fit(FontCache& fonts) {
     if (horizontalFit == FitMode::PreferredSize) size.x = preferred.x;
     if (verticalFit == FitMode::PreferredSize) size.y = preferred.y;
     rt->SetSize(size);
+}
+
+void ContentSizeFitter::Reflect(TypeRegistry& registry) {
+    registry.Add<ContentSizeFitter, Behaviour>("ContentSizeFitter")
+        .Field("horizontalFit", &ContentSizeFitter::horizontalFit)
+        .Field("verticalFit", &ContentSizeFitter::verticalFit);
 }
 
 } // namespace engine

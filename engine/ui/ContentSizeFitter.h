@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 class FontCache;
 
 enum class FitMode { Unconstrained, PreferredSize };
@@ -12,6 +14,8 @@ enum class FitMode { Unconstrained, PreferredSize };
 // grows with the cards put into it.
 class ContentSizeFitter final : public Behaviour {
 public:
+    static void Reflect(TypeRegistry& registry);
+
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;
 

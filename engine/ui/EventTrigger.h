@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 template <class T> class TypeBuilder;
 
 enum class EventTriggerType {
@@ -36,6 +38,8 @@ class EventTrigger : public Behaviour,
                      public IDragHandler,
                      public IEndDragHandler {
 public:
+    static void Reflect(TypeRegistry& registry);
+
     struct Entry {
         static void Reflect(TypeBuilder<Entry>& b);
         EventTriggerType eventID = EventTriggerType::PointerClick;

@@ -1,6 +1,7 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/reflection/TypeBuilder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -42,6 +43,16 @@ bool Graphic::Raycast(Vector2 p, const UiDrawState& state) const {
     RectTransform* rt = rectTransform();
     if (!rt || !raycastTarget || !state.blocksRaycasts) return false;
     return rt->CanvasRect().Contains(p) && state.Visible(p, drawOutsideMask);
+}
+
+void Graphic::Reflect(TypeRegistry& registry) {
+    registry.Add<Graphic, Behaviour>("Graphic")
+        .Field("color", &Graphic::color)
+        .Field("raycastTarget", &Graphic::raycastTarget)
+        .Field("drawOutsideMask", &Graphic::drawOutsideMask)
+        .Method("SetColor", &Graphic::SetColor)
+        .Method("SetAlpha", &Graphic::SetAlpha)
+        .Method("SetRaycastTarget", &Graphic::SetRaycastTarget);
 }
 
 } // namespace engine

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 class Canvas;
 class RectTransform;
 
@@ -32,6 +34,8 @@ struct UiDrawState {
 // Something drawn on a canvas: a colour with alpha, and whether it catches the pointer.
 class Graphic : public Behaviour {
 public:
+    static void Reflect(TypeRegistry& registry);
+
     Color color = Color::white();
     bool raycastTarget = true;
     // Drawn only outside the ellipse mask above it instead of inside.

@@ -1,5 +1,6 @@
 #include "engine/ui/Image.h"
 
+#include "engine/reflection/TypeBuilder.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/RectTransform.h"
 
@@ -24,6 +25,14 @@ void Image::AddDrawCommands(UiDrawList& list, const UiDrawState& state) const {
     state.Decorate(command, drawOutsideMask);
     if (command.color.a <= 0.0f) return;
     list.commands.push_back(std::move(command));
+}
+
+void Image::Reflect(TypeRegistry& registry) {
+    registry.Add<Image, Graphic>("Image")
+        .Field("sprite", &Image::sprite)
+        .Field("type", &Image::type)
+        .Field("fillAmount", &Image::fillAmount)
+        .Method("SetFillAmount", &Image::SetFillAmount);
 }
 
 } // namespace engine

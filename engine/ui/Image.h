@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 class Sprite;
 
 enum class ImageType { Simple, Filled };
@@ -14,6 +16,8 @@ enum class ImageType { Simple, Filled };
 // show only `fillAmount` of their width from the left.
 class Image : public Graphic {
 public:
+    static void Reflect(TypeRegistry& registry);
+
     Sprite* sprite = nullptr;
     ImageType type = ImageType::Simple;
     float fillAmount = 1.0f;

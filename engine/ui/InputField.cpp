@@ -1,6 +1,7 @@
 #include "engine/ui/InputField.h"
 
 #include "engine/Runtime.h"
+#include "engine/reflection/TypeBuilder.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiModule.h"
 
@@ -95,6 +96,18 @@ void InputField::OnSubmit() {
     } else {
         DeactivateInputField();
     }
+}
+
+void InputField::Reflect(TypeRegistry& registry) {
+    registry.Add<InputField, Selectable>("InputField")
+        .Field("text", &InputField::text)
+        .Field("textComponent", &InputField::textComponent)
+        .Field("placeholder", &InputField::placeholder)
+        .Field("characterLimit", &InputField::characterLimit)
+        .Field("contentType", &InputField::contentType)
+        .Field("onValueChanged", &InputField::onValueChanged)
+        .Field("onEndEdit", &InputField::onEndEdit)
+        .Method("SetText", &InputField::SetText);
 }
 
 } // namespace engine

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 class Graphic;
 class Text;
 
@@ -16,6 +18,8 @@ enum class InputContentType { Standard, IntegerNumber, DecimalNumber, Alphanumer
 // ends the edit. The placeholder shows while it is empty.
 class InputField : public Selectable, public IPointerClickHandler, public IDeselectHandler, public ITextInputHandler {
 public:
+    static void Reflect(TypeRegistry& registry);
+
     std::string text;
     Ref<Text> textComponent;
     Ref<Graphic> placeholder;

@@ -1,6 +1,7 @@
 #include "engine/ui/Joystick.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/reflection/TypeBuilder.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 
@@ -97,6 +98,23 @@ void DynamicJoystick::HandleInput(float magnitude, Vector2 normalised, Vector2 r
 
 void DynamicJoystick::Released() {
     if (RectTransform* base = background.Get()) base->gameObject().SetActive(false);
+}
+
+void DynamicJoystick::Reflect(TypeRegistry& registry) {
+    registry.Add<DynamicJoystick, Joystick>("DynamicJoystick").Field("moveThreshold", &DynamicJoystick::moveThreshold);
+}
+
+void FixedJoystick::Reflect(TypeRegistry& registry) { registry.Add<FixedJoystick, Joystick>("FixedJoystick"); }
+
+void Joystick::Reflect(TypeRegistry& registry) {
+    registry.Add<Joystick, Behaviour>("Joystick")
+        .Field("handleRange", &Joystick::handleRange)
+        .Field("deadZone", &Joystick::deadZone)
+        .Field("axisOptions", &Joystick::axisOptions)
+        .Field("snapX", &Joystick::snapX)
+        .Field("snapY", &Joystick::snapY)
+        .Field("background", &Joystick::background)
+        .Field("handle", &Joystick::handle);
 }
 
 } // namespace engine

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 class RectTransform;
 
 enum class AxisOptions { Both, Horizontal, Vertical };
@@ -20,6 +22,8 @@ class Joystick : public Behaviour,
                  public IPointerUpHandler,
                  public IInitializePotentialDragHandler {
 public:
+    static void Reflect(TypeRegistry& registry);
+
     float handleRange = 1.0f;
     float deadZone = 0.0f;
     AxisOptions axisOptions = AxisOptions::Both;
@@ -51,12 +55,17 @@ protected:
 };
 
 // The stick stays where the layout put it.
-class FixedJoystick final : public Joystick {};
+class FixedJoystick final : public Joystick {
+public:
+    static void Reflect(TypeRegistry& registry);
+};
 
 // The stick appears under the finger wherever it lands in the joystick's area, and its base
 // follows the finger once the stick is pulled past `moveThreshold`.
 class DynamicJoystick final : public Joystick {
 public:
+    static void Reflect(TypeRegistry& registry);
+
     float moveThreshold = 1.0f;
 
     void Start() override;

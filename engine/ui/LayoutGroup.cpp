@@ -1,6 +1,7 @@
 #include "engine/ui/LayoutGroup.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/reflection/TypeBuilder.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -105,6 +106,34 @@ Vector2 GridLayoutGroup::PreferredSize() const {
     const auto gaps = [](int n, float gap) { return n > 0 ? static_cast<float>(n - 1) * gap : 0.0f; };
     return {padding.left + padding.right + static_cast<float>(columns) * cellSize.x + gaps(columns, spacing.x),
             padding.top + padding.bottom + static_cast<float>(rows) * cellSize.y + gaps(rows, spacing.y)};
+}
+
+void GridLayoutGroup::Reflect(TypeRegistry& registry) {
+    registry.Add<GridLayoutGroup, LayoutGroup>("GridLayoutGroup")
+        .Field("cellSize", &GridLayoutGroup::cellSize)
+        .Field("spacing", &GridLayoutGroup::spacing)
+        .Field("constraint", &GridLayoutGroup::constraint)
+        .Field("constraintCount", &GridLayoutGroup::constraintCount);
+}
+
+void HorizontalLayoutGroup::Reflect(TypeRegistry& registry) {
+    registry.Add<HorizontalLayoutGroup, LayoutGroup>("HorizontalLayoutGroup")
+        .Field("spacing", &HorizontalLayoutGroup::spacing)
+        .Field("childForceExpandWidth", &HorizontalLayoutGroup::childForceExpandWidth)
+        .Field("childForceExpandHeight", &HorizontalLayoutGroup::childForceExpandHeight);
+}
+
+void LayoutGroup::Reflect(TypeRegistry& registry) {
+    registry.Add<LayoutGroup, Behaviour>("LayoutGroup")
+        .Field("padding", &LayoutGroup::padding)
+        .Field("childAlignment", &LayoutGroup::childAlignment);
+}
+
+void RectOffset::Reflect(TypeBuilder<RectOffset>& b) {
+    b.Field("left", &RectOffset::left)
+        .Field("right", &RectOffset::right)
+        .Field("top", &RectOffset::top)
+        .Field("bottom", &RectOffset::bottom);
 }
 
 } // namespace engine

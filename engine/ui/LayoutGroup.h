@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 template <class T> class TypeBuilder;
 
 class RectTransform;
@@ -24,6 +26,8 @@ struct RectOffset {
 // children added at run time (cards) fall into place.
 class LayoutGroup : public Behaviour {
 public:
+    static void Reflect(TypeRegistry& registry);
+
     RectOffset padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
 
@@ -40,6 +44,8 @@ protected:
 // Children side by side from the left, `spacing` apart.
 class HorizontalLayoutGroup final : public LayoutGroup {
 public:
+    static void Reflect(TypeRegistry& registry);
+
     float spacing = 0.0f;
     // Stretch the children's widths or heights to fill the group.
     bool childForceExpandWidth = false;
@@ -54,6 +60,8 @@ enum class GridConstraint { Flexible, FixedColumnCount, FixedRowCount };
 // Children in cells of one size, row by row from the top-left.
 class GridLayoutGroup final : public LayoutGroup {
 public:
+    static void Reflect(TypeRegistry& registry);
+
     Vector2 cellSize{100.0f, 100.0f};
     Vector2 spacing;
     GridConstraint constraint = GridConstraint::Flexible;

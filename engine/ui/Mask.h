@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 enum class MaskShape { Rectangle, Ellipse };
 
 // Children are drawn and hit only inside the object's rectangle, or inside the ellipse inscribed
@@ -11,11 +13,16 @@ enum class MaskShape { Rectangle, Ellipse };
 // closing-circle transition: a full-screen cover with a round hole.
 class Mask final : public Behaviour {
 public:
+    static void Reflect(TypeRegistry& registry);
+
     MaskShape shape = MaskShape::Rectangle;
     bool showMaskGraphic = true;
 };
 
 // A rectangular clip of the children to this object's rectangle (scroll viewports).
-class RectMask2D final : public Behaviour {};
+class RectMask2D final : public Behaviour {
+public:
+    static void Reflect(TypeRegistry& registry);
+};
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/ui/OnScreenButton.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/reflection/TypeBuilder.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Selectable.h"
 
@@ -23,6 +24,12 @@ void OnScreenButton::OnDisable() {
     if (!isHeld()) return;
     _pointerId = NoPointer;
     onRelease.Invoke();
+}
+
+void OnScreenButton::Reflect(TypeRegistry& registry) {
+    registry.Add<OnScreenButton, Behaviour>("OnScreenButton")
+        .Field("onPress", &OnScreenButton::onPress)
+        .Field("onRelease", &OnScreenButton::onRelease);
 }
 
 } // namespace engine

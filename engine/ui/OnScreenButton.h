@@ -6,11 +6,15 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 // A touch control held down by one finger: `onPress` when the finger lands on it, `onRelease`
 // when that finger lifts (wherever it is by then). A Selectable beside it that is not
 // interactable keeps it from pressing.
 class OnScreenButton : public Behaviour, public IPointerDownHandler, public IPointerUpHandler {
 public:
+    static void Reflect(TypeRegistry& registry);
+
     Event<> onPress;
     Event<> onRelease;
 

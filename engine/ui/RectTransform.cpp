@@ -2,6 +2,7 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/reflection/TypeBuilder.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
@@ -110,6 +111,19 @@ Rect RectTransform::ScreenRect() const {
     Canvas* c = canvas();
     const Rect r = CanvasRect();
     return c ? c->CanvasToScreen(r) : r;
+}
+
+void RectTransform::Reflect(TypeRegistry& registry) {
+    registry.Add<RectTransform, Component>("RectTransform")
+        .Field("anchorMin", &RectTransform::anchorMin)
+        .Field("anchorMax", &RectTransform::anchorMax)
+        .Field("pivot", &RectTransform::pivot)
+        .Field("anchoredPosition", &RectTransform::anchoredPosition)
+        .Field("sizeDelta", &RectTransform::sizeDelta)
+        .Method("SetAnchoredX", &RectTransform::SetAnchoredX)
+        .Method("SetAnchoredY", &RectTransform::SetAnchoredY)
+        .Method("SetAnchoredPosition", &RectTransform::SetAnchoredPosition)
+        .Method("SetSizeDelta", &RectTransform::SetSizeDelta);
 }
 
 } // namespace engine

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 class Canvas;
 
 // The layout of a user-interface object beside its Transform: anchors within the parent's rect,
@@ -13,6 +15,8 @@ class Canvas;
 // Coordinates are canvas units with y up; the object's Transform scale scales it about its pivot.
 class RectTransform final : public Component {
 public:
+    static void Reflect(TypeRegistry& registry);
+
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 pivot{0.5f, 0.5f};

@@ -2,6 +2,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/object/GameObject.h"
+#include "engine/reflection/TypeBuilder.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
@@ -232,6 +233,23 @@ void ScrollRect::Step(float dt) {
         velocity = Vector2::Lerp(velocity, moved, std::min(1.0f, dt * 10.0f));
     }
     _previousPosition = c->anchoredPosition;
+}
+
+void ScrollRect::Reflect(TypeRegistry& registry) {
+    registry.Add<ScrollRect, Behaviour>("ScrollRect")
+        .Field("content", &ScrollRect::content)
+        .Field("viewport", &ScrollRect::viewport)
+        .Field("horizontal", &ScrollRect::horizontal)
+        .Field("vertical", &ScrollRect::vertical)
+        .Field("movementType", &ScrollRect::movementType)
+        .Field("elasticity", &ScrollRect::elasticity)
+        .Field("inertia", &ScrollRect::inertia)
+        .Field("decelerationRate", &ScrollRect::decelerationRate)
+        .Field("horizontalScrollbar", &ScrollRect::horizontalScrollbar)
+        .Field("verticalScrollbar", &ScrollRect::verticalScrollbar)
+        .Field("onValueChanged", &ScrollRect::onValueChanged)
+        .Method("SetHorizontalNormalizedPosition", &ScrollRect::SetHorizontalNormalizedPosition)
+        .Method("SetVerticalNormalizedPosition", &ScrollRect::SetVerticalNormalizedPosition);
 }
 
 } // namespace engine

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 class RectTransform;
 class Scrollbar;
 
@@ -23,6 +25,8 @@ class ScrollRect : public Behaviour,
                    public IDragHandler,
                    public IEndDragHandler {
 public:
+    static void Reflect(TypeRegistry& registry);
+
     Ref<RectTransform> content;
     Ref<RectTransform> viewport; // none: this object's rectangle
     bool horizontal = true;

@@ -1,6 +1,7 @@
 #include "engine/ui/Scrollbar.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/reflection/TypeBuilder.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 
@@ -54,6 +55,16 @@ void Scrollbar::OnDrag(PointerEventData& e) {
     if (!track || !IsInteractable() || size >= 1.0f) return;
     const float centre = Along(*this, *track, e.position) - _grabOffset;
     SetValue((centre - size * 0.5f) / (1.0f - size));
+}
+
+void Scrollbar::Reflect(TypeRegistry& registry) {
+    registry.Add<Scrollbar, Selectable>("Scrollbar")
+        .Field("handleRect", &Scrollbar::handleRect)
+        .Field("direction", &Scrollbar::direction)
+        .Field("value", &Scrollbar::value)
+        .Field("size", &Scrollbar::size)
+        .Field("onValueChanged", &Scrollbar::onValueChanged)
+        .Method("SetValue", &Scrollbar::SetValue);
 }
 
 } // namespace engine

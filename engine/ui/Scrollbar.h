@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 class RectTransform;
 
 enum class ScrollbarDirection { LeftToRight, BottomToTop };
@@ -13,6 +15,8 @@ enum class ScrollbarDirection { LeftToRight, BottomToTop };
 // moves it, and a scroll view bound to it follows.
 class Scrollbar : public Selectable, public IDragHandler, public IBeginDragHandler {
 public:
+    static void Reflect(TypeRegistry& registry);
+
     Ref<RectTransform> handleRect;
     ScrollbarDirection direction = ScrollbarDirection::LeftToRight;
     float value = 0.0f;

@@ -1,6 +1,7 @@
 #include "engine/ui/Selectable.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/reflection/TypeBuilder.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 
@@ -56,6 +57,21 @@ void Selectable::OnPointerEnter(PointerEventData&) {
 void Selectable::OnPointerExit(PointerEventData&) {
     _hovered = false;
     UpdateLook();
+}
+
+void Selectable::Reflect(TypeRegistry& registry) {
+    registry.Add<Selectable, Behaviour>("Selectable")
+        .Field("interactable", &Selectable::interactable)
+        .Field("targetGraphic", &Selectable::targetGraphic)
+        .Field("colors", &Selectable::colors)
+        .Method("SetInteractable", &Selectable::SetInteractable);
+}
+
+void ColorBlock::Reflect(TypeBuilder<ColorBlock>& b) {
+    b.Field("normalColor", &ColorBlock::normalColor)
+        .Field("highlightedColor", &ColorBlock::highlightedColor)
+        .Field("pressedColor", &ColorBlock::pressedColor)
+        .Field("disabledColor", &ColorBlock::disabledColor);
 }
 
 } // namespace engine

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 template <class T> class TypeBuilder;
 
 class Graphic;
@@ -29,6 +31,8 @@ class Selectable : public Behaviour,
                    public IPointerEnterHandler,
                    public IPointerExitHandler {
 public:
+    static void Reflect(TypeRegistry& registry);
+
     bool interactable = true;
     Ref<Graphic> targetGraphic;
     ColorBlock colors;

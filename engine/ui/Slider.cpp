@@ -1,6 +1,7 @@
 #include "engine/ui/Slider.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/reflection/TypeBuilder.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 
@@ -76,5 +77,18 @@ void Slider::OnDrag(PointerEventData& e) {
 }
 
 void Slider::OnInitializePotentialDrag(PointerEventData& e) { e.useDragThreshold = false; }
+
+void Slider::Reflect(TypeRegistry& registry) {
+    registry.Add<Slider, Selectable>("Slider")
+        .Field("fillRect", &Slider::fillRect)
+        .Field("handleRect", &Slider::handleRect)
+        .Field("direction", &Slider::direction)
+        .Field("minValue", &Slider::minValue)
+        .Field("maxValue", &Slider::maxValue)
+        .Field("wholeNumbers", &Slider::wholeNumbers)
+        .Field("value", &Slider::value)
+        .Field("onValueChanged", &Slider::onValueChanged)
+        .Method("SetValue", &Slider::SetValue);
+}
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include "engine/Runtime.h"
+#include "engine/reflection/TypeBuilder.h"
 #include "engine/ui/FontCache.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
@@ -136,6 +137,18 @@ void Text::AddDrawCommands(UiDrawList& list, const UiDrawState& state) const {
         state.Decorate(command, drawOutsideMask);
         if (command.color.a > 0.0f && !command.text.empty()) list.commands.push_back(std::move(command));
     }
+}
+
+void Text::Reflect(TypeRegistry& registry) {
+    registry.Add<Text, Graphic>("Text")
+        .Field("text", &Text::text)
+        .Field("font", &Text::font)
+        .Field("fontSize", &Text::fontSize)
+        .Field("alignment", &Text::alignment)
+        .Field("richText", &Text::richText)
+        .Field("wrap", &Text::wrap)
+        .Field("lineSpacing", &Text::lineSpacing)
+        .Method("SetText", &Text::SetText);
 }
 
 } // namespace engine

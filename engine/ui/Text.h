@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 class FontCache;
 
 // One positioned piece of laid-out text, in canvas units.
@@ -23,6 +25,8 @@ struct TextRun {
 // A label drawn with SDL2_ttf, wrapped to its rectangle's width, with the rich-text tags.
 class Text : public Graphic {
 public:
+    static void Reflect(TypeRegistry& registry);
+
     std::string text;
     std::string font; // empty: the default DejaVu face
     int fontSize = 14;

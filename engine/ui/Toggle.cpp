@@ -1,5 +1,6 @@
 #include "engine/ui/Toggle.h"
 
+#include "engine/reflection/TypeBuilder.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -22,6 +23,14 @@ void Toggle::ShowCheck() {
 void Toggle::OnPointerClick(PointerEventData&) {
     if (!isActiveAndEnabled() || !IsInteractable()) return;
     SetIsOn(!isOn);
+}
+
+void Toggle::Reflect(TypeRegistry& registry) {
+    registry.Add<Toggle, Selectable>("Toggle")
+        .Field("isOn", &Toggle::isOn)
+        .Field("graphic", &Toggle::graphic)
+        .Field("onValueChanged", &Toggle::onValueChanged)
+        .Method("SetIsOn", &Toggle::SetIsOn);
 }
 
 } // namespace engine

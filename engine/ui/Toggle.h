@@ -5,11 +5,15 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 class Graphic;
 
 // A switch flipped by a click; its check graphic is shown while on.
 class Toggle : public Selectable, public IPointerClickHandler {
 public:
+    static void Reflect(TypeRegistry& registry);
+
     bool isOn = true;
     Ref<Graphic> graphic;
     Event<bool> onValueChanged;

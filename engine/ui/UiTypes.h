@@ -4,7 +4,7 @@ namespace engine {
 
 class TypeRegistry;
 
-// The user-interface components, for scene files.
+// The interface components: layout, graphics and controls.
 void RegisterUiTypes(TypeRegistry& registry);
 
 } // namespace engine

@@ -6,9 +6,13 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 // A movie file under content/; only its location is kept, the player opens it.
 class VideoClip final : public Asset {
 public:
+    static void Reflect(TypeRegistry& registry);
+
     std::filesystem::path file;
 };
 

@@ -27,18 +27,4 @@ VideoModule::VideoModule(Runtime& runtime, std::unique_ptr<IVideoBackend> backen
 
 VideoModule* VideoModule::Of(Runtime& runtime) { return runtime.GetModule<VideoModule>(); }
 
-void RegisterVideoTypes(TypeRegistry& registry) {
-    registry.Add<VideoClip, Asset>("VideoClip");
-    registry.Add<VideoPlayer, Behaviour>("VideoPlayer")
-        .Field("clip", &VideoPlayer::clip)
-        .Field("targetImage", &VideoPlayer::targetImage)
-        .Field("playOnAwake", &VideoPlayer::playOnAwake)
-        .Field("isLooping", &VideoPlayer::isLooping)
-        .Method("Prepare", &VideoPlayer::Prepare)
-        .Method("Play", &VideoPlayer::Play)
-        .Method("Pause", &VideoPlayer::Pause)
-        .Method("Stop", &VideoPlayer::Stop)
-        .Method("ClearClip", &VideoPlayer::ClearClip);
-}
-
 } // namespace engine

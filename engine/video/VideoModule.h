@@ -22,7 +22,4 @@ private:
     std::unique_ptr<IVideoBackend> _backend;
 };
 
-// Registers the video components for scene files.
-void RegisterVideoTypes(class TypeRegistry& registry);
-
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/log/Log.h"
+#include "engine/reflection/TypeBuilder.h"
 #include "engine/ui/Image.h"
 #include "engine/video/IVideoDecoder.h"
 #include "engine/video/VideoClip.h"
@@ -108,6 +109,19 @@ void VideoPlayer::Finish() {
     }
     _playing = false;
     _playRequested = false;
+}
+
+void VideoPlayer::Reflect(TypeRegistry& registry) {
+    registry.Add<VideoPlayer, Behaviour>("VideoPlayer")
+        .Field("clip", &VideoPlayer::clip)
+        .Field("targetImage", &VideoPlayer::targetImage)
+        .Field("playOnAwake", &VideoPlayer::playOnAwake)
+        .Field("isLooping", &VideoPlayer::isLooping)
+        .Method("Prepare", &VideoPlayer::Prepare)
+        .Method("Play", &VideoPlayer::Play)
+        .Method("Pause", &VideoPlayer::Pause)
+        .Method("Stop", &VideoPlayer::Stop)
+        .Method("ClearClip", &VideoPlayer::ClearClip);
 }
 
 } // namespace engine

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 class IVideoDecoder;
 class IVideoPreparation;
 class Image;
@@ -20,6 +22,8 @@ class VideoClip;
 // real time, so a paused game does not freeze a menu's video.
 class VideoPlayer : public Behaviour {
 public:
+    static void Reflect(TypeRegistry& registry);
+
     VideoClip* clip = nullptr;
     Ref<Image> targetImage;
     bool playOnAwake = false;

@@ -43,6 +43,8 @@ void AgentInput::OnEnable() {
 
 void AgentInput::OnDisable() {
     MovementVector = {};
+    // A release after re-enabling belongs to a press this component never saw.
+    _jumpPerformed = false;
     weaponSwapAction.performed.Remove(this, &AgentInput::GetWeaponSwapInput);
     weaponSwapAction.Disable();
     getMenuInputAction.performed.Remove(this, &AgentInput::GetMenuInput);

@@ -1,7 +1,5 @@
 #include "hero/input/HeroInputTypes.h"
 
-#include "core/data/AgentInputDataSO.h"
-#include "engine/reflection/TypeBuilder.h"
 #include "hero/input/AgentInput.h"
 #include "hero/input/InputManager.h"
 #include "hero/input/InputState.h"
@@ -9,8 +7,6 @@
 #include "hero/input/PlayerInputController.h"
 
 void RegisterHeroInputTypes(engine::TypeRegistry& registry) {
-    // The tuning assets register it once they land with the core types.
-    if (!registry.Of<AgentInputDataSO>()) AgentInputDataSO::Reflect(registry);
     AgentInput::Reflect(registry);
     InputState::Reflect(registry);
     InputManager::Reflect(registry);

@@ -1,5 +1,6 @@
 #include "hero/input/InputState.h"
 
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/time/Time.h"
 
@@ -32,9 +33,11 @@ float InputState::GetButtonHoldTime(Buttons key) const {
 
 void InputState::ResetInputState() { absVelX = absVelY = velX = velY = 0.0f; }
 
+void InputState::Awake() { body2d.Reset(GetComponent<engine::Rigidbody2D>()); }
+
 void InputState::FixedUpdate() {
     if (!body2d) return;
-    engine::Vector2 velocity = body2d();
+    engine::Vector2 velocity = body2d->velocity();
     velX = velocity.x;
     velY = velocity.y;
     absVelX = std::fabs(velX);

@@ -2,14 +2,15 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
 #include "hero/input/LegacyInputTypes.h"
 
-#include <functional>
 #include <map>
 
 namespace engine {
+class Rigidbody2D;
 class TypeRegistry;
-}
+} // namespace engine
 
 // The player's sampled buttons, how long each has been held, its facing and its body's speed.
 class InputState : public engine::Behaviour {
@@ -19,8 +20,7 @@ public:
     float absVelY = 0.0f;
     float velY = 0.0f;
     float velX = 0.0f;
-    // The body's velocity, read each physics step; unset until the body is wired.
-    std::function<engine::Vector2()> body2d;
+    engine::Ref<engine::Rigidbody2D> body2d; // the player's own body, taken at creation
     std::map<Buttons, ButtonState> buttonStates;
 
     void SetButtonValue(Buttons key, bool value);
@@ -28,6 +28,7 @@ public:
     float GetButtonHoldTime(Buttons key) const;
     void ResetInputState();
 
+    void Awake() override;
     void FixedUpdate() override;
     void OnEnable() override { ResetInputState(); }
     void OnDisable() override { ResetInputState(); }

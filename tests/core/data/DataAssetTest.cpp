@@ -1,3 +1,4 @@
+#include "core/data/AudioDataSO.h"
 #include "core/data/ControlsDataSO.h"
 #include "core/data/GameManagerDataSO.h"
 #include "core/data/LevelDataSO.h"

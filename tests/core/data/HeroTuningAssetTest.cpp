@@ -1,11 +1,13 @@
 #include "../CoreWorld.h"
 
+#include "core/audio/SimpleAudioEvent.h"
 #include "core/data/AgentCatalogueAssets.h"
 #include "core/data/AgentDataSO.h"
 #include "core/data/AgentInputDataSO.h"
 #include "core/data/AgentMovementDataSO.h"
 #include "core/values/BoolVariable.h"
 #include "engine/Runtime.h"
+#include "engine/physics/PhysicsMaterial2D.h"
 
 #include <gtest/gtest.h>
 
@@ -62,4 +64,29 @@ TEST(HeroTuningAssetTest, TuningFilesLoadTheirFieldsAndShareOneInstance) {
     std::string error;
     EXPECT_EQ(world.runtime().assets.Load("hero/Missing.json", nullptr, error), nullptr);
     EXPECT_NE(error.find("hero/Missing.json"), std::string::npos);
+}
+
+TEST(HeroTuningAssetTest, MaterialSoundAndLayerFieldsTakeOnlyTheirOwnKinds) {
+    Harness world(TuningWorld());
+    auto& assets = world.runtime().assets;
+    auto* data = assets.Load<AgentDataSO>("hero/HeroData.json");
+    ASSERT_NE(data, nullptr);
+    ASSERT_NE(data->walkMaterial, nullptr);
+    EXPECT_FLOAT_EQ(data->walkMaterial->friction, 0.2f);
+    EXPECT_TRUE(data->hitLayer.Contains(4));
+    EXPECT_FALSE(data->hitLayer.Contains(0));
+    EXPECT_TRUE(data->gameLayer.Contains(0));
+    auto* step = assets.Load<SimpleAudioEvent>("hero/Step.json");
+    ASSERT_NE(step, nullptr);
+    EXPECT_EQ(assets.Load<AgentJumpDataSO>("hero/HeroJump.json")->JumpAudioEvent, step);
+    EXPECT_EQ(assets.Load<AgentMovementDataSO>("hero/Walker.json")->WalkAudioEvent, step);
+    auto* player = assets.Load<PlayerDataSO>("hero/Player.json");
+    EXPECT_EQ(player->WalkFrictionMaterial, data->walkMaterial);
+    EXPECT_EQ(player->WaterFrictionMaterial, data->walkMaterial);
+
+    // A sound where a physics material belongs fails the load, naming the file.
+    std::string error;
+    EXPECT_EQ(assets.Load("hero/WrongMaterial.json", nullptr, error), nullptr);
+    EXPECT_NE(error.find("WrongMaterial.json"), std::string::npos) << error;
+    EXPECT_NE(error.find("walkMaterial"), std::string::npos) << error;
 }

@@ -1,7 +1,7 @@
 #include "core/saves/GameDataController.h"
 #include "core/saves/SaveSystem.h"
 #include "core/saves/ShopDataController.h"
-#include "engine/storage/StorageFile.h"
+#include "tests/FullDisk.h"
 #include "tests/core/saves/SaveWorld.h"
 
 #include <gtest/gtest.h>
@@ -9,10 +9,6 @@
 namespace {
 struct SaveBridgeTest : SaveWorld {
     engine::PreferenceStore& preferences() { return world.runtime().GetModule<engine::StorageModule>()->preferences(); }
-    void BlockWrites(const char* file) {
-        std::filesystem::create_directory(engine::StorageFile::TemporaryFor(File(file)));
-    }
-    void UnblockWrites(const char* file) { std::filesystem::remove(engine::StorageFile::TemporaryFor(File(file))); }
 };
 } // namespace
 
@@ -46,16 +42,15 @@ TEST_F(SaveBridgeTest, OnChangedIsRaisedOnlyWhenTheFileWasWritten) {
     progress.OnChanged.AddListener(&progressChanges, [&] { ++progressChanges; });
     shop.OnChanged.AddListener(&shopChanges, [&] { ++shopChanges; });
 
-    BlockWrites("gameplay.data");
-    BlockWrites("shop.data");
-    progress.SaveData();
-    shop.SaveData();
+    {
+        FullDisk full;
+        progress.SaveData();
+        shop.SaveData();
+    }
     EXPECT_EQ(progressChanges, 0);
     EXPECT_EQ(shopChanges, 0);
     EXPECT_EQ(world.log().Count("Error writing to file: "), 2u);
 
-    UnblockWrites("gameplay.data");
-    UnblockWrites("shop.data");
     progress.SaveData();
     shop.SaveData();
     EXPECT_EQ(progressChanges, 1);

@@ -8,12 +8,16 @@
 #include "engine/serialization/NrbfReader.h"
 #include "engine/serialization/NrbfWriter.h"
 #include "engine/storage/StorageFile.h"
+#include "tests/FullDisk.h"
 #include "tests/core/saves/SaveWorld.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <random>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 struct SaveSystemTest : SaveWorld {
@@ -199,10 +203,11 @@ TEST_F(SaveSystemTest, AFailedWriteKeepsTheOldFileAndSaysSo) {
     bridge.gameScoreRef = IntReference(900);
     ASSERT_TRUE(SaveSystem::SaveGameData(bridge));
     std::vector<std::uint8_t> before = ReadBytes(File("gameplay.data"));
-    // Nothing can be made where the temporary file goes, as with a full disk.
-    std::filesystem::create_directory(engine::StorageFile::TemporaryFor(File("gameplay.data")));
     bridge.gameScoreRef = IntReference(5);
-    EXPECT_FALSE(SaveSystem::SaveGameData(bridge));
+    {
+        FullDisk full;
+        EXPECT_FALSE(SaveSystem::SaveGameData(bridge));
+    }
     EXPECT_EQ(ReadBytes(File("gameplay.data")), before);
     EXPECT_EQ(world.log().Count("Error writing to file: "), 1u);
     auto loaded = SaveSystem::LoadGameData();
@@ -335,3 +340,68 @@ TEST_P(SaveSystemBadFileTest, LoadsAsNoneWithOneLineAndIsKeptAside) {
 
 INSTANTIATE_TEST_SUITE_P(Files, SaveSystemBadFileTest, ::testing::ValuesIn(kBadFiles),
                          [](const auto& param) { return std::string(param.param.name); });
+
+// Something that is there but cannot be read is a player's progress until shown otherwise: it is
+// reported and moved aside, never written over, and when it cannot be moved the save is refused.
+struct Unreadable {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> plant;
+};
+
+const Unreadable kUnreadable[] = {
+    {"folder", [](const std::filesystem::path& at) { std::filesystem::create_directory(at); }},
+    {"fifo", [](const std::filesystem::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }},
+    {"noPermission",
+     [](const std::filesystem::path& at) {
+         WriteBytes(at, {1, 2, 3});
+         std::filesystem::permissions(at, std::filesystem::perms::none);
+     }},
+};
+
+class SaveSystemUnreadableTest : public SaveSystemTest, public ::testing::WithParamInterface<Unreadable> {
+protected:
+    void SetUp() override {
+        if (std::string(GetParam().name) == "noPermission" && ::geteuid() == 0) GTEST_SKIP() << "root reads any file";
+    }
+};
+
+TEST_P(SaveSystemUnreadableTest, IsReportedAndSetAsideBeforeTheNextSave) {
+    std::filesystem::path save = File("gameplay.data");
+    GetParam().plant(save);
+    EXPECT_FALSE(SaveSystem::LoadGameData().has_value());
+    EXPECT_EQ(world.log().Count("is damaged or unreadable"), 1u);
+    std::filesystem::path aside = File("gameplay.data.bad");
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(aside)));
+
+    auto& bridge = Add<GameDataController>();
+    bridge.gameScoreRef = IntReference(7);
+    ASSERT_TRUE(SaveSystem::SaveGameData(bridge));
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(aside)));
+    EXPECT_EQ(SaveSystem::LoadGameData()->gameScore, 7);
+}
+
+// Here the way aside is blocked too (every copy name is taken): the save must not happen.
+TEST_P(SaveSystemUnreadableTest, ThatCannotBeSetAsideIsNeverReplaced) {
+    std::filesystem::path save = File("gameplay.data");
+    WriteBytes(File("gameplay.data.bad"), {});
+    for (int n = 2; n < 1000; ++n) WriteBytes(File("gameplay.data.bad-" + std::to_string(n)), {});
+    GetParam().plant(save);
+    auto before = std::filesystem::symlink_status(save).type();
+    EXPECT_FALSE(SaveSystem::LoadGameData().has_value());
+    auto& bridge = Add<GameDataController>();
+    EXPECT_FALSE(SaveSystem::SaveGameData(bridge));
+    EXPECT_EQ(world.log().Count("it is kept and not replaced"), 1u);
+    EXPECT_EQ(std::filesystem::symlink_status(save).type(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, SaveSystemUnreadableTest, ::testing::ValuesIn(kUnreadable),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// A damaged record the load never saw (or one damaged since) is kept aside by the save itself.
+TEST_F(SaveSystemTest, SaveSetsADamagedFileAsideInsteadOfReplacingIt) {
+    WriteBytes(File("shop.data"), {9, 9, 9});
+    auto& bridge = Add<ShopDataController>();
+    ASSERT_TRUE(SaveSystem::SaveShopData(bridge));
+    EXPECT_EQ(ReadBytes(File("shop.data.bad")), (std::vector<std::uint8_t>{9, 9, 9}));
+    EXPECT_TRUE(SaveSystem::LoadShopData().has_value());
+}

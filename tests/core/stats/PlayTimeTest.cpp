@@ -29,7 +29,8 @@ TEST_F(PlayTimeTest, TotalIsZeroUntilStoredAndAddsUp) {
     Statistics::AccumulatePlayTime(10.5f);
     Statistics::AccumulatePlayTime(2.0f);
     EXPECT_FLOAT_EQ(Statistics::TotalPlayTime(), 12.5f);
-    EXPECT_EQ(Statistics::TotalPlayTimeFormatted(), "0:00:12");
+    EXPECT_EQ(Statistics::TotalPlayTimeFormatted(), "0:00:13"); // halves away from zero, as the shown clock rounds
+    EXPECT_EQ(Statistics::TimeFormatter(12.4f, true), "0:00:12");
     Statistics::ResetTotalPlayTime();
     EXPECT_EQ(Statistics::TotalPlayTime(), 0.0f);
 }
@@ -78,4 +79,13 @@ TEST_F(PlayTimeTest, TheLatestAccumulatorIsTheInstance) {
     CommonStatisticsAccumulator* second = CommonStatisticsAccumulator::Attach();
     EXPECT_NE(first, second);
     EXPECT_EQ(CommonStatisticsAccumulator::Instance(), second);
+}
+
+// A hand-edited negative play time reads as none played, and no negative amount takes it below zero.
+TEST_F(PlayTimeTest, NegativeTimesReadAsNone) {
+    std::ofstream(File(engine::StorageModule::kPreferencesFile)) << R"({"floats": {"TotalPlayTime": -5}})";
+    EXPECT_EQ(Statistics::TotalPlayTime(), 0.0f);
+    Statistics::AccumulatePlayTime(3.0f);
+    Statistics::AccumulatePlayTime(-10.0f);
+    EXPECT_EQ(Statistics::TotalPlayTime(), 0.0f);
 }

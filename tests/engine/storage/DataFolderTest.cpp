@@ -66,6 +66,28 @@ TEST(DataFolderTest, HeadlessRunWithoutAFolderUsesAPrivateOneRemovedAtTheEnd) {
     EXPECT_FALSE(std::filesystem::exists(used));
 }
 
+// A try-out run (the tour) keeps off the player's folder, windowed or not, whatever the environment
+// says; only a folder named on the command line is used.
+TEST(DataFolderTest, PrivateFolderIgnoresTheEnvironmentButNotTheCommandLine) {
+    auto root = StorageTestFolder();
+    EnvironmentScope environment((root / "player").c_str());
+    std::filesystem::path used;
+    {
+        engine::DataFolder folder(false);
+        folder.UsePrivateFolder();
+        used = folder.Path();
+        EXPECT_EQ(folder.source(), "temporary");
+        EXPECT_NE(used, root / "player");
+    }
+    EXPECT_FALSE(std::filesystem::exists(used));
+    EXPECT_FALSE(std::filesystem::exists(root / "player"));
+
+    engine::DataFolder named(false);
+    named.UsePrivateFolder();
+    named.SetOverride(root / "named");
+    EXPECT_EQ(named.Path(), root / "named");
+}
+
 TEST(DataFolderTest, OverrideAfterFirstUseIsIgnoredWithAWarning) {
     auto root = StorageTestFolder();
     engine::testing::Harness world({});

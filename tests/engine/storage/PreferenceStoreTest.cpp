@@ -98,5 +98,7 @@ INSTANTIATE_TEST_SUITE_P(Files, PreferenceStoreBadFileTest,
                                            BadPreferences{"array", "[1, 2]"},
                                            BadPreferences{"wrongKind", "{\"floats\": {\"TotalPlayTime\": \"soon\"}}"},
                                            BadPreferences{"intTooWide", "{\"ints\": {\"a\": 9999999999}}"},
+                                           BadPreferences{"floatTooWide", "{\"floats\": {\"a\": 1e39}}"},
+                                           BadPreferences{"beyondDouble", "{\"floats\": {\"a\": -1e400}}"},
                                            BadPreferences{"binary", "\x01\x02\xff\xfe"}),
                          [](const auto& param) { return std::string(param.param.name); });

@@ -1,9 +1,23 @@
 #include "engine/storage/StorageFile.h"
+#include "tests/FullDisk.h"
 #include "tests/engine/storage/StorageTestFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <sys/stat.h>
+
 using engine::StorageFile;
+
+namespace {
+std::vector<std::string> Names(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+} // namespace
 
 TEST(StorageFileTest, AtomicWriteReplacesTheOldFileAndLeavesNoTemporary) {
     auto folder = StorageTestFolder();
@@ -12,20 +26,22 @@ TEST(StorageFileTest, AtomicWriteReplacesTheOldFileAndLeavesNoTemporary) {
     ASSERT_TRUE(StorageFile::WriteAtomically(file, std::string("first"), error)) << error;
     ASSERT_TRUE(StorageFile::WriteAtomically(file, std::string("second"), error)) << error;
     EXPECT_EQ(ReadText(file), "second");
-    EXPECT_FALSE(std::filesystem::exists(StorageFile::TemporaryFor(file)));
+    EXPECT_EQ(Names(folder), std::vector<std::string>{"gameplay.data"});
 }
 
-// The temporary cannot be made (here a folder sits where it would go, as a full disk or a
-// read-only folder would stop it): the old file must come through whole.
+// The disk fills while the temporary is written: the old file must come through whole.
 TEST(StorageFileTest, FailedWriteKeepsTheOldFile) {
     auto folder = StorageTestFolder();
     auto file = folder / "gameplay.data";
     WriteText(file, "progress of many hours");
-    std::filesystem::create_directory(StorageFile::TemporaryFor(file));
     std::string error;
-    EXPECT_FALSE(StorageFile::WriteAtomically(file, std::string("new"), error));
+    {
+        FullDisk full;
+        EXPECT_FALSE(StorageFile::WriteAtomically(file, std::string("new"), error));
+    }
     EXPECT_NE(error.find("gameplay.data.tmp"), std::string::npos) << error;
     EXPECT_EQ(ReadText(file), "progress of many hours");
+    EXPECT_EQ(Names(folder), std::vector<std::string>{"gameplay.data"});
 }
 
 TEST(StorageFileTest, FailedWriteIntoAMissingFolderCreatesNothing) {
@@ -37,31 +53,51 @@ TEST(StorageFileTest, FailedWriteIntoAMissingFolderCreatesNothing) {
     EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
 }
 
-TEST(StorageFileTest, StaleTemporaryFromACrashIsOverwritten) {
+// Whatever sits at the old temporary name (a crash's leftover, a planted link) is never written
+// through, and the save that results is a file of its own, not a link.
+TEST(StorageFileTest, PlantedTemporaryIsNeverWrittenThrough) {
     auto folder = StorageTestFolder();
     auto file = folder / "sound.data";
-    WriteText(StorageFile::TemporaryFor(file), "half a record from a crash");
+    auto victim = folder / "victim.txt";
+    WriteText(victim, "not the game's");
+    std::filesystem::create_symlink(victim, StorageFile::TemporaryFor(file));
     std::string error;
     ASSERT_TRUE(StorageFile::WriteAtomically(file, std::string("whole"), error)) << error;
     EXPECT_EQ(ReadText(file), "whole");
-    EXPECT_FALSE(std::filesystem::exists(StorageFile::TemporaryFor(file)));
+    EXPECT_EQ(ReadText(victim), "not the game's");
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file)));
+    EXPECT_TRUE(std::filesystem::is_symlink(std::filesystem::symlink_status(StorageFile::TemporaryFor(file))));
 }
 
-TEST(StorageFileTest, ReadReportsMissingFilesAndRefusesOversizedOnes) {
+TEST(StorageFileTest, ReadTellsMissingFromUnreadableAndRefusesOversizedOnes) {
     auto folder = StorageTestFolder();
     std::vector<std::uint8_t> bytes;
     std::string error;
-    EXPECT_FALSE(StorageFile::Read(folder / "none.data", bytes, error));
+    EXPECT_EQ(StorageFile::Read(folder / "none.data", bytes, error), StorageFile::ReadResult::Missing);
     EXPECT_NE(error.find("No such file"), std::string::npos) << error;
 
     WriteText(folder / "big.data", std::string(20000, 'x'));
     error.clear();
-    EXPECT_FALSE(StorageFile::Read(folder / "big.data", bytes, error, 10000));
+    EXPECT_EQ(StorageFile::Read(folder / "big.data", bytes, error, 10000), StorageFile::ReadResult::Unreadable);
     EXPECT_TRUE(bytes.empty());
     EXPECT_NE(error.find("larger than"), std::string::npos) << error;
 
-    ASSERT_TRUE(StorageFile::Read(folder / "big.data", bytes, error, 20000)) << error;
+    ASSERT_EQ(StorageFile::Read(folder / "big.data", bytes, error, 20000), StorageFile::ReadResult::Read) << error;
     EXPECT_EQ(bytes.size(), 20000u);
+}
+
+// A FIFO named like a save would block an ordinary open forever; a folder cannot be read at all.
+TEST(StorageFileTest, ReadRefusesWhatIsNotARegularFileWithoutWaiting) {
+    auto folder = StorageTestFolder();
+    ASSERT_EQ(::mkfifo((folder / "fifo.data").c_str(), 0600), 0);
+    std::filesystem::create_directory(folder / "folder.data");
+    for (const char* name : {"fifo.data", "folder.data"}) {
+        std::vector<std::uint8_t> bytes;
+        std::string error;
+        EXPECT_EQ(StorageFile::Read(folder / name, bytes, error), StorageFile::ReadResult::Unreadable) << name;
+        EXPECT_NE(error.find(name), std::string::npos) << error;
+        EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+    }
 }
 
 TEST(StorageFileTest, SetAsideKeepsEveryBadCopy) {

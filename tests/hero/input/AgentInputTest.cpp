@@ -212,14 +212,27 @@ TEST_F(AgentInputTest, DisablingZeroesTheMovementSoNoStaleDirectionReturns) {
     EXPECT_TRUE(movements.empty()); // no per-frame step while disabled
     // The component's own actions are off while it is.
     input.QueueKey("tab", true);
+    input.QueueKey("escape", true);
     world.Step();
     EXPECT_EQ(TakeEvents(), "");
+    EXPECT_NE(world.Find("Menu"), nullptr); // the menu response did not run
     input.QueueKey("a", false);
     world.Step();
     agent->SetEnabled(true);
     world.Step();
     ASSERT_FALSE(movements.empty());
     EXPECT_EQ(movements.back(), Vector2{});
+}
+
+TEST_F(AgentInputTest, AJumpPressedBeforeDisablingIsNotReleasedAfterReenabling) {
+    input.QueueKey("space", true);
+    world.Step();
+    EXPECT_EQ(TakeEvents(), "OnJumpPressed");
+    agent->SetEnabled(false);
+    agent->SetEnabled(true);
+    input.QueueKey("space", false);
+    world.Step();
+    EXPECT_EQ(TakeEvents(), "");
 }
 
 TEST_F(AgentInputTest, MenuActionInvokesTheSceneResponseAndTouchButtonsRaiseAtOnce) {

@@ -1,5 +1,6 @@
 #include "engine/input/InputSystem.h"
 #include "engine/object/GameObject.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/testing/Harness.h"
 #include "engine/time/Time.h"
 #include "hero/input/InputManager.h"
@@ -15,8 +16,6 @@
 using engine::InputSystem;
 using engine::Vector2;
 using engine::testing::Harness;
-
-namespace {} // namespace
 
 TEST(LegacyInputTest, ButtonTableCountsHoldTimeAndResetsOnRelease) {
     Harness world(CoreWorld());
@@ -44,14 +43,19 @@ TEST(LegacyInputTest, ButtonTableCountsHoldTimeAndResetsOnRelease) {
     EXPECT_EQ(state.direction, Directions::Right); // nothing here turns the player
 }
 
-TEST(LegacyInputTest, InputStateFollowsTheBodyAndClearsWhenDisabled) {
+TEST(LegacyInputTest, InputStateFollowsItsOwnBodyAndClearsWhenDisabled) {
     Harness world(CoreWorld());
-    auto& state = *world.Create("Player").AddComponent<InputState>();
-    state.body2d = [] { return Vector2{-3, 4}; };
+    engine::GameObject& player = world.Create("Player");
+    auto& body = *player.AddComponent<engine::Rigidbody2D>();
+    body.SetGravityScale(0.0f);
+    body.SetVelocity({-3, 4});
+    auto& state = *player.AddComponent<InputState>();
+    EXPECT_EQ(state.body2d.Get(), &body); // taken at creation
     world.Step(2);
-    EXPECT_EQ(state.velX, -3.0f);
-    EXPECT_EQ(state.absVelX, 3.0f);
-    EXPECT_EQ(state.absVelY, 4.0f);
+    EXPECT_NEAR(state.velX, -3.0f, 1e-4f);
+    EXPECT_NEAR(state.velY, 4.0f, 1e-4f);
+    EXPECT_NEAR(state.absVelX, 3.0f, 1e-4f);
+    EXPECT_NEAR(state.absVelY, 4.0f, 1e-4f);
     state.SetEnabled(false);
     EXPECT_EQ(state.velX, 0.0f);
     EXPECT_EQ(state.absVelY, 0.0f);

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+class TypeRegistry;
+}
+
+// The sound assets, the music player and the audio managers.
+void RegisterCoreAudioTypes(engine::TypeRegistry& registry);

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+class TypeRegistry;
+}
+
+// The object pools.
+void RegisterCorePoolsTypes(engine::TypeRegistry& registry);

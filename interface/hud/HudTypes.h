@@ -1,8 +1,0 @@
-#pragma once
-
-namespace engine {
-class TypeRegistry;
-}
-
-// The level HUD's types, for scenes.
-void RegisterHudTypes(engine::TypeRegistry& registry);

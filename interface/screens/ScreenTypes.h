@@ -1,8 +1,0 @@
-#pragma once
-
-namespace engine {
-class TypeRegistry;
-}
-
-// The screen framework's types, for scenes.
-void RegisterScreenTypes(engine::TypeRegistry& registry);
