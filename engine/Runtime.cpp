@@ -103,7 +103,7 @@ void Runtime::Frame(float realDelta) {
 
 GameObject& Runtime::CreateGameObject(std::string name) {
     GameObject& object = scenes.active().Add(std::make_unique<GameObject>(*this, std::move(name)));
-    lifecycle.GoLive({&object});
+    lifecycle.JoinScene({&object});
     return object;
 }
 
@@ -132,7 +132,7 @@ GameObject* Runtime::Spawn(const Prefab& prefab, Transform* parent, const std::f
     Scene& scene = parent && parent->gameObject().scene() ? *parent->gameObject().scene() : scenes.active();
     std::vector<GameObject*> objects;
     for (auto& object : builder.TakeObjects()) objects.push_back(&scene.Add(std::move(object)));
-    lifecycle.GoLive(objects);
+    lifecycle.JoinScene(objects);
     return root;
 }
 
@@ -173,7 +173,7 @@ std::vector<GameObject*> Runtime::FindGameObjectsWithTag(std::string_view tag) c
 
 void Runtime::SetApplicationPaused(bool paused) {
     MakeCurrent();
-    lifecycle.ForEachLive([paused](Behaviour& behaviour) { behaviour.OnApplicationPause(paused); });
+    lifecycle.ForEachRunning([paused](Behaviour& behaviour) { behaviour.OnApplicationPause(paused); });
 }
 
 void Runtime::Quit() {
@@ -181,7 +181,7 @@ void Runtime::Quit() {
     if (_quitBroadcast) return;
     _quitBroadcast = true;
     MakeCurrent();
-    lifecycle.ForEachLive([](Behaviour& behaviour) { behaviour.OnApplicationQuit(); });
+    lifecycle.ForEachRunning([](Behaviour& behaviour) { behaviour.OnApplicationQuit(); });
 }
 
 } // namespace engine

@@ -118,7 +118,7 @@ namespace engine {
 template <class Fn> void Runtime::ForEachObject(Fn fn) const {
     for (Scene* scene : scenes.loadedScenes()) {
         for (const auto& object : scene->objects()) {
-            if (!object->destroyed() && fn(*object)) return;
+            if (!object->destructionRequested() && fn(*object)) return;
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "interface/GameTypes.h"
 
 #include "core/CoreTypes.h"
+#include "enemies/EnemiesTypes.h"
 #include "hero/HeroTypes.h"
 #include "interface/InterfaceTypes.h"
 
@@ -8,5 +9,6 @@
 void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterCoreTypes(registry);
     RegisterHeroTypes(registry);
+    RegisterEnemiesTypes(registry);
     RegisterInterfaceTypes(registry);
 }

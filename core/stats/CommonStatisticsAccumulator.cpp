@@ -28,7 +28,7 @@ CommonStatisticsAccumulator* CommonStatisticsAccumulator::Attach() {
 CommonStatisticsAccumulator* CommonStatisticsAccumulator::Instance() {
     CommonStatisticsAccumulator* instance = InstanceRef().Get();
     // One queued for destruction with its scene still answers until the end of the frame.
-    if (instance && instance->gameObject().destroyed()) return nullptr;
+    if (instance && instance->gameObject().destructionRequested()) return nullptr;
     return instance;
 }
 

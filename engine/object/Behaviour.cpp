@@ -11,10 +11,10 @@ void Behaviour::SetEnabled(bool enabled) {
     runtime().lifecycle.EnabledChanged(*this);
 }
 
-bool Behaviour::isActiveAndEnabled() const { return _live && !destroyed(); }
+bool Behaviour::isActiveAndEnabled() const { return _running && !destructionRequested(); }
 
 RoutineHandle Behaviour::StartRoutine(Routine routine, std::string name) {
-    if (!gameObject().activeInHierarchy() || destroyed()) {
+    if (!gameObject().activeInHierarchy() || destructionRequested()) {
         Log::Error("Routine '" + name + "' couldn't be started because the game object '" + gameObject().name() +
                    "' is inactive");
         return {};

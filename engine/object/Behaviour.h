@@ -66,7 +66,7 @@ private:
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;
-    bool _live = false; // OnEnable ran and OnDisable has not
+    bool _running = false; // OnEnable ran and OnDisable has not
     std::uint64_t _enableSequence = 0;
 };
 

@@ -32,7 +32,7 @@ public:
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
     virtual bool IsBehaviour() const { return false; }
-    bool destroyed() const { return _destroyPending; }
+    bool destructionRequested() const { return _destroyPending; }
 
 private:
     friend class GameObject;

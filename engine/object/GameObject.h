@@ -38,8 +38,8 @@ public:
     void SetActive(bool active);
 
     // True from the moment the object has joined its scene (its components have awoken).
-    bool live() const { return _live; }
-    bool destroyed() const { return _destroyPending; }
+    bool inScene() const { return _inScene; }
+    bool destructionRequested() const { return _destroyPending; }
 
     template <class T> T* AddComponent();
     Component* AddComponent(std::unique_ptr<Component> component);
@@ -70,7 +70,7 @@ private:
     std::string _tag = "Untagged";
     int _layer = 0;
     bool _activeSelf = true;
-    bool _live = false;
+    bool _inScene = false;
     bool _destroyPending = false;
     std::vector<std::unique_ptr<Component>> _components;
 };
@@ -93,7 +93,7 @@ template <class T> T* GameObject::AddComponent() {
 
 template <class T> T* GameObject::GetComponent() const {
     for (const auto& component : _components) {
-        if (component->destroyed()) continue;
+        if (component->destructionRequested()) continue;
         if (auto* found = dynamic_cast<T*>(component.get())) return found;
     }
     return nullptr;
@@ -102,7 +102,7 @@ template <class T> T* GameObject::GetComponent() const {
 template <class T> std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
     for (const auto& component : _components) {
-        if (component->destroyed()) continue;
+        if (component->destructionRequested()) continue;
         if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
     }
     return found;
@@ -111,7 +111,7 @@ template <class T> std::vector<T*> GameObject::GetComponents() const {
 template <class T> void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
     for (const auto& component : _components) {
-        if (component->destroyed()) continue;
+        if (component->destructionRequested()) continue;
         if (auto* match = dynamic_cast<T*>(component.get())) out.push_back(match);
     }
     for (std::size_t i = 0; i < ChildCount(); ++i) ChildAt(i).CollectInChildren(out, includeInactive);

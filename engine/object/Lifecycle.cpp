@@ -16,38 +16,38 @@ int OrderOf(const Component& component) { return component.type() ? component.ty
 
 bool Lifecycle::Valid(const Entry& entry) {
     const Behaviour& b = *entry.behaviour;
-    return b._live && b._enableSequence == entry.sequence && !b.destroyed();
+    return b._running && b._enableSequence == entry.sequence && !b.destructionRequested();
 }
 
 void Lifecycle::Activate(Behaviour& behaviour) {
-    if (behaviour.destroyed()) return;
+    if (behaviour.destructionRequested()) return;
     if (!behaviour._awoken) {
         behaviour._awoken = true;
         behaviour.Awake();
     }
     // Awake may have disabled it or deactivated its object.
-    if (!behaviour._enabled || behaviour._live || !behaviour.gameObject().activeInHierarchy()) return;
-    behaviour._live = true;
+    if (!behaviour._enabled || behaviour._running || !behaviour.gameObject().activeInHierarchy()) return;
+    behaviour._running = true;
     behaviour._enableSequence = _nextSequence++;
     Entry entry{&behaviour, behaviour._enableSequence, OrderOf(behaviour)};
-    auto at = std::upper_bound(_live.begin(), _live.end(), entry.order,
+    auto at = std::upper_bound(_running.begin(), _running.end(), entry.order,
                                [](int order, const Entry& e) { return order < e.order; });
-    _live.insert(at, entry);
+    _running.insert(at, entry);
     if (!behaviour._started) _pendingStart.push_back(entry);
     behaviour.OnEnable();
 }
 
 void Lifecycle::Deactivate(Behaviour& behaviour) {
-    if (!behaviour._live) return;
-    behaviour._live = false;
+    if (!behaviour._running) return;
+    behaviour._running = false;
     _dirty = true;
     behaviour.OnDisable();
 }
 
-void Lifecycle::GoLive(const std::vector<GameObject*>& objects) {
+void Lifecycle::JoinScene(const std::vector<GameObject*>& objects) {
     std::vector<Behaviour*> order;
     for (GameObject* object : objects) {
-        object->_live = true;
+        object->_inScene = true;
         for (const auto& component : object->_components) {
             if (component->IsBehaviour()) order.push_back(static_cast<Behaviour*>(component.get()));
         }
@@ -60,12 +60,12 @@ void Lifecycle::GoLive(const std::vector<GameObject*>& objects) {
 }
 
 void Lifecycle::ComponentAdded(Component& component) {
-    if (!component.IsBehaviour() || !component.gameObject().live()) return;
+    if (!component.IsBehaviour() || !component.gameObject().inScene()) return;
     if (component.gameObject().activeInHierarchy()) Activate(static_cast<Behaviour&>(component));
 }
 
 void Lifecycle::ActivateTree(GameObject& object) {
-    if (!object._activeSelf || !object._live) return;
+    if (!object._activeSelf || !object._inScene) return;
     for (std::size_t i = 0; i < object._components.size(); ++i) {
         Component* component = object._components[i].get();
         if (component->IsBehaviour()) Activate(*static_cast<Behaviour*>(component));
@@ -85,7 +85,7 @@ void Lifecycle::DeactivateTree(GameObject& object) {
 }
 
 void Lifecycle::ActiveChanged(GameObject& object) {
-    if (!object._live) return;
+    if (!object._inScene) return;
     if (object.activeInHierarchy())
         ActivateTree(object);
     else
@@ -93,7 +93,7 @@ void Lifecycle::ActiveChanged(GameObject& object) {
 }
 
 void Lifecycle::EnabledChanged(Behaviour& behaviour) {
-    if (!behaviour.gameObject().live() || !behaviour.gameObject().activeInHierarchy()) return;
+    if (!behaviour.gameObject().inScene() || !behaviour.gameObject().activeInHierarchy()) return;
     if (behaviour._enabled)
         Activate(behaviour);
     else
@@ -120,12 +120,12 @@ void Lifecycle::RunStarts() {
 
 void Lifecycle::Snapshot() {
     Compact();
-    _snapshot.assign(_live.begin(), _live.end());
+    _snapshot.assign(_running.begin(), _running.end());
 }
 
 void Lifecycle::Compact() {
     if (!_dirty) return;
-    std::erase_if(_live, [](const Entry& e) { return !Valid(e); });
+    std::erase_if(_running, [](const Entry& e) { return !Valid(e); });
     std::erase_if(_pendingStart, [](const Entry& e) { return !Valid(e); });
     _dirty = false;
 }

@@ -11,14 +11,14 @@ class GameObject;
 class Object;
 class Runtime;
 
-// Runs the lifecycle hooks in the engine's order: awake and enable when an object goes live or is
+// Runs the lifecycle hooks in the engine's order: awake and enable when an object joins its scene or is
 // activated, start before the first update, the update lists, and destruction at the end of the frame.
 class Lifecycle {
 public:
     explicit Lifecycle(Runtime& runtime) : _runtime(runtime) {}
 
     // A batch of new objects joined their scene: awake and enable them in execution order.
-    void GoLive(const std::vector<GameObject*>& objects);
+    void JoinScene(const std::vector<GameObject*>& objects);
     void ComponentAdded(Component& component);
     void ActiveChanged(GameObject& object);
     void EnabledChanged(Behaviour& behaviour);
@@ -35,15 +35,15 @@ public:
     void FlushDestroys();
     bool HasPendingDestroys() const { return !_destroyObjects.empty() || !_destroyComponents.empty(); }
 
-    // Calls fn on every live behaviour, in update order.
-    template <class Fn> void ForEachLive(Fn fn) {
+    // Calls fn on every running behaviour (enabled, OnEnable done), in update order.
+    template <class Fn> void ForEachRunning(Fn fn) {
         Snapshot();
         for (const Entry& entry : _snapshot) {
             if (Valid(entry)) fn(*entry.behaviour);
         }
     }
 
-    std::size_t LiveCount() const { return _live.size(); }
+    std::size_t RunningCount() const { return _running.size(); }
 
 private:
     struct Entry {
@@ -63,7 +63,7 @@ private:
     void Collect(GameObject& object, std::vector<GameObject*>& out);
 
     Runtime& _runtime;
-    std::vector<Entry> _live;
+    std::vector<Entry> _running;
     std::vector<Entry> _snapshot;
     std::vector<Entry> _pendingStart;
     std::vector<Entry> _startBatch;

@@ -4,9 +4,9 @@
 #include "engine/object/Ref.h"
 #include "engine/physics/ContactFilter2D.h"
 #include "engine/physics/FixtureInfo.h"
+#include "engine/physics/IShapeSink.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/PhysicsEnums.h"
-#include "engine/physics/ShapeSink.h"
 
 #include <cstdint>
 #include <span>

@@ -226,7 +226,7 @@ void PhysicsWorld2D::Deliver() {
 void PhysicsWorld2D::DeliverEvent(const PendingEvent& event) {
     Collider2D* a = event.a.Get();
     Collider2D* b = event.b.Get();
-    if (!a || !b || a->destroyed() || b->destroyed()) return;
+    if (!a || !b || a->destructionRequested() || b->destructionRequested()) return;
     bool exit = event.kind == EventKind::CollisionExit || event.kind == EventKind::TriggerExit;
     if (!exit && (!a->_world || !b->_world)) return;
     bool trigger = event.kind == EventKind::TriggerEnter || event.kind == EventKind::TriggerStay ||
@@ -272,11 +272,11 @@ void PhysicsWorld2D::DeliverEvent(const PendingEvent& event) {
 // enabled or not: contact messages reach disabled behaviours as well.
 void PhysicsWorld2D::DeliverTo(Collider2D& self, Collider2D& other, EventKind kind, const Collision2D* collision) {
     GameObject& object = self.gameObject();
-    if (!object.activeInHierarchy() || object.destroyed()) return;
+    if (!object.activeInHierarchy() || object.destructionRequested()) return;
     _receivers.clear();
     auto gather = [&](GameObject& from) {
         for (const auto& component : from.components()) {
-            if (component->IsBehaviour() && !component->destroyed())
+            if (component->IsBehaviour() && !component->destructionRequested())
                 _receivers.push_back(static_cast<Behaviour*>(component.get()));
         }
     };
@@ -288,7 +288,7 @@ void PhysicsWorld2D::DeliverTo(Collider2D& self, Collider2D& other, EventKind ki
     Ref<Collider2D> keepOther(&other);
     for (std::size_t i = 0; i < _receivers.size(); ++i) {
         Behaviour* receiver = _receivers[i];
-        if (receiver->destroyed() || !keepOther) continue;
+        if (receiver->destructionRequested() || !keepOther) continue;
         switch (kind) {
         case EventKind::CollisionEnter:
             receiver->OnCollisionEnter2D(*collision);

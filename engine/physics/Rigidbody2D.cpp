@@ -98,7 +98,7 @@ void Rigidbody2D::OnEnable() {
 
 void Rigidbody2D::OnDisable() {
     // Switched off on an active object: its colliders stay with it, out of the simulation.
-    if (_body && gameObject().activeInHierarchy() && !destroyed() && !gameObject().destroyed()) {
+    if (_body && gameObject().activeInHierarchy() && !destructionRequested() && !gameObject().destructionRequested()) {
         _body->SetEnabled(false);
         return;
     }

@@ -91,7 +91,7 @@ private:
     friend class PhysicsWorld2D;
     friend class Collider2D;
 
-    bool Live() const { return _body != nullptr; }
+    bool HasBody() const { return _body != nullptr; }
     void ApplySettings(); // pushes every setting to the body
     void ApplyMass();
     void Refuse(const std::string& what) const;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/physics/FixtureInfo.h"
-#include "engine/physics/ShapeSink.h"
+#include "engine/physics/IShapeSink.h"
 
 #include <vector>
 

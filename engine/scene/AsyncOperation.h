@@ -5,7 +5,7 @@
 namespace engine {
 
 // Progress of an asynchronous scene load. Progress stops at 0.9 until the scene is allowed to
-// activate; it reads 1 once the scene is live.
+// activate; it reads 1 once the scene is loaded and its objects are awake.
 class AsyncOperation {
 public:
     float progress() const { return _progress; }

@@ -43,7 +43,7 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
 
 GameObject* Scene::Find(std::string_view name) const {
     for (const auto& object : _objects) {
-        if (object->name() == name && !object->destroyed()) return object.get();
+        if (object->name() == name && !object->destructionRequested()) return object.get();
     }
     return nullptr;
 }

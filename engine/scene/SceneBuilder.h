@@ -17,7 +17,7 @@ class Runtime;
 class Transform;
 
 // Builds the objects of one scene or prefab file, a few at a time, without waking them: nothing
-// goes live until the whole file has loaded, so a bad file leaves no half-built scene behind.
+// joins the scene until the whole file has loaded, so a bad file leaves no half-built scene behind.
 class SceneBuilder {
 public:
     SceneBuilder(Runtime& runtime, std::string file);

@@ -11,7 +11,7 @@ namespace engine {
 
 namespace detail {
 bool TakesEvents(Component& component) {
-    if (component.destroyed() || !component.gameObject().activeInHierarchy()) return false;
+    if (component.destructionRequested() || !component.gameObject().activeInHierarchy()) return false;
     auto* behaviour = dynamic_cast<Behaviour*>(&component);
     return !behaviour || behaviour->enabled();
 }

@@ -62,7 +62,7 @@ bool TakesEvents(Component& component);
 }
 
 template <class H, class Fn> bool EventSystem::Execute(GameObject* target, Fn fn) {
-    if (!target || target->destroyed()) return false;
+    if (!target || target->destructionRequested()) return false;
     bool any = false;
     for (H* handler : target->GetComponents<H>()) {
         auto* component = dynamic_cast<Component*>(handler);

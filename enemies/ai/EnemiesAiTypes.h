@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+class TypeRegistry;
+}
+
+// The enemy brain, its states, transitions and blackboard.
+void RegisterEnemiesAiTypes(engine::TypeRegistry& registry);

@@ -1,0 +1,5 @@
+#include "enemies/body/EnemiesBodyTypes.h"
+
+#include "enemies/body/Enemy.h"
+
+void RegisterEnemiesBodyTypes(engine::TypeRegistry& registry) { Enemy::Reflect(registry); }

@@ -1,0 +1,5 @@
+#include "enemies/body/Enemy.h"
+
+#include "engine/reflection/TypeBuilder.h"
+
+void Enemy::Reflect(engine::TypeRegistry& registry) { registry.Add<Enemy, engine::Behaviour>("Enemy"); }

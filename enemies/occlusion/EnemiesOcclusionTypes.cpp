@@ -1,0 +1,5 @@
+#include "enemies/occlusion/EnemiesOcclusionTypes.h"
+
+#include "enemies/occlusion/OcclusionManager.h"
+
+void RegisterEnemiesOcclusionTypes(engine::TypeRegistry& registry) { OcclusionManager::Reflect(registry); }
