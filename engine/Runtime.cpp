@@ -60,10 +60,19 @@ Runtime::~Runtime() {
     }
     lifecycle.FlushDestroys();
     _modules.clear();
+    _moduleCache.clear();
     gCurrent = _previousCurrent == this ? nullptr : _previousCurrent;
 }
 
-void Runtime::AddModule(std::unique_ptr<EngineModule> module) { _modules.push_back(std::move(module)); }
+std::size_t Runtime::NextModuleSlot() {
+    static std::size_t next = 0;
+    return next++;
+}
+
+void Runtime::AddModule(std::unique_ptr<EngineModule> module) {
+    _modules.push_back(std::move(module));
+    _moduleCache.clear();
+}
 
 void Runtime::Frame(float realDelta) {
     MakeCurrent();

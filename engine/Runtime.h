@@ -69,11 +69,19 @@ public:
 
     void AddModule(std::unique_ptr<EngineModule> module);
     const std::vector<std::unique_ptr<EngineModule>>& modules() const { return _modules; }
+    // The one way to find a module (components ask `runtime().GetModule<M>()`): the search runs
+    // once per module type and its answer is kept until the module list changes.
     template <class M> M* GetModule() const {
+        const std::size_t slot = ModuleSlot<M>();
+        if (slot < _moduleCache.size() && _moduleCache[slot].resolved)
+            return static_cast<M*>(_moduleCache[slot].module);
+        M* found = nullptr;
         for (const auto& module : _modules) {
-            if (auto* found = dynamic_cast<M*>(module.get())) return found;
+            if ((found = dynamic_cast<M*>(module.get()))) break;
         }
-        return nullptr;
+        if (slot >= _moduleCache.size()) _moduleCache.resize(slot + 1);
+        _moduleCache[slot] = {found, true};
+        return found;
     }
 
     GameObject& CreateGameObject(std::string name);
@@ -97,12 +105,24 @@ public:
     std::uint64_t fixedStepLimit = 8; // physics steps at most per frame
 
 private:
+    // A small index per module type, handed out on first use.
+    static std::size_t NextModuleSlot();
+    template <class M> static std::size_t ModuleSlot() {
+        static const std::size_t slot = NextModuleSlot();
+        return slot;
+    }
+    struct CachedModule {
+        void* module = nullptr;
+        bool resolved = false;
+    };
+
     template <class Fn> void ForEachObject(Fn fn) const;
     GameObject* Spawn(const Prefab& prefab, Transform* parent, const std::function<void(Transform&)>& place);
 
     RuntimeOptions _options;
     std::string _startupError;
     std::vector<std::unique_ptr<EngineModule>> _modules;
+    mutable std::vector<CachedModule> _moduleCache;
     bool _quitRequested = false;
     bool _quitBroadcast = false;
     Runtime* _previousCurrent = nullptr;

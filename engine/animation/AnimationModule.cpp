@@ -14,24 +14,17 @@ AnimationModule::AnimationModule(Runtime& runtime) {
     RegisterControllerLoader(runtime.assets);
 }
 
-void AnimationModule::Register(Animator& animator) {
-    if (std::find(_animators.begin(), _animators.end(), &animator) == _animators.end()) _animators.push_back(&animator);
-}
+void AnimationModule::Register(Animator& animator) { _animators.Add(animator, animator._moduleSlot); }
 
-void AnimationModule::Unregister(Animator& animator) { std::erase(_animators, &animator); }
+void AnimationModule::Unregister(Animator& animator) { _animators.Remove(animator._moduleSlot); }
 
 void AnimationModule::Animate(Runtime& runtime) {
-    // Clip events may enable, disable or destroy animators: step a snapshot, by handle.
-    std::vector<std::shared_ptr<ObjectHandle>> handles;
-    handles.reserve(_animators.size());
-    for (Animator* animator : _animators) handles.push_back(animator->handle());
-    for (const auto& handle : handles) {
-        auto* animator = static_cast<Animator*>(handle->object);
-        if (!animator || std::find(_animators.begin(), _animators.end(), animator) == _animators.end()) continue;
-        float dt = animator->updateMode == Animator::UpdateMode::UnscaledTime ? runtime.time.unscaledDeltaTime
-                                                                              : runtime.time.deltaTime;
-        animator->Advance(dt);
-    }
+    // Clip events may enable or disable animators; destruction waits for the end of the frame.
+    _animators.ForEach([&runtime](Animator& animator) {
+        float dt = animator.updateMode == Animator::UpdateMode::UnscaledTime ? runtime.time.unscaledDeltaTime
+                                                                             : runtime.time.deltaTime;
+        animator.Advance(dt);
+    });
 }
 
 } // namespace engine

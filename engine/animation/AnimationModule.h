@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/EngineModule.h"
+#include "engine/object/LiveList.h"
 
 #include <vector>
 
@@ -20,7 +21,7 @@ public:
     void Animate(Runtime& runtime) override;
 
 private:
-    std::vector<Animator*> _animators;
+    LiveList<Animator> _animators;
 };
 
 } // namespace engine

@@ -72,6 +72,8 @@ public:
     void OnDisable() override;
 
 private:
+    friend class AnimationModule;
+    int _moduleSlot = -1; // place in the animation module's list while enabled
     float* Parameter(const std::string& name, const char* use);
     const float* Parameter(const std::string& name) const;
     void Enter(int state, float normalizedTime);

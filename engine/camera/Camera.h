@@ -51,6 +51,10 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    friend class RenderModule;
+    int _renderSlot = -1; // place in the render module's list while enabled
 };
 
 } // namespace engine

@@ -46,6 +46,8 @@ public:
 
     template <class T> T* GetComponent() const;
     template <class T> std::vector<T*> GetComponents() const;
+    // Calls fn on each component of type T, in order, without building a list.
+    template <class T, class Fn> void ForEachComponent(Fn fn) const;
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     template <class T> T* GetComponentInParent() const;
@@ -106,6 +108,13 @@ template <class T> std::vector<T*> GameObject::GetComponents() const {
         if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
     }
     return found;
+}
+
+template <class T, class Fn> void GameObject::ForEachComponent(Fn fn) const {
+    for (const auto& component : _components) {
+        if (component->destructionRequested()) continue;
+        if (auto* match = dynamic_cast<T*>(component.get())) fn(*match);
+    }
 }
 
 template <class T> void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive) const {

@@ -120,36 +120,58 @@ int RenderModule::SortingLayerIndex(const std::string& name) const {
     return static_cast<int>(it - _sortingLayers.begin());
 }
 
+int RenderModule::LayerOf(Renderer& renderer) const {
+    if (renderer._resolvedLayer < 0 || renderer._resolvedLayerName != renderer.sortingLayerName) {
+        renderer._resolvedLayer = SortingLayerIndex(renderer.sortingLayerName);
+        renderer._resolvedLayerName = renderer.sortingLayerName;
+    }
+    return renderer._resolvedLayer;
+}
+
 void RenderModule::Register(Renderer& renderer) {
-    if (std::find(_renderers.begin(), _renderers.end(), &renderer) != _renderers.end()) return;
-    renderer._order = _nextOrder++;
-    _renderers.push_back(&renderer);
+    if (_renderers.Add(renderer, renderer._renderSlot)) renderer._order = _nextOrder++;
 }
 
 void RenderModule::Unregister(Renderer& renderer) {
+    if (renderer._renderSlot < 0) return;
     if (renderer._visible) _disabledWhileVisible.push_back(renderer.handle());
     renderer._visible = false;
-    std::erase(_renderers, &renderer);
-    std::erase(_drawList, &renderer);
+    _renderers.Remove(renderer._renderSlot);
+    if (renderer._drawn) {
+        // Left as a hole, closed when the list is next read.
+        renderer._drawn = false;
+        std::replace(_drawList.begin(), _drawList.end(), &renderer, static_cast<Renderer*>(nullptr));
+        _drawListHoles = true;
+    }
 }
 
-void RenderModule::Register(Light2D& light) {
-    if (std::find(_lights.begin(), _lights.end(), &light) == _lights.end()) _lights.push_back(&light);
+const std::vector<Renderer*>& RenderModule::drawList() const {
+    if (_drawListHoles) {
+        std::erase(_drawList, nullptr);
+        _drawListHoles = false;
+    }
+    return _drawList;
 }
 
-void RenderModule::Unregister(Light2D& light) { std::erase(_lights, &light); }
+void RenderModule::Register(Light2D& light) { _lights.Add(light, light._renderSlot); }
+
+void RenderModule::Unregister(Light2D& light) { _lights.Remove(light._renderSlot); }
 
 void RenderModule::Register(Camera& camera) {
-    if (std::find(_cameras.begin(), _cameras.end(), &camera) == _cameras.end()) _cameras.push_back(&camera);
+    if (_cameras.Add(camera, camera._renderSlot)) _mainCameraKnown = false;
 }
 
-void RenderModule::Unregister(Camera& camera) { std::erase(_cameras, &camera); }
+void RenderModule::Unregister(Camera& camera) {
+    if (camera._renderSlot < 0) return;
+    _cameras.Remove(camera._renderSlot);
+    _mainCameraKnown = false;
+}
 
 int RenderModule::AddOverlay(int order, Overlay overlay) {
     int id = _nextOverlay++;
     auto at = std::upper_bound(_overlays.begin(), _overlays.end(), order,
                                [](int o, const OverlayEntry& e) { return o < e.order; });
-    _overlays.insert(at, {id, order, std::move(overlay)});
+    _overlays.insert(at, {id, order, std::make_shared<const Overlay>(std::move(overlay))});
     return id;
 }
 
@@ -158,10 +180,17 @@ void RenderModule::RemoveOverlay(int id) {
 }
 
 Camera* RenderModule::mainCamera() const {
-    for (Camera* camera : _cameras) {
-        if (camera->CompareTag("MainCamera")) return camera;
+    // Kept while it keeps its tag; a camera coming or going, or the tag moving, finds it again.
+    if (_mainCameraKnown && _mainCamera && _mainCamera->CompareTag("MainCamera")) return _mainCamera;
+    _mainCamera = nullptr;
+    for (Camera* camera : _cameras.Items()) {
+        if (camera->CompareTag("MainCamera")) {
+            _mainCamera = camera;
+            break;
+        }
     }
-    return nullptr;
+    _mainCameraKnown = true;
+    return _mainCamera;
 }
 
 void RenderModule::PollEvents(Runtime& runtime) {
@@ -173,25 +202,25 @@ void RenderModule::PollEvents(Runtime& runtime) {
 }
 
 void RenderModule::Animate(Runtime&) {
-    float dt = Time::deltaTime();
-    std::vector<Renderer*> renderers = _renderers;
-    for (Renderer* renderer : renderers) {
-        if (std::find(_renderers.begin(), _renderers.end(), renderer) != _renderers.end()) renderer->Advance(dt);
-    }
+    const float dt = Time::deltaTime();
+    _renderers.ForEach([dt](Renderer& renderer) { renderer.Advance(dt); });
 }
 
 void RenderModule::UpdateVisibility(Runtime&) {
     Camera* main = Camera::main();
-    std::vector<std::pair<Renderer*, bool>> changes;
+    auto& changes = _visibilityChanges;
+    changes.clear();
     Bounds view = main ? main->viewBounds() : Bounds{};
-    for (Renderer* renderer : _renderers) {
-        bool visible = main && renderer->bounds().Intersects(view);
-        if (visible != renderer->_visible) changes.emplace_back(renderer, visible);
-    }
+    _renderers.ForEach([&](Renderer& renderer) {
+        bool visible = main && renderer.bounds().Intersects(view);
+        if (visible != renderer._visible) changes.emplace_back(&renderer, visible);
+    });
+    if (changes.empty() && _disabledWhileVisible.empty()) return;
     for (auto& [renderer, visible] : changes) renderer->_visible = visible;
     // The hooks may enable, disable or destroy renderers: go by handles. A renderer switched off
     // while seen has left the view too, when its object is still active to hear of it.
-    std::vector<std::pair<std::shared_ptr<ObjectHandle>, bool>> owners;
+    auto& owners = _visibilityOwners;
+    owners.clear();
     for (auto& handle : _disabledWhileVisible) {
         auto* renderer = dynamic_cast<Renderer*>(handle->object);
         if (renderer && !renderer->_visible && renderer->gameObject().activeInHierarchy())
@@ -199,53 +228,55 @@ void RenderModule::UpdateVisibility(Runtime&) {
     }
     _disabledWhileVisible.clear();
     for (auto& [renderer, visible] : changes) owners.emplace_back(renderer->handle(), visible);
+    changes.clear();
     for (auto& [handle, visible] : owners) {
         auto* renderer = dynamic_cast<Renderer*>(handle->object);
         if (!renderer) continue;
-        for (Behaviour* behaviour : renderer->gameObject().GetComponents<Behaviour>()) {
-            if (visible)
-                behaviour->OnBecameVisible();
+        const bool seen = visible;
+        renderer->gameObject().ForEachComponent<Behaviour>([seen](Behaviour& behaviour) {
+            if (seen)
+                behaviour.OnBecameVisible();
             else
-                behaviour->OnBecameInvisible();
-        }
+                behaviour.OnBecameInvisible();
+        });
     }
+    owners.clear();
 }
 
 void RenderModule::BuildDrawList() {
-    struct Key {
-        int layer;
-        int order;
-        float z;
-        std::uint64_t sequence;
-        Renderer* renderer;
-    };
-    std::vector<Key> keys;
-    keys.reserve(_renderers.size());
-    for (Renderer* r : _renderers) {
-        keys.push_back(
-            {SortingLayerIndex(r->sortingLayerName), r->sortingOrder, r->transform().position().z, r->_order, r});
-    }
+    auto& keys = _drawKeys;
+    keys.clear();
+    _renderers.ForEach([&](Renderer& r) {
+        keys.push_back({LayerOf(r), r.sortingOrder, r.transform().position().z, r._order, &r});
+    });
     // Back to front: lower layers and orders first; within them the farther (larger z) first.
-    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+    std::sort(keys.begin(), keys.end(), [](const DrawKey& a, const DrawKey& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.order != b.order) return a.order < b.order;
         if (a.z != b.z) return a.z > b.z;
         return a.sequence < b.sequence;
     });
+    for (Renderer* renderer : _drawList) {
+        if (renderer) renderer->_drawn = false;
+    }
     _drawList.clear();
-    for (const Key& k : keys) _drawList.push_back(k.renderer);
+    _drawListHoles = false;
+    for (const DrawKey& k : keys) {
+        k.renderer->_drawn = true;
+        _drawList.push_back(k.renderer);
+    }
 }
 
 void RenderModule::DrawLights(RenderContext& context) {
     Color global{0, 0, 0, 0};
     bool anyGlobal = false;
-    for (Light2D* light : _lights) {
-        if (!light->isGlobal()) continue;
+    _lights.ForEach([&](Light2D& light) {
+        if (!light.isGlobal()) return;
         anyGlobal = true;
-        global.r += light->color.r * light->intensity;
-        global.g += light->color.g * light->intensity;
-        global.b += light->color.b * light->intensity;
-    }
+        global.r += light.color.r * light.intensity;
+        global.g += light.color.g * light.intensity;
+        global.b += light.color.b * light.intensity;
+    });
     const auto& v = context.view();
     if (anyGlobal) {
         ClearWith(_renderer, {global.r, global.g, global.b, 1});
@@ -253,13 +284,13 @@ void RenderModule::DrawLights(RenderContext& context) {
         SDL_FRect all{v.px, v.py, v.pw, v.ph};
         SDL_RenderFillRectF(_renderer, &all);
     }
-    for (Light2D* light : _lights) {
-        if (light->isGlobal()) continue;
-        Vector3 p = light->transform().position();
-        Color c = light->color;
-        float k = std::clamp(light->intensity, 0.0f, 4.0f) * 0.5f;
-        context.DrawDisc({p.x, p.y}, light->pointLightOuterRadius, {c.r * k, c.g * k, c.b * k, 1}, {0, 0, 0, 1}, true);
-    }
+    _lights.ForEach([&](Light2D& light) {
+        if (light.isGlobal()) return;
+        Vector3 p = light.transform().position();
+        Color c = light.color;
+        float k = std::clamp(light.intensity, 0.0f, 4.0f) * 0.5f;
+        context.DrawDisc({p.x, p.y}, light.pointLightOuterRadius, {c.r * k, c.g * k, c.b * k, 1}, {0, 0, 0, 1}, true);
+    });
 }
 
 void RenderModule::DrawCamera(Camera& camera, int width, int height) {
@@ -279,7 +310,7 @@ void RenderModule::DrawCamera(Camera& camera, int width, int height) {
     RenderContext context(_renderer, _textures, view);
     Bounds seen = context.viewBounds();
     for (Renderer* renderer : _drawList) {
-        if (renderer->bounds().Intersects(seen)) renderer->Draw(context);
+        if (renderer && renderer->bounds().Intersects(seen)) renderer->Draw(context);
     }
     DrawLights(context);
     SDL_RenderSetClipRect(_renderer, nullptr);
@@ -289,7 +320,8 @@ void RenderModule::Rasterise() {
     EnsureTarget();
     if (!_renderer) return;
     BuildDrawList();
-    std::vector<Camera*> cameras = _cameras;
+    std::vector<Camera*>& cameras = _sortedCameras;
+    cameras.assign(_cameras.Items().begin(), _cameras.Items().end());
     std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
     SDL_SetRenderTarget(_renderer, nullptr);
     ClearWith(_renderer, Color::black());
@@ -314,8 +346,11 @@ void RenderModule::Rasterise() {
     if (!_overlays.empty()) {
         float w = static_cast<float>(_width), h = static_cast<float>(_height);
         RenderContext screen(_renderer, _textures, {{w * 0.5f, h * 0.5f}, {w * 0.5f, h * 0.5f}, 0, 0, w, h});
-        std::vector<OverlayEntry> overlays = _overlays; // a pass may remove itself
-        for (const OverlayEntry& overlay : overlays) overlay.draw(screen);
+        // A pass may remove itself: the passes there were are held for the length of the loop.
+        _overlayPass.clear();
+        for (const OverlayEntry& overlay : _overlays) _overlayPass.push_back(overlay.draw);
+        for (const auto& draw : _overlayPass) (*draw)(screen);
+        _overlayPass.clear();
     }
     _rasterised = true;
 }
@@ -323,7 +358,7 @@ void RenderModule::Rasterise() {
 void RenderModule::Render(Runtime& runtime) {
     UpdateVisibility(runtime);
     bool wantsPicture = !_screenshotPath.empty();
-    for (Camera* camera : _cameras) wantsPicture = wantsPicture || camera->targetTexture != nullptr;
+    _cameras.ForEach([&](Camera& camera) { wantsPicture = wantsPicture || camera.targetTexture != nullptr; });
     if (_window || wantsPicture) Rasterise();
     if (!_screenshotPath.empty()) {
         std::string error = WritePng(_screenshotPath);

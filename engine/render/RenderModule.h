@@ -3,6 +3,7 @@
 #include "engine/EngineModule.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/object/LiveList.h"
 
 #include <cstdint>
 #include <functional>
@@ -57,7 +58,7 @@ public:
     void RemoveOverlay(int id);
 
     // The renderers of the last picture drawn, in drawing order.
-    const std::vector<Renderer*>& drawList() const { return _drawList; }
+    const std::vector<Renderer*>& drawList() const;
 
     // Writes the picture of the coming frame's render as a PNG once it is drawn.
     void RequestScreenshot(std::string path) { _screenshotPath = std::move(path); }
@@ -92,16 +93,34 @@ private:
     bool _headless;
     std::vector<std::string> _sortingLayers;
     Material* _defaultMaterial = nullptr;
-    std::vector<Renderer*> _renderers;
-    std::vector<Renderer*> _drawList;
+    int LayerOf(Renderer& renderer) const;
+
+    LiveList<Renderer> _renderers;
+    mutable std::vector<Renderer*> _drawList; // null where a renderer left since it was built
+    mutable bool _drawListHoles = false;
     std::vector<std::shared_ptr<ObjectHandle>> _disabledWhileVisible;
-    std::vector<Light2D*> _lights;
-    std::vector<Camera*> _cameras;
+    LiveList<Light2D> _lights;
+    mutable LiveList<Camera> _cameras;
+    mutable Camera* _mainCamera = nullptr; // found again when a camera comes or goes
+    mutable bool _mainCameraKnown = false;
+    // Per-frame scratch, kept for its room.
+    std::vector<std::pair<Renderer*, bool>> _visibilityChanges;
+    std::vector<std::pair<std::shared_ptr<ObjectHandle>, bool>> _visibilityOwners;
+    struct DrawKey {
+        int layer;
+        int order;
+        float z;
+        std::uint64_t sequence;
+        Renderer* renderer;
+    };
+    std::vector<DrawKey> _drawKeys;
+    std::vector<Camera*> _sortedCameras;
     struct OverlayEntry {
         int id;
         int order;
-        Overlay draw;
+        std::shared_ptr<const Overlay> draw;
     };
+    std::vector<std::shared_ptr<const Overlay>> _overlayPass;
     std::vector<OverlayEntry> _overlays;
     int _nextOverlay = 1;
     std::uint64_t _nextOrder = 1;

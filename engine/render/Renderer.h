@@ -46,6 +46,11 @@ private:
     std::unique_ptr<Material> _instance;
     bool _visible = false;
     std::uint64_t _order = 0; // registration order, the last tie-break of the draw list
+    int _renderSlot = -1;     // place in the module's list while enabled
+    bool _drawn = false;      // in the module's last draw list
+    // The sorting layer as last resolved, looked up again only when the name changes.
+    std::string _resolvedLayerName;
+    int _resolvedLayer = -1;
 };
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/object/Callback.h"
 #include "engine/scene/AsyncOperation.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,7 +25,7 @@ public:
 
     Scene& active() const { return *_active; }
     Scene& persistent() const { return *_persistent; }
-    std::vector<Scene*> loadedScenes() const { return {_active.get(), _persistent.get()}; }
+    std::array<Scene*, 2> loadedScenes() const { return {_active.get(), _persistent.get()}; }
 
     void LoadScene(int buildIndex);
     void LoadScene(const std::string& name);

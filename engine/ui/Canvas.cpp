@@ -9,13 +9,21 @@
 
 namespace engine {
 
+void Canvas::OnEnable() {
+    if (UiModule* ui = runtime().GetModule<UiModule>()) ui->Register(*this);
+}
+
+void Canvas::OnDisable() {
+    if (UiModule* ui = runtime().GetModule<UiModule>()) ui->Unregister(*this);
+}
+
 Vector2 Canvas::ReferenceResolution() const {
     if (referenceResolution.x > 0.0f && referenceResolution.y > 0.0f) return referenceResolution;
     return runtime().project.referenceResolution;
 }
 
 Vector2 Canvas::ScreenSize() const {
-    if (UiModule* ui = UiModule::Of(runtime())) return ui->screenSize();
+    if (UiModule* ui = runtime().GetModule<UiModule>()) return ui->screenSize();
     return ReferenceResolution();
 }
 

@@ -44,6 +44,13 @@ public:
     Rect CanvasToPixels(const Rect& canvasRect) const;
     // For world-space canvases: canvas units to world units.
     Vector2 CanvasToWorld(Vector2 canvasPoint) const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class UiModule;
+    int _uiSlot = -1; // place in the module's list while enabled
 };
 
 } // namespace engine

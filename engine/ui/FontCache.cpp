@@ -42,14 +42,15 @@ std::string FontCache::Resolve(std::string_view font, bool bold) {
 
 TTF_Font* FontCache::Get(const std::string& path, int pixelSize, bool italic) {
     if (!_initialised || pixelSize <= 0) return nullptr;
-    const auto key = std::make_tuple(path, pixelSize, italic);
-    if (auto found = _fonts.find(key); found != _fonts.end()) return found->second;
+    // Looked up through a view, so that a hit copies no string.
+    if (auto found = _fonts.find(std::make_tuple(std::string_view(path), pixelSize, italic)); found != _fonts.end())
+        return found->second;
     TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
     if (!font)
         Log::Error("Cannot open font " + path + ": " + TTF_GetError());
     else if (italic)
         TTF_SetFontStyle(font, TTF_STYLE_ITALIC);
-    _fonts.emplace(key, font);
+    _fonts.emplace(std::make_tuple(path, pixelSize, italic), font);
     return font;
 }
 
@@ -57,8 +58,18 @@ Vector2 FontCache::Measure(const std::string& path, int pixelSize, std::string_v
     TTF_Font* font = Get(path, pixelSize);
     if (!font) return {};
     int w = 0, h = 0;
-    const std::string copy(text);
-    if (TTF_SizeUTF8(font, copy.c_str(), &w, &h) != 0) return {};
+    // The library wants a terminated string; short runs go through a buffer on the stack.
+    char buffer[256];
+    std::string copy;
+    const char* terminated = buffer;
+    if (text.size() < sizeof(buffer)) {
+        text.copy(buffer, text.size());
+        buffer[text.size()] = '\0';
+    } else {
+        copy.assign(text);
+        terminated = copy.c_str();
+    }
+    if (TTF_SizeUTF8(font, terminated, &w, &h) != 0) return {};
     return {static_cast<float>(w), static_cast<float>(TTF_FontHeight(font))};
 }
 

@@ -30,7 +30,7 @@ public:
     float LineHeight(const std::string& path, int pixelSize);
 
 private:
-    std::map<std::tuple<std::string, int, bool>, TTF_Font*> _fonts;
+    std::map<std::tuple<std::string, int, bool>, TTF_Font*, std::less<>> _fonts;
     bool _initialised = false;
 };
 

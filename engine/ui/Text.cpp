@@ -108,7 +108,44 @@ std::vector<TextRun> Text::Layout(FontCache& fonts, const Rect& area) const {
     return runs;
 }
 
+bool Text::Matches(const LayoutKey& key, const FontCache& fonts, const Rect& area) const {
+    return key.valid && key.fonts == &fonts && key.fontSize == fontSize && key.alignment == alignment &&
+           key.richText == richText && key.wrap == wrap && key.lineSpacing == lineSpacing && key.color == color &&
+           key.area.x == area.x && key.area.y == area.y && key.area.width == area.width &&
+           key.area.height == area.height && key.text == text && key.font == font;
+}
+
+void Text::Remember(LayoutKey& key, const FontCache& fonts, const Rect& area) const {
+    key.text = text;
+    key.font = font;
+    key.fontSize = fontSize;
+    key.alignment = alignment;
+    key.richText = richText;
+    key.wrap = wrap;
+    key.lineSpacing = lineSpacing;
+    key.color = color;
+    key.area = area;
+    key.fonts = &fonts;
+    key.valid = true;
+}
+
+const std::vector<TextRun>& Text::CachedLayout(FontCache& fonts, const Rect& area) const {
+    if (!Matches(_layoutKey, fonts, area)) {
+        _layout = Layout(fonts, area);
+        Remember(_layoutKey, fonts, area);
+    }
+    return _layout;
+}
+
 Vector2 Text::PreferredSize(FontCache& fonts) const {
+    if (!Matches(_preferredKey, fonts, Rect{})) {
+        _preferred = MeasurePreferred(fonts);
+        Remember(_preferredKey, fonts, Rect{});
+    }
+    return _preferred;
+}
+
+Vector2 Text::MeasurePreferred(FontCache& fonts) const {
     Vector2 size;
     for (const Line& line : BreakLines(*this, fonts, 0.0f)) {
         size.x = std::max(size.x, line.width);
@@ -119,23 +156,23 @@ Vector2 Text::PreferredSize(FontCache& fonts) const {
 
 void Text::AddDrawCommands(UiDrawList& list, const UiDrawState& state) const {
     RectTransform* rt = rectTransform();
-    UiModule* ui = UiModule::Of(runtime());
+    UiModule* ui = runtime().GetModule<UiModule>();
     if (!rt || !ui || text.empty()) return;
     const float scale = state.outputScale() * rt->CanvasScale().y;
     // Laid out in the object's own frame, then mapped to the canvas so that scaling applies.
-    for (TextRun& run : Layout(ui->fonts(), rt->LayoutRect())) {
-        UiDrawCommand command;
+    for (const TextRun& run : CachedLayout(ui->fonts(), rt->LayoutRect())) {
+        Color c = run.color;
+        c = {c.r * tint().r, c.g * tint().g, c.b * tint().b, c.a * tint().a * state.alpha};
+        if (c.a <= 0.0f || run.text.empty()) continue;
+        UiDrawCommand& command = list.Add();
         command.kind = UiDrawCommand::Kind::Text;
         const Rect canvasRect = Rect::MinMax(rt->ToCanvas(run.rect.min()), rt->ToCanvas(run.rect.max()));
         command.rect = state.ToOutput(canvasRect);
-        Color c = run.color;
-        c = {c.r * tint().r, c.g * tint().g, c.b * tint().b, c.a * tint().a * state.alpha};
         command.color = c;
-        command.text = std::move(run.text);
-        command.fontPath = std::move(run.fontPath);
+        command.text = run.text;
+        command.fontPath = run.fontPath;
         command.pixelSize = std::max(1, static_cast<int>(std::lround(run.size * scale)));
         state.Decorate(command, drawOutsideMask);
-        if (command.color.a > 0.0f && !command.text.empty()) list.commands.push_back(std::move(command));
     }
 }
 

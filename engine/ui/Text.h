@@ -43,10 +43,36 @@ public:
 
     // Lays the text out in `area` (canvas units); a zero width does not wrap.
     std::vector<TextRun> Layout(FontCache& fonts, const Rect& area) const;
-    // Width of the longest line and height of all lines, unwrapped.
+    // The same, kept until the text, its look or the area changes.
+    const std::vector<TextRun>& CachedLayout(FontCache& fonts, const Rect& area) const;
+    // Width of the longest line and height of all lines, unwrapped; kept until the text changes.
     Vector2 PreferredSize(FontCache& fonts) const;
 
     void AddDrawCommands(UiDrawList& list, const UiDrawState& state) const override;
+
+private:
+    // What a layout was made from.
+    struct LayoutKey {
+        std::string text;
+        std::string font;
+        int fontSize = 0;
+        TextAnchor alignment = TextAnchor::UpperLeft;
+        bool richText = false;
+        bool wrap = false;
+        float lineSpacing = 0.0f;
+        Color color;
+        Rect area;
+        const FontCache* fonts = nullptr;
+        bool valid = false;
+    };
+    bool Matches(const LayoutKey& key, const FontCache& fonts, const Rect& area) const;
+    void Remember(LayoutKey& key, const FontCache& fonts, const Rect& area) const;
+    Vector2 MeasurePreferred(FontCache& fonts) const;
+
+    mutable LayoutKey _layoutKey;
+    mutable std::vector<TextRun> _layout;
+    mutable LayoutKey _preferredKey;
+    mutable Vector2 _preferred;
 };
 
 } // namespace engine

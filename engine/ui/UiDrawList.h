@@ -40,6 +40,29 @@ struct UiDrawList {
     bool worldSpace = false;
     int sortingOrder = 0;
     std::vector<UiDrawCommand> commands;
+
+    // A fresh command at the end. It takes the strings of the last build's command in the same
+    // place, so that a list built the same way again allocates nothing.
+    UiDrawCommand& Add() {
+        const std::size_t place = commands.size();
+        UiDrawCommand& command = commands.emplace_back();
+        if (place < _last.size()) {
+            UiDrawCommand& before = _last[place];
+            command.text.swap(before.text);
+            command.fontPath.swap(before.fontPath);
+            command.text.clear();
+            command.fontPath.clear();
+        }
+        return command;
+    }
+    // Empties the list, keeping its commands' room for Add.
+    void Recycle() {
+        _last.swap(commands);
+        commands.clear();
+    }
+
+private:
+    std::vector<UiDrawCommand> _last;
 };
 
 } // namespace engine

@@ -17,38 +17,45 @@
 namespace engine {
 
 namespace {
+// World-space canvases first, then screen-space ones by sorting order.
+bool DrawsBefore(const Canvas& a, const Canvas& b) {
+    if (a.IsScreenSpace() != b.IsScreenSpace()) return !a.IsScreenSpace();
+    return a.sortingOrder < b.sortingOrder;
+}
+
 bool IsRootCanvas(const Canvas& canvas) {
     RectTransform* rt = canvas.GetComponent<RectTransform>();
     return rt && !rt->parentRect();
 }
 
-void WalkNode(RectTransform& node, UiDrawState state, const std::function<void(Graphic&, const UiDrawState&)>& visit) {
+// A template over the visitor, so that the frame's own walks build no std::function.
+template <class Visit> void WalkNode(RectTransform& node, UiDrawState state, const Visit& visit) {
     GameObject& object = node.gameObject();
     if (!object.activeSelf()) return;
-    for (CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-        if (!group->enabled()) continue;
-        if (group->ignoreParentGroups) {
+    object.ForEachComponent<CanvasGroup>([&state](CanvasGroup& group) {
+        if (!group.enabled()) return;
+        if (group.ignoreParentGroups) {
             state.alpha = 1.0f;
             state.blocksRaycasts = true;
             state.interactable = true;
         }
-        state.alpha *= group->alpha;
-        state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
-        state.interactable = state.interactable && group->interactable;
-    }
+        state.alpha *= group.alpha;
+        state.blocksRaycasts = state.blocksRaycasts && group.blocksRaycasts;
+        state.interactable = state.interactable && group.interactable;
+    });
     Mask* mask = object.GetComponent<Mask>();
     if (mask && !mask->enabled()) mask = nullptr;
-    for (Graphic* graphic : object.GetComponents<Graphic>()) {
-        if (!graphic->enabled()) continue;
+    object.ForEachComponent<Graphic>([&](Graphic& graphic) {
+        if (!graphic.enabled()) return;
         if (mask && !mask->showMaskGraphic) {
             // An unseen mask graphic still catches the pointer.
             UiDrawState hidden = state;
             hidden.alpha = 0.0f;
-            visit(*graphic, hidden);
-            continue;
+            visit(graphic, hidden);
+            return;
         }
-        visit(*graphic, state);
-    }
+        visit(graphic, state);
+    });
     const Rect own = node.CanvasRect();
     auto* rectMask = object.GetComponent<RectMask2D>();
     if ((rectMask && rectMask->enabled()) || (mask && mask->shape == MaskShape::Rectangle)) {
@@ -61,13 +68,14 @@ void WalkNode(RectTransform& node, UiDrawState state, const std::function<void(G
 }
 
 void LayoutNode(RectTransform& node, FontCache& fonts) {
-    if (!node.gameObject().activeSelf()) return;
-    for (ContentSizeFitter* fitter : node.GetComponents<ContentSizeFitter>()) {
-        if (fitter->enabled()) fitter->Fit(fonts);
-    }
-    for (LayoutGroup* group : node.GetComponents<LayoutGroup>()) {
-        if (group->enabled()) group->Arrange();
-    }
+    GameObject& object = node.gameObject();
+    if (!object.activeSelf()) return;
+    object.ForEachComponent<ContentSizeFitter>([&fonts](ContentSizeFitter& fitter) {
+        if (fitter.enabled()) fitter.Fit(fonts);
+    });
+    object.ForEachComponent<LayoutGroup>([](LayoutGroup& group) {
+        if (group.enabled()) group.Arrange();
+    });
     for (Transform* child : node.transform().children()) {
         if (auto* childRect = child->gameObject().GetComponent<RectTransform>()) LayoutNode(*childRect, fonts);
     }
@@ -109,16 +117,24 @@ Vector2 UiModule::screenSize() const {
     return UiRenderBridge::TargetSize(_runtime);
 }
 
-std::vector<Canvas*> UiModule::Canvases() const {
-    std::vector<Canvas*> canvases;
-    for (Canvas* canvas : _runtime.FindObjectsOfType<Canvas>()) {
-        if (canvas->enabled() && IsRootCanvas(*canvas)) canvases.push_back(canvas);
-    }
-    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
-        if (a->IsScreenSpace() != b->IsScreenSpace()) return !a->IsScreenSpace();
-        return a->sortingOrder < b->sortingOrder;
+void UiModule::Register(Canvas& canvas) { _canvases.Add(canvas, canvas._uiSlot); }
+
+void UiModule::Unregister(Canvas& canvas) { _canvases.Remove(canvas._uiSlot); }
+
+const std::vector<Canvas*>& UiModule::Canvases() const {
+    _roots.clear();
+    _canvases.ForEach([this](Canvas& canvas) {
+        if (IsRootCanvas(canvas)) _roots.push_back(&canvas);
     });
-    return canvases;
+    // Enable order breaks ties; the list is in that order, so a plain insertion sort keeps it
+    // (and needs no scratch memory, unlike a stable sort).
+    for (std::size_t i = 1; i < _roots.size(); ++i) {
+        Canvas* canvas = _roots[i];
+        std::size_t j = i;
+        for (; j > 0 && DrawsBefore(*canvas, *_roots[j - 1]); --j) _roots[j] = _roots[j - 1];
+        _roots[j] = canvas;
+    }
+    return _roots;
 }
 
 void UiModule::UpdateLayout() {
@@ -128,18 +144,22 @@ void UiModule::UpdateLayout() {
     }
 }
 
-void UiModule::Walk(const std::function<void(Graphic&, const UiDrawState&)>& visit) const {
-    for (Canvas* canvas : Canvases()) {
+template <class Visit> void UiModule::WalkCanvases(const Visit& visit) const {
+    // A copy of the root list, reused: a visit may ask for the canvases again.
+    _walkRoots.assign(Canvases().begin(), Canvases().end());
+    for (Canvas* canvas : _walkRoots) {
         UiDrawState state;
         state.canvas = canvas;
         WalkNode(*canvas->GetComponent<RectTransform>(), state, visit);
     }
 }
 
+void UiModule::Walk(const std::function<void(Graphic&, const UiDrawState&)>& visit) const { WalkCanvases(visit); }
+
 Graphic* UiModule::Raycast(Vector2 screenPosition) const {
     Graphic* top = nullptr;
     // Later in drawing order is on top, so the last hit wins.
-    Walk([&](Graphic& graphic, const UiDrawState& state) {
+    WalkCanvases([&](Graphic& graphic, const UiDrawState& state) {
         if (!state.canvas->IsScreenSpace()) return;
         if (graphic.Raycast(state.canvas->ScreenToCanvas(screenPosition), state)) top = &graphic;
     });
@@ -147,15 +167,22 @@ Graphic* UiModule::Raycast(Vector2 screenPosition) const {
 }
 
 const std::vector<UiDrawList>& UiModule::BuildDrawLists() {
-    _drawLists.clear();
+    // The lists and their commands are refilled in place, so that a steady frame allocates nothing.
+    for (UiDrawList& list : _drawLists) list.Recycle();
+    std::size_t used = 0;
     const Canvas* current = nullptr;
-    Walk([&](Graphic& graphic, const UiDrawState& state) {
+    WalkCanvases([&](Graphic& graphic, const UiDrawState& state) {
         if (state.canvas != current) {
             current = state.canvas;
-            _drawLists.push_back({current, !current->IsScreenSpace(), current->sortingOrder, {}});
+            if (used == _drawLists.size()) _drawLists.emplace_back();
+            UiDrawList& list = _drawLists[used++];
+            list.canvas = current;
+            list.worldSpace = !current->IsScreenSpace();
+            list.sortingOrder = current->sortingOrder;
         }
-        if (state.alpha > 0.0f) graphic.AddDrawCommands(_drawLists.back(), state);
+        if (state.alpha > 0.0f) graphic.AddDrawCommands(_drawLists[used - 1], state);
     });
+    _drawLists.resize(used);
     return _drawLists;
 }
 

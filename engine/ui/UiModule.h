@@ -2,6 +2,7 @@
 
 #include "engine/EngineModule.h"
 #include "engine/math/Vector2.h"
+#include "engine/object/LiveList.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/FontCache.h"
 #include "engine/ui/Graphic.h"
@@ -37,8 +38,12 @@ public:
     Vector2 screenSize() const;
     void SetScreenSize(Vector2 pixels) { _screenSize = pixels; }
 
-    // Active root canvases: world-space ones first, then screen-space by sorting order.
-    std::vector<Canvas*> Canvases() const;
+    // Enabled canvases join and leave the module's list themselves.
+    void Register(Canvas& canvas);
+    void Unregister(Canvas& canvas);
+    // Active root canvases: world-space ones first, then screen-space by sorting order. The list is
+    // rebuilt by the next call.
+    const std::vector<Canvas*>& Canvases() const;
     // Runs the layout groups and size fitters of every canvas.
     void UpdateLayout();
     // Visits the graphics of every canvas in drawing order with the state in force there.
@@ -69,9 +74,13 @@ private:
     FontCache _fonts;
     Vector2 _screenSize;
     std::vector<UiDrawList> _drawLists;
+    mutable LiveList<Canvas> _canvases; // enabled, in enable order
+    mutable std::vector<Canvas*> _roots;
+    mutable std::vector<Canvas*> _walkRoots;
     std::unique_ptr<UiRasteriser> _rasteriser;
     int _overlay = 0; // the render module's pass that draws us
     UiRasteriser& Rasteriser();
+    template <class Visit> void WalkCanvases(const Visit& visit) const;
 };
 
 } // namespace engine

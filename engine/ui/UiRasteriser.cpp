@@ -67,8 +67,10 @@ SDL_Texture* UiRasteriser::PixelsTexture(const std::shared_ptr<const PixelImage>
 }
 
 SDL_Surface* UiRasteriser::TextSurface(const UiDrawCommand& command) {
-    auto key = std::make_tuple(command.fontPath, command.pixelSize, command.text);
-    if (auto found = _texts.find(key); found != _texts.end()) return found->second;
+    // Looked up through views, so that a hit copies no string.
+    const auto probe =
+        std::make_tuple(std::string_view(command.fontPath), command.pixelSize, std::string_view(command.text));
+    if (auto found = _texts.find(probe); found != _texts.end()) return found->second;
     if (_texts.size() >= TextCacheLimit) {
         for (auto& [k, surface] : _texts) SDL_FreeSurface(surface);
         _texts.clear();
@@ -78,7 +80,7 @@ SDL_Surface* UiRasteriser::TextSurface(const UiDrawCommand& command) {
         // Rendered white; the run's colour is applied as a modulation.
         surface = TTF_RenderUTF8_Blended(font, command.text.c_str(), SDL_Color{255, 255, 255, 255});
     }
-    _texts.emplace(key, surface);
+    _texts.emplace(std::make_tuple(command.fontPath, command.pixelSize, command.text), surface);
     return surface;
 }
 

@@ -52,7 +52,7 @@ private:
     FontCache& _fonts;
     SDL_Renderer* _renderer = nullptr;
     std::map<const void*, SDL_Texture*> _frameTextures; // this Draw call's, by source
-    std::map<std::tuple<std::string, int, std::string>, SDL_Surface*> _texts;
+    std::map<std::tuple<std::string, int, std::string>, SDL_Surface*, std::less<>> _texts;
 };
 
 } // namespace engine

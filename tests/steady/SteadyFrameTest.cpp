@@ -1,0 +1,124 @@
+// Once a scene has warmed up, its frames must not touch the heap. Every global allocation of the
+// test thread is counted through the replaced allocator below, and the first one of a frame is
+// traced, so that a failure names the scene, the frame and the caller.
+#include "core/flow/LevelEndTrigger.h"
+#include "engine/testing/Harness.h"
+#include "interface/GameTypes.h"
+
+#include <gtest/gtest.h>
+
+#include <cxxabi.h>
+#include <dlfcn.h>
+#include <execinfo.h>
+
+#include <cstdlib>
+#include <new>
+#include <sstream>
+#include <string>
+
+namespace {
+// Only the test's own thread is counted: audio and other platform threads keep their own pace.
+thread_local bool tCounting = false;
+thread_local long tAllocations = 0;
+thread_local void* tFirst[24];
+thread_local int tFirstDepth = 0;
+
+void* Allocate(std::size_t size, std::size_t alignment) {
+    if (tCounting) {
+        if (tAllocations++ == 0) {
+            tCounting = false; // the trace must not count itself
+            tFirstDepth = backtrace(tFirst, 24);
+            tCounting = true;
+        }
+    }
+    if (size == 0) size = 1;
+    void* memory = alignment > alignof(std::max_align_t)
+                       ? std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment)
+                       : std::malloc(size);
+    if (!memory) throw std::bad_alloc();
+    return memory;
+}
+
+// The first allocation's callers, innermost first, without the allocator's own frames.
+std::string FirstAllocationTrace() {
+    std::ostringstream out;
+    for (int i = 2; i < tFirstDepth && i < 16; ++i) {
+        Dl_info info{};
+        std::string name = "?";
+        if (dladdr(tFirst[i], &info) && info.dli_sname) {
+            int status = 0;
+            char* demangled = abi::__cxa_demangle(info.dli_sname, nullptr, nullptr, &status);
+            name = status == 0 && demangled ? demangled : info.dli_sname;
+            std::free(demangled);
+        }
+        out << "  " << name << "\n";
+        if (name.find("Runtime::Frame") != std::string::npos) break;
+    }
+    return out.str();
+}
+} // namespace
+
+// GCC cannot see that these pair up with the deletes below.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) { return Allocate(size, 0); }
+void* operator new[](std::size_t size) { return Allocate(size, 0); }
+void* operator new(std::size_t size, std::align_val_t alignment) {
+    return Allocate(size, static_cast<std::size_t>(alignment));
+}
+void* operator new[](std::size_t size, std::align_val_t alignment) {
+    return Allocate(size, static_cast<std::size_t>(alignment));
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete[](void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete(void* memory, std::align_val_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::align_val_t) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
+
+namespace {
+constexpr int kWarmFrames = 120;
+constexpr int kSteadyFrames = 300;
+
+// Every playable scene belongs here, so that none of them slips into allocating per frame.
+const char* const kScenes[] = {
+    "scenes/Level2.scene.json",
+    "scenes/Level3.scene.json",
+    "scenes/Home.scene.json",
+    "scenes/samples/Menu.scene.json",
+};
+
+class SteadyFrame : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(SteadyFrame, AllocatesNothing) {
+    engine::testing::HarnessOptions options;
+    options.contentRoot = PLATFORMER_CONTENT_DIR;
+    options.registerTypes = RegisterGameTypes;
+    engine::testing::Harness world(options);
+    ASSERT_EQ(world.LoadScene(GetParam()), "");
+    // The timed level end stands in for the hero reaching the finish: it saves and loads the next
+    // scene, which is no steady frame.
+    for (LevelEndTrigger* end : world.runtime().FindObjectsOfType<LevelEndTrigger>(true)) end->delay = 0.0f;
+    world.Step(kWarmFrames);
+    void* warm[1];
+    backtrace(warm, 1); // loads the unwinder now, not inside a counted frame
+    for (int frame = 0; frame < kSteadyFrames; ++frame) {
+        tAllocations = 0;
+        tCounting = true;
+        world.Step();
+        tCounting = false;
+        ASSERT_EQ(tAllocations, 0) << GetParam() << ": frame " << kWarmFrames + frame << " allocated " << tAllocations
+                                   << " times; the first from\n"
+                                   << FirstAllocationTrace();
+    }
+}
+
+std::string SceneName(const ::testing::TestParamInfo<const char*>& info) {
+    std::string name = info.param;
+    name = name.substr(name.rfind('/') + 1);
+    return name.substr(0, name.find('.'));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, SteadyFrame, ::testing::ValuesIn(kScenes), SceneName);
+} // namespace
