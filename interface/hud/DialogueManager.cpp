@@ -1,6 +1,7 @@
 #include "interface/hud/DialogueManager.h"
 
 #include "core/audio/SimpleAudioEvent.h"
+#include "core/data/LevelIdentityAssets.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
@@ -21,7 +22,11 @@ void DialogueManager::Start() {
     tParmsOut = TweenParams{uiEasingOut, false};
 }
 
-void DialogueManager::ShowDialogue(bool value, std::string_view message) {
+void DialogueManager::ShowDialogue(bool value, BannerDataSO* bannerData) {
+    ShowDialogue(value, bannerData ? bannerData->message : std::string());
+}
+
+void DialogueManager::ShowDialogue(bool value, const std::string& message) {
     _fullMessage = message;
     if (!value) {
         StopAllRoutines();
@@ -81,6 +86,8 @@ void DialogueManager::Reflect(engine::TypeRegistry& registry) {
         .Field("uiEasingOut", &Self::uiEasingOut)
         .Field("easeInSpeed", &Self::easeInSpeed)
         .Field("easeOutSpeed", &Self::easeOutSpeed)
+        .Method("ShowDialogue", static_cast<void (Self::*)(bool, BannerDataSO*)>(&Self::ShowDialogue))
+        .Method("ShowDialogue", static_cast<void (Self::*)(bool, const std::string&)>(&Self::ShowDialogue))
         .Method("SkipTyping", &Self::SkipTyping)
         .Method("ClearText", &Self::ClearText);
 }

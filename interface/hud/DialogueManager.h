@@ -8,7 +8,6 @@
 #include "interface/screens/TweenParams.h"
 
 #include <string>
-#include <string_view>
 
 namespace engine {
 class AudioSource;
@@ -17,6 +16,7 @@ class RectTransform;
 class Text;
 class TypeRegistry;
 } // namespace engine
+class BannerDataSO;
 class SimpleAudioEvent;
 
 // The tip and dialogue banner: the frame fades and drops into view with a tip sound, then types
@@ -41,9 +41,10 @@ public:
     void Awake() override;
     void Start() override;
 
-    // Opens (true) or closes the banner with `message`. Opening again while it types starts the
-    // new message on a clean field.
-    void ShowDialogue(bool value, std::string_view message);
+    // Opens (true) or closes the banner with the banner's message (none: an empty one). Opening
+    // again while it types starts the new message on a clean field.
+    void ShowDialogue(bool value, BannerDataSO* bannerData);
+    void ShowDialogue(bool value, const std::string& message);
     // Stops typing and shows the whole message of the last call.
     void SkipTyping();
     void ClearText();
