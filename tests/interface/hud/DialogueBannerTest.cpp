@@ -71,13 +71,16 @@ TEST_F(Banner, TypesLetterByLetterOnGameTime) {
 
 TEST_F(Banner, OpeningAgainWhileTypingShowsTheNewTextCleanly) {
     auto* gate = harness.runtime().assets.Create<BannerDataSO>("GateTip");
-    gate->message = "The gate is shut.";
+    gate->message = "The gate is shut: find the lever behind the waterfall.";
     auto* child = harness.runtime().assets.Create<BannerDataSO>("ChildTip");
     child->message = "Rescue the child!";
     banner->ShowDialogue(true, gate);
     harness.StepSeconds(0.1f);
     banner->ShowDialogue(true, child);
-    harness.StepSeconds(1.0f);
+    for (int step = 0; step < 90; ++step) {
+        ASSERT_EQ(child->message.rfind(text->text, 0), 0u) << "step " << step << ": " << text->text;
+        harness.Step();
+    }
     EXPECT_EQ(text->text, "Rescue the child!");
     EXPECT_EQ(banner->message(), "Rescue the child!");
 }
