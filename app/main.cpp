@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/HeroReport.h"
 
 #include "core/flow/LevelTour.h"
 #include "engine/Runtime.h"
@@ -133,6 +134,7 @@ int main(int argc, char** argv) {
 
     if (command.tour) {
         LevelTour tour(runtime, [](const std::string& line) { std::printf("%s\n", line.c_str()); });
+        tour.SetLevelReport([&runtime] { return HeroReport(runtime); });
         bool ok = tour.Run();
         ok = WriteScreenshot(runtime.GetModule<engine::RenderModule>(), command.screenshot) && ok;
         runtime.Quit();
@@ -146,10 +148,12 @@ int main(int argc, char** argv) {
         while (!runtime.quitRequested() && replay.Step(runtime)) {
         }
         bool shot = WriteScreenshot(runtime.GetModule<engine::RenderModule>(), command.screenshot);
+        const std::string hero = HeroReport(runtime);
         runtime.Quit();
         std::printf("replay: scene '%s', %llu frames, state %016llx\n", runtime.scenes.active().name().c_str(),
                     static_cast<unsigned long long>(replay.frame()),
                     static_cast<unsigned long long>(StateDigest(runtime)));
+        if (!hero.empty()) std::printf("%s\n", hero.c_str());
         return shot ? 0 : 1;
     }
     if (!command.record.empty() && input) input->StartRecording(scenePath, runtime.options().seed);
@@ -173,6 +177,7 @@ int main(int argc, char** argv) {
         runtime.Frame(delta);
     }
     if (!WriteScreenshot(render, command.screenshot)) return 1;
+    const std::string hero = HeroReport(runtime);
     runtime.Quit();
     if (!command.record.empty() && input) {
         if (!input->StopRecording().Save(command.record, error)) {
@@ -182,5 +187,6 @@ int main(int argc, char** argv) {
     }
     std::printf("%s run: scene '%s', %d frames, %zu objects\n", command.headless ? "headless" : "windowed",
                 runtime.scenes.active().name().c_str(), ran, CountObjects(runtime));
+    if (!hero.empty()) std::printf("%s\n", hero.c_str());
     return 0;
 }

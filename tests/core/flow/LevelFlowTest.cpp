@@ -1,4 +1,5 @@
 #include "core/events/GameEvent.h"
+#include "core/flow/LevelEndTrigger.h"
 #include "core/flow/LevelLoader.h"
 #include "core/saves/SaveSystem.h"
 #include "core/values/IntVariable.h"
@@ -186,13 +187,20 @@ TEST_F(LevelFlowTest, LevelEndSaveWritesProgressAndShopAndAddsThePlayTime) {
     EXPECT_EQ(SaveSystem::LoadGameData()->levelsCleared, 2);
 }
 
-TEST_F(LevelFlowTest, TheLevelEndTriggerSavesAndMovesOn) {
+TEST_F(LevelFlowTest, TheHeroReachingTheLevelEndSavesAndMovesOn) {
     Enter(2);
+    world.Step(60);
+    EXPECT_EQ(world.runtime().scenes.active().buildIndex(), 2) << "nothing ends the level before the hero arrives";
+    // The hero (the object tagged "Player") is put into the level end's trigger.
+    auto* finish = world.runtime().FindObjectOfType<LevelEndTrigger>();
+    engine::GameObject* hero = world.Find("Hero");
+    ASSERT_TRUE(finish && hero);
+    hero->transform().SetPosition(finish->transform().position());
     EXPECT_EQ(StepUntilScene(3, 600), (std::vector<int>{2, 0, 3}));
     auto progress = SaveSystem::LoadGameData();
     ASSERT_TRUE(progress);
     EXPECT_EQ(progress->levelsCleared, 2);
-    EXPECT_NEAR(progress->totalPlayTime, 4.0f, 0.1f);
+    EXPECT_NEAR(progress->totalPlayTime, 1.0f, 0.1f);
 }
 
 TEST_F(LevelFlowTest, ApplicationPauseFreezesALevelButNotTheHomeScene) {
