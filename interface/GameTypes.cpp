@@ -3,10 +3,12 @@
 #include "core/CoreTypes.h"
 #include "enemies/EnemiesTypes.h"
 #include "hero/HeroTypes.h"
+#include "interface/InterfaceTypes.h"
 
 // One call per layer, lowest first.
 void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterCoreTypes(registry);
     RegisterHeroTypes(registry);
     RegisterEnemiesTypes(registry);
+    RegisterInterfaceTypes(registry);
 }

@@ -135,6 +135,17 @@ void RenderModule::EnsureTarget() {
         _runtime.log.Write(LogLevel::Error, std::string("cannot make the off-screen target: ") + SDL_GetError());
 }
 
+void RenderModule::SetTargetSize(int width, int height) {
+    if (!_headless || width < 1 || height < 1) return;
+    ReleaseTextures();
+    if (_renderer) SDL_DestroyRenderer(_renderer);
+    if (_surface) SDL_FreeSurface(_surface);
+    _renderer = nullptr;
+    _surface = nullptr;
+    _width = width;
+    _height = height;
+}
+
 int RenderModule::SortingLayerIndex(const std::string& name) const {
     auto it = std::find(_sortingLayers.begin(), _sortingLayers.end(), name);
     if (it == _sortingLayers.end()) it = std::find(_sortingLayers.begin(), _sortingLayers.end(), "Default");

@@ -68,6 +68,9 @@ public:
     void RenderNow(Runtime& runtime);
     Color ReadPixel(int x, int y) const;
     int targetWidth() const { return _width; }
+    // Headless only: the size of the off-screen picture, the reference resolution until set (a test
+    // shows the interface on a wider screen).
+    void SetTargetSize(int width, int height);
     int targetHeight() const { return _height; }
     // Distinct colours among the pixels of the last picture (counted up to `limit`).
     int CountColors(int limit = 16) const;
