@@ -380,13 +380,24 @@ void RenderModule::Render(Runtime& runtime) {
     UpdateVisibility(runtime);
     bool wantsPicture = !_screenshotPath.empty();
     _cameras.ForEach([&](Camera& camera) { wantsPicture = wantsPicture || camera.targetTexture != nullptr; });
-    if (_window || wantsPicture) Rasterise();
+    bool shown = windowShown();
+    if ((_window && shown) || wantsPicture) Rasterise();
     if (!_screenshotPath.empty()) {
         std::string error = WritePng(_screenshotPath);
         if (!error.empty()) runtime.log.Write(LogLevel::Error, error);
         _screenshotPath.clear();
     }
-    if (_window && _renderer) SDL_RenderPresent(_renderer);
+    if (_window && _renderer && shown) SDL_RenderPresent(_renderer);
+}
+
+bool RenderModule::windowShown() const {
+    return _window && !(SDL_GetWindowFlags(_window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED));
+}
+
+bool RenderModule::vsync() const {
+    SDL_RendererInfo info;
+    return _window && _renderer && SDL_GetRendererInfo(_renderer, &info) == 0 &&
+           (info.flags & SDL_RENDERER_PRESENTVSYNC);
 }
 
 void RenderModule::RenderNow(Runtime&) { Rasterise(); }

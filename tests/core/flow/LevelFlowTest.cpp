@@ -13,19 +13,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-struct LevelFlowTest : FlowWorld {
-    // A channel with one listener that counts how often it was raised.
-    GameEvent* CountedEvent(const std::string& name, int& count) {
-        auto* channel = Make<GameEvent>(name);
-        auto& object = world.Create(name + "Listener");
-        auto* listener = object.AddComponent<GameEventListener>();
-        listener->SetEnabled(false);
-        listener->Event = channel;
-        listener->SetEnabled(true);
-        listener->Response.AddListener(this, [&count] { ++count; });
-        return channel;
-    }
-};
+struct LevelFlowTest : FlowWorld {};
 } // namespace
 
 TEST_F(LevelFlowTest, TheGameStartsAtTheLoaderWhichTakesThePlayerHome) {
@@ -66,9 +54,19 @@ TEST_F(LevelFlowTest, LoaderProgressReadsTheLoadAgainstNinetyPercent) {
     EXPECT_FLOAT_EQ(LevelLoader::ShownProgress(0.45f), 0.5f);
     EXPECT_FLOAT_EQ(LevelLoader::ShownProgress(0.9f), 1.0f);
     EXPECT_FLOAT_EQ(LevelLoader::ShownProgress(1.0f), 1.0f);
-    EXPECT_EQ(LevelLoader::FormatProgress(100.0f), "100");
-    EXPECT_EQ(LevelLoader::FormatProgress(12.5f), "12.5");
-    EXPECT_EQ(LevelLoader::FormatProgress(0.0f), "0");
+    const std::pair<float, const char*> texts[] = {
+        {100.0f, "100"},
+        {12.5f, "12.5"},
+        {0.0f, "0"},
+        {55.555557f, "55.55556"},
+        {99.99999f, "99.99999"},
+        {99.999999f, "100"},
+        // An exact half at the eighth digit (2^-11) goes away from zero, not to even.
+        {0.00048828125f, "0.0004882813"},
+        {0.0001f, "0.0001"},
+        {0.00001f, "1E-05"},
+    };
+    for (const auto& [percent, text] : texts) EXPECT_EQ(LevelLoader::FormatProgress(percent), text) << percent;
 }
 
 TEST_F(LevelFlowTest, NextAndPreviousLevelFollowTheWorldRule) {
@@ -298,13 +296,22 @@ TEST_F(LevelFlowTest, GemsCountByExactName) {
     GameManager& level = Enter(2);
     int updates = 0;
     level.UpdateUICurrencyEvent = CountedEvent("UpdateUICurrencyEvent", updates);
-    data()->GreenGemsCollected->SetValue(0);
+    // The HUD listens for changes of the counters, which start from what the player owns.
+    int changes = 0;
+    for (IntVariable* counter : {data()->GreenGemsCollected, data()->BlueGemsCollected, data()->PurpleGemsCollected})
+        counter->ValueChangedEvent.Add(this, [&changes] { ++changes; });
+    data()->GreenGemsCollected->SetValue(4);
+    data()->BlueGemsCollected->SetValue(6);
+    data()->PurpleGemsCollected->SetValue(1);
     level.GemCollected("Green_Gem", 3);
     level.GemCollected("green_gem", 5);
     level.GemCollected("Purple_Gem", 2);
-    EXPECT_EQ(data()->GreenGemsCollected->Value, 3);
-    EXPECT_EQ(data()->PurpleGemsCollected->Value, 2);
-    EXPECT_EQ(updates, 3) << "the display refreshes even for a name that counts nothing";
+    level.GemCollected("Blue_Gem", 1);
+    EXPECT_EQ(data()->GreenGemsCollected->Value, 7);
+    EXPECT_EQ(data()->BlueGemsCollected->Value, 7);
+    EXPECT_EQ(data()->PurpleGemsCollected->Value, 3);
+    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(updates, 4) << "the display refreshes even for a name that counts nothing";
 }
 
 TEST_F(LevelFlowTest, AMissingSceneNumberReturnsHomeWithALogLine) {
