@@ -79,8 +79,12 @@ int PhysicsWorld2D::FinishHits(std::span<RaycastHit2D> results) {
     _matches.erase(std::unique(_matches.begin(), _matches.end(),
                                [](const Match& a, const Match& b) { return a.collider == b.collider; }),
                    _matches.end());
-    std::stable_sort(_matches.begin(), _matches.end(),
-                     [](const Match& a, const Match& b) { return a.fraction < b.fraction; });
+    // Ties keep the creation order; a plain sort on both keys, since a stable sort takes a buffer
+    // from the heap on every query.
+    std::sort(_matches.begin(), _matches.end(), [](const Match& a, const Match& b) {
+        if (a.fraction != b.fraction) return a.fraction < b.fraction;
+        return a.collider->GetInstanceID() < b.collider->GetInstanceID();
+    });
     _lastMatchCount = static_cast<int>(_matches.size());
     std::size_t n = std::min(results.size(), _matches.size());
     return static_cast<int>(n);

@@ -30,12 +30,14 @@ void EdgeStoppableAction::StopOnWall(bool& stop, bool& onGap, bool& onWall, bool
 void EdgeStoppableAction::Halt(bool& stop) {
     if (enemyBrain) enemyBrain->ChangeToState(enemyBrain->DefaultState.Get());
     StopAllRoutines();
-    StartRoutine(ReArm(stop), "ReArm");
+    _reArm = &stop;
+    _reArmAt = engine::Time::time() + _stepWait.seconds;
 }
 
-engine::Routine EdgeStoppableAction::ReArm(bool& stop) {
-    co_await _stepWait;
-    stop = false;
+void EdgeStoppableAction::Update() {
+    if (!_reArm || engine::Time::time() < _reArmAt) return;
+    *_reArm = false;
+    _reArm = nullptr;
 }
 
 engine::Vector2 EdgeStoppableAction::DirectionToTarget() const {

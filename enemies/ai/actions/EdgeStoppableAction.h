@@ -3,6 +3,7 @@
 #include "enemies/ai/AIAbstractData.h"
 #include "engine/math/Vector2.h"
 #include "engine/time/Routine.h"
+#include "engine/time/Time.h"
 
 // An action the edge sensors can halt: a gap or a wall ahead stops it and sends the brain back to
 // its default state; it re-arms 0.5 s later, or at once when the last blocking condition clears.
@@ -18,7 +19,14 @@ protected:
 
     engine::WaitForSeconds _stepWait{0.5f};
 
+public:
+    void Update() override;
+
 private:
     void Halt(bool& stop);
-    engine::Routine ReArm(bool& stop);
+
+    // The stop flag waiting to be re-armed, and when (game time). A timer rather than a routine:
+    // edges come often and must not touch the heap.
+    bool* _reArm = nullptr;
+    float _reArmAt = 0.0f;
 };

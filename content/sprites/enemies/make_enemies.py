@@ -1,0 +1,102 @@
+#!/usr/bin/env python3
+"""Writes the enemies' sprite sheet (plain pixel art made here, no borrowed art).
+
+Run from anywhere: python3 content/sprites/enemies/make_enemies.py
+Frames are 16x16, faced right; the sheet JSON beside it names them.
+"""
+import json
+import os
+import struct
+import zlib
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+CLEAR = (0, 0, 0, 0)
+
+
+def write_png(path, width, height, pixel):
+    rows = b""
+    for y in range(height):
+        rows += b"\x00" + b"".join(bytes(pixel(x, y)) for x in range(width))
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
+
+
+def slime(x, y):
+    # The patroller: a green blob with a lighter belly and one eye looking ahead.
+    if (x, y) in ((10, 8), (11, 8)):
+        return (20, 30, 20, 255)
+    dx, dy = (x - 7.5) / 7.0, (y - 11.0) / 5.5
+    if y >= 6 and dx * dx + dy * dy <= 1.0:
+        return (150, 230, 120, 255) if y >= 12 and 4 <= x <= 11 else (60, 170, 70, 255)
+    return CLEAR
+
+
+def knight(x, y):
+    # The chaser: a grey armoured guard with a red plume, a visor slit and a shield in front.
+    if 6 <= x <= 8 and y <= 1:
+        return (210, 40, 40, 255)  # plume
+    if 5 <= x <= 10 and 2 <= y <= 6:
+        return (30, 30, 40, 255) if y == 4 and 7 <= x <= 10 else (150, 155, 165, 255)  # helmet
+    if 11 <= x <= 14 and 6 <= y <= 12:
+        return (200, 160, 40, 255) if x == 12 and y == 9 else (120, 60, 30, 255)  # shield
+    if 4 <= x <= 10 and 7 <= y <= 12:
+        return (110, 115, 125, 255)  # body
+    if (4 <= x <= 6 or 8 <= x <= 10) and 13 <= y <= 15:
+        return (70, 70, 80, 255)  # legs
+    return CLEAR
+
+
+def bat(awake):
+    # The sleeper: a purple bat, wings folded around it while asleep, spread when awake.
+    def draw(x, y):
+        if awake and (x, y) in ((6, 7), (9, 7)):
+            return (255, 220, 60, 255)  # open eyes
+        if not awake and y == 7 and x in (5, 6, 9, 10):
+            return (40, 10, 50, 255)  # shut eyes
+        if (x - 7.5) ** 2 + (y - 8) ** 2 <= 10:
+            return (130, 60, 160, 255)  # body
+        if awake and 3 <= y <= 9 and (x <= 3 or x >= 12) and abs(y - 6) <= (3 - abs((x if x <= 3 else 15 - x) - 1.5)):
+            return (90, 30, 120, 255)  # wings
+        if not awake and 5 <= x <= 10 and 9 <= y <= 12:
+            return (90, 30, 120, 255)  # folded wings
+        if (x, y) in ((6, 3), (9, 3), (6, 4), (9, 4)):
+            return (130, 60, 160, 255)  # ears
+        return CLEAR
+    return draw
+
+
+def pop(size):
+    # The death burst: an orange ring that grows.
+    def draw(x, y):
+        d = ((x - 7.5) ** 2 + (y - 7.5) ** 2) ** 0.5
+        if abs(d - size) < 1.4:
+            return (255, 170, 40, 255)
+        if d < size - 1.4:
+            return (255, 240, 160, 160)
+        return CLEAR
+    return draw
+
+
+FRAMES = [("Slime_0", slime), ("Knight_0", knight), ("Bat_0", bat(False)), ("Bat_1", bat(True)),
+          ("Pop_0", pop(2.5)), ("Pop_1", pop(4.5)), ("Pop_2", pop(6.5))]
+
+
+def sheet(x, y):
+    return FRAMES[x // 16][1](x % 16, y)
+
+
+if __name__ == "__main__":
+    write_png(os.path.join(HERE, "enemies.png"), 16 * len(FRAMES), 16, sheet)
+    frames = {name: {"frame": {"x": 16 * i, "y": 0, "w": 16, "h": 16}, "duration": 100}
+              for i, (name, _) in enumerate(FRAMES)}
+    meta = {"image": "enemies.png", "size": {"w": 16 * len(FRAMES), "h": 16}, "pixelsPerUnit": 16,
+            "frameTags": [{"name": "Pop", "from": 4, "to": 6, "direction": "forward"}]}
+    with open(os.path.join(HERE, "enemies.sheet.json"), "w") as f:
+        json.dump({"frames": frames, "meta": meta}, f, indent=1)
+        f.write("\n")
