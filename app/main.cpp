@@ -11,6 +11,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -65,6 +67,14 @@ int main(int argc, char** argv) {
         if (command.scene.empty()) command.scene = recording.scene;
     }
 
+    if (!command.contentDir.empty()) {
+        std::error_code code;
+        if (!std::filesystem::is_directory(command.contentDir, code)) {
+            std::fprintf(stderr, "platformer: content folder '%s' not found%s%s\n", command.contentDir.c_str(),
+                         code ? ": " : "", code ? code.message().c_str() : "");
+            return 1;
+        }
+    }
     engine::RuntimeOptions options;
     options.contentRoot = command.contentDir.empty() ? PLATFORMER_CONTENT_DIR : command.contentDir;
     options.headless = command.headless;

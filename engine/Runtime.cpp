@@ -7,21 +7,18 @@
 #include "engine/object/Behaviour.h"
 #include "engine/scene/SceneBuilder.h"
 
-#include <fstream>
-
 namespace engine {
 
 namespace {
 Runtime* gCurrent = nullptr;
 
 std::unique_ptr<Asset> LoadPrefab(Runtime& runtime, const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
-        error = "prefab file '" + file.string() + "' not found";
+    auto prefab = std::make_unique<Prefab>();
+    bool missing = false;
+    if (!ParseJsonFile(file, file.string(), prefab->document, error, missing)) {
+        if (missing) error = "prefab file '" + file.string() + "' not found";
         return nullptr;
     }
-    auto prefab = std::make_unique<Prefab>();
-    if (!ParseJson(in, file.string(), prefab->document, error)) return nullptr;
     prefab->SetType(runtime.types.Of<Prefab>());
     prefab->SetName(file.stem().stem().string());
     return prefab;
@@ -43,8 +40,13 @@ Runtime::Runtime(RuntimeOptions options)
     assets.RegisterLoader(".prefab.json", [this](const std::filesystem::path& file, const std::string&,
                                                  std::string& error) { return LoadPrefab(*this, file, error); });
     std::filesystem::path projectFile = _options.contentRoot / "project.json";
-    if (std::filesystem::exists(projectFile)) {
+    // A folder that cannot be searched must not pass for one without settings.
+    std::error_code code;
+    std::filesystem::file_status status = std::filesystem::status(projectFile, code);
+    if (std::filesystem::exists(status)) {
         _startupError = ProjectSettings::Load(projectFile, project);
+    } else if (code && code != std::errc::no_such_file_or_directory) {
+        _startupError = projectFile.string() + ": /: cannot read: " + code.message();
     }
     time.fixedDeltaTime = project.fixedTimestep;
     time.maximumDeltaTime = project.maximumDeltaTime;

@@ -11,7 +11,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
 
 namespace engine {
 
@@ -158,13 +157,12 @@ void RegisterClipLoader(AssetRegistry& assets) {
                           [registry](const std::filesystem::path& file, const std::string&,
                                      std::string& error) -> std::unique_ptr<Asset> {
                               std::string relative = file.lexically_relative(registry->contentRoot()).generic_string();
-                              std::ifstream in(file);
-                              if (!in) {
-                                  error = "animation clip '" + relative + "' not found";
+                              nlohmann::json document;
+                              bool missing = false;
+                              if (!ParseJsonFile(file, relative, document, error, missing)) {
+                                  if (missing) error = "animation clip '" + relative + "' not found";
                                   return nullptr;
                               }
-                              nlohmann::json document;
-                              if (!ParseJson(in, relative, document, error)) return nullptr;
                               std::unique_ptr<AnimationClip> clip;
                               try {
                                   clip = AnimationClip::FromJson(document, *registry, relative, error);

@@ -12,6 +12,9 @@
 namespace engine {
 
 namespace {
+// Loop passes of one clip whose events fire in one step.
+constexpr float kMaxLoopPasses = 16.0f;
+
 using Mode = AnimatorController::ConditionMode;
 using Type = AnimatorController::ParameterType;
 
@@ -221,6 +224,10 @@ void Animator::FireEvents(float from, float to, bool includeFrom) {
     float length = clip.length();
     // Each loop pass crossed fires its events once, in time order.
     float passStart = length > 0.0f && s->loop ? std::floor(from / length) * length : 0.0f;
+    if (length > 0.0f && s->loop && (to - from) / length > kMaxLoopPasses) {
+        // A clip far shorter than the step: only its last passes fire; all of them would never end.
+        passStart = std::floor((to - length * kMaxLoopPasses) / length) * length;
+    }
     for (; passStart <= to; passStart += length) {
         for (const AnimationEvent& event : clip.events) {
             float at = passStart + event.time;
@@ -229,7 +236,8 @@ void Animator::FireEvents(float from, float to, bool includeFrom) {
             SendEvent(event, clip.path());
             if (_state != state || !controller) return; // an event changed the state
         }
-        if (length <= 0.0f || !s->loop) break;
+        // The float cannot move on once the time dwarfs the length.
+        if (length <= 0.0f || !s->loop || passStart + length <= passStart) break;
     }
 }
 

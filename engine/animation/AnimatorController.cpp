@@ -9,8 +9,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-
 namespace engine {
 
 int AnimatorController::FindState(const std::string& name) const {
@@ -120,13 +118,12 @@ bool ReadTransition(const nlohmann::json& entry, const std::string& path, Animat
 std::unique_ptr<AnimatorController> AnimatorController::Load(const std::filesystem::path& file,
                                                              const std::string& relativePath, AssetRegistry& assets,
                                                              std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
-        error = "animator controller '" + relativePath + "' not found";
+    nlohmann::json document;
+    bool missing = false;
+    if (!ParseJsonFile(file, relativePath, document, error, missing)) {
+        if (missing) error = "animator controller '" + relativePath + "' not found";
         return nullptr;
     }
-    nlohmann::json document;
-    if (!ParseJson(in, relativePath, document, error)) return nullptr;
     Reader r{relativePath, error};
     auto controller = std::make_unique<AnimatorController>();
     if (!document.is_object()) return r.Fail("/", "expected an object"), nullptr;

@@ -29,6 +29,9 @@ public:
 
     // Runs once its fields are loaded (or when made in code), like an editor asset's enable step.
     virtual void OnLoaded() {}
+    // After its fields are loaded: what makes the values unusable (a size out of bounds), or empty.
+    // A non-empty answer fails the load with that message.
+    virtual std::string CheckLoaded() const { return {}; }
 };
 
 } // namespace engine

@@ -8,7 +8,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
 
 namespace engine {
 
@@ -51,7 +50,17 @@ Asset* AssetRegistry::Load(const std::string& path, const TypeInfo* expected, st
         const Loader* loader = FindLoader(filePart);
         std::string extension = std::filesystem::path(filePart).extension().string();
         if (loader) {
+            // A file whose load reaches itself again (a controller naming a controller as its
+            // clip) would recurse for ever.
+            if (std::find(_loading.begin(), _loading.end(), path) != _loading.end()) {
+                std::string chain;
+                for (const std::string& file : _loading) chain += file + " -> ";
+                error = "asset '" + path + "' refers to itself while loading: " + chain + path;
+                return nullptr;
+            }
+            _loading.push_back(path);
             auto loaded = (*loader)(_root / filePart, subName, error);
+            _loading.pop_back();
             if (!loaded) return nullptr;
             asset = Adopt(std::move(loaded), path);
         } else if (extension == ".json" && subName.empty()) {
@@ -72,19 +81,21 @@ Asset* AssetRegistry::Load(const std::string& path, const TypeInfo* expected, st
 
 Asset* AssetRegistry::LoadDataAsset(const std::string& path, std::string& error) {
     if (std::find(_loading.begin(), _loading.end(), path) != _loading.end()) {
-        error = "asset '" + path + "' refers to itself while loading";
+        std::string chain;
+        for (const std::string& file : _loading) chain += file + " -> ";
+        error = "asset '" + path + "' refers to itself while loading: " + chain + path;
         return nullptr;
     }
-    std::ifstream in(_root / path);
-    if (!in) {
-        error = "asset file '" + path + "' not found under " + _root.string();
+    nlohmann::json document;
+    bool missing = false;
+    if (!ParseJsonFile(_root / path, path, document, error, missing)) {
+        if (missing) error = "asset file '" + path + "' not found under " + _root.string();
         return nullptr;
     }
     LoadContext context(path, this);
     _loading.push_back(path);
     Asset* raw = nullptr;
     try {
-        nlohmann::json document = ParseJson(in, context);
         if (!document.is_object() || !document.contains("type") || !document["type"].is_string()) {
             context.Fail("an asset file needs a \"type\" string");
         }
@@ -113,7 +124,14 @@ Asset* AssetRegistry::LoadDataAsset(const std::string& path, std::string& error)
             LoadFields(*type, static_cast<Object*>(raw), document["fields"], context);
         }
         context.RunDeferred();
-        if (auto* data = dynamic_cast<DataAsset*>(raw)) data->OnLoaded();
+        if (auto* data = dynamic_cast<DataAsset*>(raw)) {
+            std::string problem = data->CheckLoaded();
+            if (!problem.empty()) {
+                PathScope scope(context, "fields");
+                context.Fail(problem);
+            }
+            data->OnLoaded();
+        }
     } catch (const LoadError& e) {
         error = e.what();
         if (raw) _assets.erase(path);

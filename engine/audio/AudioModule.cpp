@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 
 namespace engine {
 
@@ -96,9 +95,10 @@ void AudioModule::RegisterLoaders() {
                 error = "mixer '" + shown + "': name a group in the field that routes to it, not in the asset path";
                 return nullptr;
             }
-            std::ifstream in(file);
-            if (!in) {
-                error = "mixer file '" + shown + "' not found";
+            nlohmann::json document;
+            bool missing = false;
+            if (!ParseJsonFile(file, shown, document, error, missing)) {
+                if (missing) error = "mixer file '" + shown + "' not found";
                 return nullptr;
             }
             auto mixer = std::make_unique<AudioMixer>();
@@ -106,7 +106,7 @@ void AudioModule::RegisterLoaders() {
             mixer->SetType(_runtime.types.Of<AudioMixer>());
             LoadContext context(shown, &_runtime.assets);
             try {
-                mixer->Parse(ParseJson(in, context), context);
+                mixer->Parse(document, context);
             } catch (const LoadError& e) {
                 error = e.what();
                 return nullptr;

@@ -1,4 +1,5 @@
 #include "engine/input/DeviceEvent.h"
+#include "engine/reflection/JsonParse.h"
 
 #include <nlohmann/json.hpp>
 
@@ -97,13 +98,17 @@ bool FromJson(const nlohmann::json& json, DeviceEvent& event, std::string& error
     };
     if (!integer("device", event.device) || !integer("control", event.control)) return false;
     if (json.contains("value")) {
-        if (!json["value"].is_number()) {
+        if (!IsFloat(json["value"])) {
             error = "\"value\" must be a number";
             return false;
         }
         event.value = json["value"].get<float>();
     }
     if (event.kind == DeviceEventKind::Touch) {
+        if (json.contains("phase") && !json["phase"].is_string()) {
+            error = "\"phase\" must be a text";
+            return false;
+        }
         std::string phase = json.value("phase", std::string("began"));
         bool phaseKnown = false;
         for (std::size_t i = 0; i < kPhases.size(); ++i) {
@@ -117,7 +122,7 @@ bool FromJson(const nlohmann::json& json, DeviceEvent& event, std::string& error
             return false;
         }
         const auto& position = json.contains("position") ? json["position"] : nlohmann::json::array({0, 0});
-        if (!position.is_array() || position.size() != 2 || !position[0].is_number() || !position[1].is_number()) {
+        if (!position.is_array() || position.size() != 2 || !IsFloat(position[0]) || !IsFloat(position[1])) {
             error = "\"position\" must be [x, y]";
             return false;
         }

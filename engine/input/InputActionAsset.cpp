@@ -7,9 +7,7 @@
 #include "engine/reflection/LoadError.h"
 
 #include <algorithm>
-#include <fstream>
 #include <initializer_list>
-#include <sstream>
 
 namespace engine {
 
@@ -18,7 +16,8 @@ using json = nlohmann::json;
 
 void CheckKeys(const json& entry, std::initializer_list<const char*> known, LoadContext& context) {
     if (!entry.is_object()) context.Fail("expected an object");
-    for (const auto& [key, value] : entry.items()) {
+    for (auto it = entry.begin(); it != entry.end(); ++it) {
+        const std::string& key = it.key();
         if (std::none_of(known.begin(), known.end(), [&](const char* name) { return key == name; })) {
             PathScope scope(context, key);
             context.Fail("unknown key");
@@ -304,14 +303,13 @@ std::unique_ptr<InputActionAsset> InputActionAsset::FromText(std::string_view te
 
 std::unique_ptr<InputActionAsset> InputActionAsset::FromFile(const std::filesystem::path& file,
                                                              const std::string& shownName, std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
-        error = "actions file '" + shownName + "' not found";
+    std::string text;
+    bool missing = false;
+    if (!ReadContentFile(file, shownName, text, error, missing)) {
+        if (missing) error = "actions file '" + shownName + "' not found";
         return nullptr;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return FromText(text.str(), shownName, error);
+    return FromText(text, shownName, error);
 }
 
 std::unique_ptr<InputActionAsset> InputActionAsset::Clone() const {

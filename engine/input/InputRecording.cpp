@@ -3,12 +3,12 @@
 
 #include "engine/Runtime.h"
 #include "engine/input/InputSystem.h"
+#include "engine/storage/StorageFile.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 
 namespace engine {
 
@@ -53,19 +53,27 @@ bool InputRecording::FromJson(const nlohmann::json& json, InputRecording& out, s
         return false;
     };
     if (!json.is_object()) return fail("/", "a recording is an object");
-    if (json.value("version", 0) != kVersion) return fail("/version", "unsupported version");
+    if (!json.contains("version") || !json["version"].is_number_integer() ||
+        json["version"].get<long long>() != kVersion)
+        return fail("/version", "unsupported version");
     if (json.contains("scene") && !json["scene"].is_string()) return fail("/scene", "expected a string");
     out.scene = json.value("scene", std::string());
     if (json.contains("seed") && !json["seed"].is_number_unsigned()) return fail("/seed", "expected a whole number");
     out.seed = json.value("seed", 12345u);
-    if (!json.contains("frameDelta") || !json["frameDelta"].is_number() || !(json["frameDelta"].get<float>() >= 0.0f)) {
-        return fail("/frameDelta", "expected a number of seconds");
+    auto seconds = [](const nlohmann::json& value) {
+        return value.is_number() && value.get<double>() >= 0.0 && value.get<double>() <= kMaxFrameDelta;
+    };
+    if (!json.contains("frameDelta") || !seconds(json["frameDelta"])) {
+        return fail("/frameDelta", "expected a number of seconds up to " + std::to_string(kMaxFrameDelta));
     }
     out.frameDelta = json["frameDelta"].get<float>();
     if (!json.contains("frameCount") || !json["frameCount"].is_number_unsigned()) {
         return fail("/frameCount", "expected a whole number");
     }
     out.frameCount = json["frameCount"].get<std::uint64_t>();
+    if (out.frameCount > kMaxFrameCount) {
+        return fail("/frameCount", "more than " + std::to_string(kMaxFrameCount) + " frames");
+    }
     if (!json.contains("frames") || !json["frames"].is_array()) return fail("/frames", "expected an array");
     for (std::size_t i = 0; i < json["frames"].size(); ++i) {
         const auto& entry = json["frames"][i];
@@ -80,8 +88,8 @@ bool InputRecording::FromJson(const nlohmann::json& json, InputRecording& out, s
         }
         frame.delta = out.frameDelta;
         if (entry.contains("delta")) {
-            if (!entry["delta"].is_number() || !(entry["delta"].get<float>() >= 0.0f)) {
-                return fail(where + "/delta", "expected a number of seconds");
+            if (!seconds(entry["delta"])) {
+                return fail(where + "/delta", "expected a number of seconds up to " + std::to_string(kMaxFrameDelta));
             }
             frame.delta = entry["delta"].get<float>();
         }
@@ -101,23 +109,20 @@ bool InputRecording::FromJson(const nlohmann::json& json, InputRecording& out, s
 }
 
 bool InputRecording::Save(const std::filesystem::path& file, std::string& error) const {
-    std::ofstream out(file);
-    if (!out) {
-        error = "cannot write '" + file.string() + "'";
-        return false;
-    }
-    out << ToJson().dump(1) << '\n';
-    return static_cast<bool>(out);
+    // Whole or not at all: a full disk must not leave an empty recording behind a claim of success.
+    std::string why;
+    if (StorageFile::Write(file, ToJson().dump(1) + "\n", why)) return true;
+    error = "cannot write '" + file.string() + "': " + why;
+    return false;
 }
 
 bool InputRecording::Load(const std::filesystem::path& file, InputRecording& out, std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
-        error = "recording '" + file.string() + "' not found";
+    nlohmann::json json;
+    bool missing = false;
+    if (!ParseJsonFile(file, file.string(), json, error, missing)) {
+        if (missing) error = "recording '" + file.string() + "' not found";
         return false;
     }
-    nlohmann::json json;
-    if (!ParseJson(in, file.string(), json, error)) return false;
     if (!FromJson(json, out, error)) {
         error = file.string() + ": " + error;
         return false;

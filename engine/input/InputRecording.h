@@ -17,6 +17,10 @@ class Runtime;
 // be played again exactly. Only frames with events or an unusual delta are stored.
 struct InputRecording {
     static constexpr int kVersion = 1;
+    // Bounds that keep a hostile file from running for ever: over four hours at 60 frames a second,
+    // and no frame longer than a minute.
+    static constexpr std::uint64_t kMaxFrameCount = 1000000;
+    static constexpr double kMaxFrameDelta = 60.0;
 
     struct Frame {
         std::uint64_t index = 0;

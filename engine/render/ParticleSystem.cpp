@@ -8,6 +8,7 @@
 #include "engine/render/RenderContext.h"
 #include "engine/render/Sprite.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -53,7 +54,9 @@ void ParticleSystem::Advance(float dt) {
     if (_paused || dt <= 0.0f) return;
     if (_emitting) {
         _time += dt;
-        _emitCarry += emissionRate * dt;
+        // No step emits more than the system holds; a rate of 1e30 must not overflow the count.
+        _emitCarry = std::min(_emitCarry + emissionRate * dt, static_cast<float>(std::max(maxParticles, 0)));
+        if (!(_emitCarry > 0.0f)) _emitCarry = 0.0f;
         int whole = static_cast<int>(_emitCarry);
         _emitCarry -= static_cast<float>(whole);
         Emit(whole);

@@ -20,6 +20,13 @@
 namespace engine {
 
 namespace {
+// A pixel coordinate from a float a camera rect of any size can give (1e30, NaN): casting those
+// to int is undefined.
+int Pixel(float value) {
+    if (!(value == value)) return 0;
+    return static_cast<int>(std::clamp(value, -1.0e6f, 1.0e6f));
+}
+
 constexpr int kMaxWindowWidth = 1280;
 
 void ClearWith(SDL_Renderer* renderer, Color c) {
@@ -288,8 +295,7 @@ void RenderModule::DrawCamera(Camera& camera, int width, int height) {
     RenderContext::View view{{p.x, p.y},      {camera.orthographicSize * camera.aspect(), camera.orthographicSize},
                              r.x * width,     (1.0f - r.y - r.height) * height,
                              r.width * width, r.height * height};
-    SDL_Rect clip{static_cast<int>(view.px), static_cast<int>(view.py), static_cast<int>(view.pw + 0.5f),
-                  static_cast<int>(view.ph + 0.5f)};
+    SDL_Rect clip{Pixel(view.px), Pixel(view.py), Pixel(view.pw + 0.5f), Pixel(view.ph + 0.5f)};
     SDL_RenderSetClipRect(_renderer, &clip);
     if (camera.clearWithColor) {
         ClearWith(_renderer, camera.backgroundColor);
@@ -317,6 +323,8 @@ void RenderModule::Rasterise() {
     SDL_RenderClear(_renderer);
     for (Camera* camera : cameras) {
         if (RenderTexture* target = camera->targetTexture) {
+            // One made in code skipped the load's size check.
+            if (!target->CheckLoaded().empty()) continue;
             SDL_Texture*& texture = _targets[target];
             if (!texture) {
                 texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,

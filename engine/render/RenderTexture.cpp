@@ -4,6 +4,12 @@
 
 namespace engine {
 
+std::string RenderTexture::CheckLoaded() const {
+    if (width >= 1 && height >= 1 && width <= kMaxSide && height <= kMaxSide) return {};
+    return "a render texture is 1 to " + std::to_string(kMaxSide) + " pixels a side, not " + std::to_string(width) +
+           " x " + std::to_string(height);
+}
+
 Color RenderTexture::ReadPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height || _pixels.size() != static_cast<std::size_t>(width * height)) {
         return Color::clear();

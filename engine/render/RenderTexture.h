@@ -16,8 +16,13 @@ class RenderTexture : public DataAsset {
 public:
     static void Reflect(TypeRegistry& registry);
 
+    // Past this a side asks for more memory than any picture of the game needs.
+    static constexpr int kMaxSide = 8192;
+
     int width = 256;
     int height = 256;
+
+    std::string CheckLoaded() const override;
 
     // Top-left origin; clear before the first frame drawn into it.
     Color ReadPixel(int x, int y) const;

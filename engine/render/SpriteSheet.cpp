@@ -2,13 +2,13 @@
 
 #include "engine/asset/AssetRegistry.h"
 #include "engine/log/Log.h"
+#include "engine/reflection/JsonParse.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
-
-#include <fstream>
 
 namespace engine {
 
@@ -42,16 +42,17 @@ std::unique_ptr<SpriteSheet> SpriteSheet::Load(const std::filesystem::path& file
 
 std::unique_ptr<SpriteSheet> SpriteSheet::Read(const std::filesystem::path& file, const std::string& relativePath,
                                                std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
-        error = "sprite sheet '" + relativePath + "' not found";
+    std::string text;
+    bool missing = false;
+    if (!ReadContentFile(file, relativePath, text, error, missing)) {
+        if (missing) error = "sprite sheet '" + relativePath + "' not found";
         return nullptr;
     }
     // Kept in file order: the frames' order is their animation order (and frame tags count on it).
     nlohmann::ordered_json document;
     try {
-        document = nlohmann::ordered_json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
+        document = nlohmann::ordered_json::parse(text);
+    } catch (const nlohmann::json::exception& e) {
         error = relativePath + ": /: malformed JSON: " + e.what();
         return nullptr;
     }
@@ -87,7 +88,9 @@ std::unique_ptr<SpriteSheet> SpriteSheet::Read(const std::filesystem::path& file
             frame.pivot.y = 1.0f - frame.pivot.y;
         }
         float duration = 0;
-        if (Number(entry, "duration", duration)) frame.durationMs = static_cast<int>(duration);
+        // Milliseconds; a day at most, so a value like 1e30 cannot overflow the count.
+        if (Number(entry, "duration", duration))
+            frame.durationMs = static_cast<int>(std::clamp(duration, 0.0f, 8.64e7f));
         sheet->_frames.push_back(frame);
     }
     if (meta.contains("frameTags")) {
@@ -190,7 +193,7 @@ void RegisterSpriteLoaders(AssetRegistry& assets) {
             std::string imageError;
             auto texture = std::shared_ptr<const Texture>(Texture::Load(file, imageError));
             if (!texture) {
-                error = "image '" + relative + "' not found or unreadable";
+                error = "image '" + relative + "' not found or unreadable (" + imageError + ")";
                 return nullptr;
             }
             auto sprite = std::make_unique<Sprite>();

@@ -5,11 +5,31 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
+#include <cstring>
 
 namespace engine {
 
 namespace {
 Uint8 Channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+// The size a PNG's header gives, read before any decoder trusts it. False for other files.
+bool PngHeaderSize(const std::filesystem::path& file, std::uint32_t& width, std::uint32_t& height) {
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    unsigned char header[24] = {};
+    std::FILE* in = std::fopen(file.c_str(), "rb");
+    if (!in) return false;
+    std::size_t got = std::fread(header, 1, sizeof header, in);
+    std::fclose(in);
+    if (got != sizeof header || std::memcmp(header, kSignature, sizeof kSignature) != 0) return false;
+    auto big = [&](int at) {
+        return std::uint32_t{header[at]} << 24 | std::uint32_t{header[at + 1]} << 16 |
+               std::uint32_t{header[at + 2]} << 8 | std::uint32_t{header[at + 3]};
+    };
+    width = big(16);
+    height = big(20);
+    return true;
+}
 } // namespace
 
 Texture::Texture(SDL_Surface* surface) : _surface(surface) {
@@ -23,9 +43,23 @@ Texture::~Texture() {
 }
 
 std::unique_ptr<Texture> Texture::Load(const std::filesystem::path& file, std::string& error) {
+    // The decoder allocates what the header claims before it reads a pixel.
+    std::uint32_t claimedWidth = 0, claimedHeight = 0;
+    if (PngHeaderSize(file, claimedWidth, claimedHeight) &&
+        (claimedWidth > std::uint32_t{kMaxSide} || claimedHeight > std::uint32_t{kMaxSide})) {
+        error = "image '" + file.string() + "' is " + std::to_string(claimedWidth) + " x " +
+                std::to_string(claimedHeight) + " pixels; at most " + std::to_string(kMaxSide) + " a side is drawn";
+        return nullptr;
+    }
     SDL_Surface* loaded = IMG_Load(file.string().c_str());
     if (!loaded) {
         error = "cannot read image '" + file.string() + "': " + IMG_GetError();
+        return nullptr;
+    }
+    if (loaded->w > kMaxSide || loaded->h > kMaxSide) {
+        error = "image '" + file.string() + "' is " + std::to_string(loaded->w) + " x " + std::to_string(loaded->h) +
+                " pixels; at most " + std::to_string(kMaxSide) + " a side is drawn";
+        SDL_FreeSurface(loaded);
         return nullptr;
     }
     // One pixel format everywhere keeps pixel reads and silhouettes simple.

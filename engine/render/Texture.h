@@ -19,6 +19,9 @@ public:
     Texture& operator=(const Texture&) = delete;
 
     // Null with `error` set when the file cannot be read as an image.
+    // Past this a side asks for more memory than any picture of the game needs.
+    static constexpr int kMaxSide = 8192;
+
     static std::unique_ptr<Texture> Load(const std::filesystem::path& file, std::string& error);
     // A width × height image, every pixel `fill`; for code-made sprites and tests.
     static std::unique_ptr<Texture> Create(int width, int height, Color fill);

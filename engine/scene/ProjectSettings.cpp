@@ -4,7 +4,6 @@
 #include "engine/reflection/LoadContext.h"
 #include "engine/reflection/LoadError.h"
 
-#include <fstream>
 #include <functional>
 #include <utility>
 
@@ -12,15 +11,26 @@ namespace engine {
 
 namespace {
 float Number(const nlohmann::json& value, LoadContext& context) {
-    if (!value.is_number()) context.Fail("expected a number");
+    if (!IsFloat(value)) context.Fail("expected a number");
     return value.get<float>();
 }
 
 Vector2 Pair(const nlohmann::json& value, LoadContext& context) {
-    if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) {
+    if (!value.is_array() || value.size() != 2 || !IsFloat(value[0]) || !IsFloat(value[1])) {
         context.Fail("expected [x, y]");
     }
     return {value[0].get<float>(), value[1].get<float>()};
+}
+
+// The picture every frame is drawn into: past this it asks for more memory than any screen needs.
+constexpr float kMaxResolution = 8192.0f;
+
+Vector2 Resolution(const nlohmann::json& value, LoadContext& context) {
+    Vector2 size = Pair(value, context);
+    if (!(size.x >= 1.0f && size.y >= 1.0f && size.x <= kMaxResolution && size.y <= kMaxResolution)) {
+        context.Fail("a resolution is 1 to 8192 pixels a side");
+    }
+    return size;
 }
 
 std::string Text(const nlohmann::json& value, LoadContext& context) {
@@ -93,9 +103,7 @@ std::string ProjectSettings::Load(const std::filesystem::path& file, ProjectSett
     out = ProjectSettings();
     LoadContext context(file.string(), nullptr);
     try {
-        std::ifstream in(file);
-        if (!in) context.Fail("cannot open the project settings");
-        out.raw = ParseJson(in, context);
+        out.raw = ParseJsonFile(file, context, "cannot open the project settings");
         if (!out.raw.is_object()) context.Fail("expected an object");
         auto positive = [&](float value) {
             if (!(value > 0.0f)) context.Fail("must be above 0");
@@ -113,7 +121,7 @@ std::string ProjectSettings::Load(const std::filesystem::path& file, ProjectSett
             {"scenes", [&](const nlohmann::json& v) { ReadScenes(v, out, context); }},
             {"inputActions", [&](const nlohmann::json& v) { out.inputActions = Text(v, context); }},
             {"mixer", [&](const nlohmann::json& v) { out.mixer = Text(v, context); }},
-            {"referenceResolution", [&](const nlohmann::json& v) { out.referenceResolution = Pair(v, context); }},
+            {"referenceResolution", [&](const nlohmann::json& v) { out.referenceResolution = Resolution(v, context); }},
         };
         // Layers come first: the collision matrix names them. Other keys belong to modules.
         for (const auto& [key, read] : readers) {

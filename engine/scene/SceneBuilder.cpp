@@ -9,7 +9,7 @@
 #include "engine/reflection/FieldLoader.h"
 #include "engine/reflection/LoadError.h"
 
-#include <fstream>
+#include <algorithm>
 
 namespace engine {
 
@@ -26,7 +26,7 @@ bool IsObjectKey(const std::string& key) {
 } // namespace
 
 SceneBuilder::SceneBuilder(Runtime& runtime, std::string file)
-    : _runtime(runtime), _context(std::move(file), &runtime.assets) {
+    : _runtime(runtime), _context(file, &runtime.assets), _prefabChain{file} {
     _context.resolveLocal = [this](const std::string& reference, const TypeInfo* expected) {
         return Resolve(reference, expected);
     };
@@ -36,9 +36,8 @@ SceneBuilder::~SceneBuilder() = default;
 
 bool SceneBuilder::Parse() {
     try {
-        std::ifstream in(_runtime.assets.contentRoot() / _context.file());
-        if (!in) _context.Fail("file not found under " + _runtime.assets.contentRoot().string());
-        _document = ParseJson(in, _context);
+        _document = ParseJsonFile(_runtime.assets.contentRoot() / _context.file(), _context,
+                                  "file not found under " + _runtime.assets.contentRoot().string());
         Use(_document);
         if (failed()) return false;
     } catch (const LoadError& e) {
@@ -160,7 +159,17 @@ GameObject* SceneBuilder::BuildPrefabInstance(const nlohmann::json& entry) {
     auto* prefab = dynamic_cast<Prefab*>(
         _runtime.assets.Load(entry["prefab"].get<std::string>(), _runtime.types.Of<Prefab>(), error));
     if (!prefab) _context.Fail(error);
+    // A prefab that holds itself, at any depth, would instantiate for ever.
+    if (std::find(_prefabChain.begin(), _prefabChain.end(), prefab->path()) != _prefabChain.end()) {
+        std::string chain;
+        for (const std::string& file : _prefabChain) chain += file + " -> ";
+        _context.Fail("prefab cycle: " + chain + prefab->path());
+    }
+    if (_prefabChain.size() >= kMaxPrefabDepth)
+        _context.Fail("prefabs nested deeper than " + std::to_string(kMaxPrefabDepth));
     SceneBuilder inner(_runtime, prefab->path());
+    inner._prefabChain = _prefabChain;
+    inner._prefabChain.push_back(prefab->path());
     inner.Use(prefab->document);
     if (!inner.BuildAll()) _context.Fail(inner.error());
     GameObject* root = inner.root();

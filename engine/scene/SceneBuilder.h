@@ -46,8 +46,11 @@ private:
     void BuildComponents(GameObject& object, const nlohmann::json& components);
     Object* Resolve(const std::string& reference, const class TypeInfo* expected);
 
+    static constexpr std::size_t kMaxPrefabDepth = 64;
+
     Runtime& _runtime;
     LoadContext _context;
+    std::vector<std::string> _prefabChain; // this file, after the files whose prefabs hold it
     nlohmann::json _document;
     const nlohmann::json* _objectsJson = nullptr;
     std::size_t _next = 0;

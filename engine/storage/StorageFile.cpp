@@ -95,6 +95,27 @@ bool StorageFile::WriteAtomically(const std::filesystem::path& path, const std::
     return true;
 }
 
+bool StorageFile::Write(const std::filesystem::path& path, const std::string& bytes, std::string& error) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        error = Describe(path, errno);
+        return false;
+    }
+    int code = 0;
+    bool ok = WriteAll(fd, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), code);
+    // A pipe or a terminal cannot be synced, and need not be.
+    if (ok && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) {
+        ok = false;
+        code = errno;
+    }
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        code = errno;
+    }
+    if (!ok) error = Describe(path, code ? code : EIO);
+    return ok;
+}
+
 bool StorageFile::WriteAtomically(const std::filesystem::path& path, const std::string& text, std::string& error) {
     return WriteAtomically(path, std::vector<std::uint8_t>(text.begin(), text.end()), error);
 }

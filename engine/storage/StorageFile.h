@@ -22,6 +22,10 @@ struct StorageFile {
                                 std::string& error);
     static bool WriteAtomically(const std::filesystem::path& path, const std::string& text, std::string& error);
 
+    // Writes a file the user named (a recording, a screenshot) in place, with every error reported,
+    // a full disk included; what the name points at (a link, a device) is written through as usual.
+    static bool Write(const std::filesystem::path& path, const std::string& bytes, std::string& error);
+
     // Reads at most `maxBytes` of a regular file; a longer file is refused rather than read in, and
     // anything else (a folder, a FIFO, a device) is refused without waiting on it.
     static ReadResult Read(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes, std::string& error,

@@ -235,3 +235,13 @@ TEST(AnimatorDataTest, ClipFromASheetTagTakesItsFramesAndDurations) {
     EXPECT_FLOAT_EQ(clip->length(), 0.4f);
     EXPECT_EQ(clip->SpriteAt(0.06f)->name(), "Run_1");
 }
+
+// A looping clip far shorter than a frame: its events fire a bounded number of times per frame,
+// and the step ends (it once ran a pass per length crossed, which never ends).
+TEST_F(AnimatorTest, ClipMuchShorterThanAFrameFiresBoundedAndEnds) {
+    animator->SetController(world.runtime().assets.Load<AnimatorController>("anims/blink.controller.json"));
+    ASSERT_NE(animator->controller, nullptr);
+    world.Step(3);
+    EXPECT_GE(listener->actions, 1);
+    EXPECT_LE(listener->actions, 3 * 17);
+}
