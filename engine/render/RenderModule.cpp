@@ -5,6 +5,7 @@
 #include "engine/object/Transform.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/Material.h"
+#include "engine/render/PngWriter.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
@@ -386,7 +387,7 @@ std::string RenderModule::WritePng(const std::string& path) {
     SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch);
     std::string error;
     if (_window) SDL_RenderSetLogicalSize(_renderer, _width, _height);
-    if (IMG_SavePNG(shot, path.c_str()) != 0) error = "cannot write screenshot '" + path + "': " + IMG_GetError();
+    error = WritePngFile(path, static_cast<const std::uint32_t*>(shot->pixels), width, height, shot->pitch);
     SDL_FreeSurface(shot);
     return error;
 }
