@@ -4,6 +4,7 @@
 #include "enemies/ai/AIBlackboard.h"
 #include "enemies/ai/AIState.h"
 #include "enemies/ai/AITransition.h"
+#include "enemies/ai/BrainAuthoring.h"
 #include "enemies/ai/EnemyAIBrain.h"
 
 void RegisterEnemiesAiTypes(engine::TypeRegistry& registry) {
@@ -15,4 +16,5 @@ void RegisterEnemiesAiTypes(engine::TypeRegistry& registry) {
     AIState::Reflect(registry);
     AITransition::Reflect(registry);
     EnemyAIBrain::Reflect(registry);
+    RegisterBrainAuthoring(registry);
 }

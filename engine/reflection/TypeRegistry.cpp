@@ -32,4 +32,17 @@ const TypeInfo* TypeRegistry::Find(std::type_index type) const {
     return it == _byType.end() ? nullptr : it->second;
 }
 
+void TypeRegistry::AddObjectExpander(std::string key, ObjectExpander expander) {
+    if (_expanders.count(key)) {
+        std::fprintf(stderr, "object key '%s' registered twice\n", key.c_str());
+        std::abort();
+    }
+    _expanders.emplace(std::move(key), std::move(expander));
+}
+
+const ObjectExpander* TypeRegistry::FindObjectExpander(std::string_view key) const {
+    auto it = _expanders.find(std::string(key));
+    return it == _expanders.end() ? nullptr : &it->second;
+}
+
 } // namespace engine

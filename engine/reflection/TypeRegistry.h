@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/reflection/TypeInfo.h"
+#include "engine/scene/ObjectExpander.h"
 
 #include <memory>
 #include <string>
@@ -24,12 +25,18 @@ public:
 
     const std::vector<std::unique_ptr<TypeInfo>>& all() const { return _types; }
 
+    // An extra key that scene and prefab object entries may carry, expanded into objects and
+    // component overrides at load (for subtrees that are long to write literally).
+    void AddObjectExpander(std::string key, ObjectExpander expander);
+    const ObjectExpander* FindObjectExpander(std::string_view key) const;
+
 private:
     TypeInfo& Insert(std::string name, std::type_index type, const TypeInfo* base);
 
     std::vector<std::unique_ptr<TypeInfo>> _types;
     std::unordered_map<std::string, TypeInfo*> _byName;
     std::unordered_map<std::type_index, TypeInfo*> _byType;
+    std::unordered_map<std::string, ObjectExpander> _expanders;
 };
 
 } // namespace engine

@@ -125,7 +125,7 @@ Object* SceneBuilder::Resolve(const std::string& reference, const TypeInfo* expe
 void SceneBuilder::BuildObject(const nlohmann::json& entry) {
     if (!entry.is_object()) _context.Fail("expected an object");
     for (const auto& [key, value] : entry.items()) {
-        if (!IsObjectKey(key)) {
+        if (!IsObjectKey(key) && !_runtime.types.FindObjectExpander(key)) {
             PathScope scope(_context, key);
             _context.Fail("unknown key");
         }
@@ -150,6 +150,28 @@ void SceneBuilder::BuildObject(const nlohmann::json& entry) {
         BuildComponents(*object, entry["components"]);
     }
     if (!_root && !object->transform().parent()) _root = object;
+    for (const auto& [key, value] : entry.items()) {
+        if (const ObjectExpander* expander = IsObjectKey(key) ? nullptr : _runtime.types.FindObjectExpander(key))
+            Expand(*object, entry, key, *expander);
+    }
+}
+
+void SceneBuilder::Expand(GameObject& owner, const nlohmann::json& entry, const std::string& key,
+                          const ObjectExpander& expander) {
+    PathScope scope(_context, key);
+    std::string ownerId;
+    if (entry.contains("id")) {
+        ownerId = entry["id"].get<std::string>();
+    } else {
+        ownerId = "~" + std::to_string(_ids.size()) + "~" + owner.name();
+        _ids.emplace(ownerId, &owner);
+    }
+    ObjectExpansion expansion = expander(entry[key], ownerId, _context);
+    for (std::size_t i = 0; i < expansion.objects.size(); ++i) {
+        PathScope item(_context, i);
+        BuildObject(expansion.objects[i]);
+    }
+    BuildComponents(owner, expansion.components);
 }
 
 GameObject* SceneBuilder::BuildPrefabInstance(const nlohmann::json& entry) {

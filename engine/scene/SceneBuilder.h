@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/reflection/LoadContext.h"
+#include "engine/scene/ObjectExpander.h"
 
 #include <nlohmann/json.hpp>
 
@@ -44,6 +45,8 @@ private:
     GameObject* BuildPrefabInstance(const nlohmann::json& entry);
     void ApplyCommon(GameObject& object, const nlohmann::json& entry, bool isNew);
     void BuildComponents(GameObject& object, const nlohmann::json& components);
+    // Builds what an expander makes of an extra key of the entry.
+    void Expand(GameObject& owner, const nlohmann::json& entry, const std::string& key, const ObjectExpander& expander);
     Object* Resolve(const std::string& reference, const class TypeInfo* expected);
 
     static constexpr std::size_t kMaxPrefabDepth = 64;
