@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/HeroReport.h"
 
 #include "core/flow/LevelTour.h"
 #include "engine/Runtime.h"
@@ -7,13 +8,12 @@
 #include "engine/object/Transform.h"
 #include "engine/render/RenderModule.h"
 #include "engine/storage/StorageModule.h"
+#include "engine/time/FramePacer.h"
 #include "interface/GameTypes.h"
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -43,6 +43,28 @@ std::uint64_t StateDigest(engine::Runtime& runtime) {
         }
     }
     return hash;
+}
+
+// Scene files are named relative to the content folder; a path from the repository root (or any
+// path to a file inside the content folder) is taken too.
+std::string ScenePathInContent(const std::string& given, const std::filesystem::path& contentRoot) {
+    std::error_code code;
+    if (given.empty() || std::filesystem::is_regular_file(contentRoot / given, code)) return given;
+    if (!std::filesystem::is_regular_file(given, code)) return given; // the load will say it is missing
+    std::filesystem::path file = std::filesystem::weakly_canonical(given, code);
+    std::filesystem::path root = std::filesystem::weakly_canonical(contentRoot, code);
+    std::filesystem::path inside = file.lexically_relative(root);
+    if (code || inside.empty() || *inside.begin() == "..") return given;
+    return inside.generic_string();
+}
+
+// The picture of the world as the last frame left it; false (said why) when it cannot be written.
+bool WriteScreenshot(engine::RenderModule* render, const std::string& path) {
+    if (!render || path.empty()) return true;
+    std::string error = render->SaveScreenshot(path);
+    if (error.empty()) return true;
+    std::fprintf(stderr, "platformer: %s\n", error.c_str());
+    return false;
 }
 } // namespace
 
@@ -93,7 +115,7 @@ int main(int argc, char** argv) {
     if (storage && !command.dataDir.empty()) storage->dataFolder().SetOverride(command.dataDir);
     if (storage && command.tour && command.dataDir.empty()) storage->dataFolder().UsePrivateFolder();
 
-    std::string scenePath = command.scene;
+    std::string scenePath = ScenePathInContent(command.scene, runtime.options().contentRoot);
     int buildIndex = -1;
     if (scenePath.empty()) {
         const engine::BuildScene* first = runtime.project.SceneByIndex(0);
@@ -112,7 +134,9 @@ int main(int argc, char** argv) {
 
     if (command.tour) {
         LevelTour tour(runtime, [](const std::string& line) { std::printf("%s\n", line.c_str()); });
+        tour.SetLevelReport([&runtime] { return HeroReport(runtime); });
         bool ok = tour.Run();
+        ok = WriteScreenshot(runtime.GetModule<engine::RenderModule>(), command.screenshot) && ok;
         runtime.Quit();
         std::fflush(stdout);
         return ok ? 0 : 1;
@@ -123,11 +147,14 @@ int main(int argc, char** argv) {
         engine::InputReplay replay(recording);
         while (!runtime.quitRequested() && replay.Step(runtime)) {
         }
+        bool shot = WriteScreenshot(runtime.GetModule<engine::RenderModule>(), command.screenshot);
+        const std::string hero = HeroReport(runtime);
         runtime.Quit();
         std::printf("replay: scene '%s', %llu frames, state %016llx\n", runtime.scenes.active().name().c_str(),
                     static_cast<unsigned long long>(replay.frame()),
                     static_cast<unsigned long long>(StateDigest(runtime)));
-        return 0;
+        if (!hero.empty()) std::printf("%s\n", hero.c_str());
+        return shot ? 0 : 1;
     }
     if (!command.record.empty() && input) input->StartRecording(scenePath, runtime.options().seed);
 
@@ -141,26 +168,16 @@ int main(int argc, char** argv) {
     // clock until it is closed (or for --frames N when given).
     int frames = command.frames >= 0 ? command.frames : (command.headless ? kHeadlessDefaultFrames : -1);
     int ran = 0;
-    auto last = std::chrono::steady_clock::now();
+    // A window's frames keep to deadlines one display refresh apart, or to the vertical sync where
+    // it really holds; a hidden window is not drawn, so it never paces by the sync.
+    engine::FramePacer pacer;
     for (; (frames < 0 || ran < frames) && !runtime.quitRequested(); ++ran) {
         float delta = kHeadlessFrameDelta;
-        if (!command.headless) {
-            // At most one frame per display refresh even where the driver has no vertical sync.
-            std::this_thread::sleep_until(last + std::chrono::microseconds(16667));
-            auto now = std::chrono::steady_clock::now();
-            delta = std::chrono::duration<float>(now - last).count();
-            last = now;
-        }
+        if (!command.headless) delta = pacer.Wait(render->vsync() && render->windowShown());
         runtime.Frame(delta);
     }
-    // The picture of the world as the last frame left it.
-    if (render && !command.screenshot.empty()) {
-        std::string shotError = render->SaveScreenshot(command.screenshot);
-        if (!shotError.empty()) {
-            std::fprintf(stderr, "platformer: %s\n", shotError.c_str());
-            return 1;
-        }
-    }
+    if (!WriteScreenshot(render, command.screenshot)) return 1;
+    const std::string hero = HeroReport(runtime);
     runtime.Quit();
     if (!command.record.empty() && input) {
         if (!input->StopRecording().Save(command.record, error)) {
@@ -170,5 +187,6 @@ int main(int argc, char** argv) {
     }
     std::printf("%s run: scene '%s', %d frames, %zu objects\n", command.headless ? "headless" : "windowed",
                 runtime.scenes.active().name().c_str(), ran, CountObjects(runtime));
+    if (!hero.empty()) std::printf("%s\n", hero.c_str());
     return 0;
 }

@@ -1,6 +1,18 @@
 #include "hero/HeroTypes.h"
 
+#include "hero/Agent.h"
+#include "hero/animation/HeroAnimationTypes.h"
+#include "hero/detectors/HeroDetectorsTypes.h"
 #include "hero/input/HeroInputTypes.h"
+#include "hero/states/HeroStatesTypes.h"
+#include "hero/weapons/HeroWeaponsTypes.h"
 
 // One call per folder; a base registers before the types derived from it.
-void RegisterHeroTypes(engine::TypeRegistry& registry) { RegisterHeroInputTypes(registry); }
+void RegisterHeroTypes(engine::TypeRegistry& registry) {
+    RegisterHeroInputTypes(registry);
+    RegisterHeroWeaponsTypes(registry);
+    Agent::Reflect(registry);
+    RegisterHeroStatesTypes(registry);
+    RegisterHeroDetectorsTypes(registry);
+    RegisterHeroAnimationTypes(registry);
+}

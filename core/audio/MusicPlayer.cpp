@@ -40,9 +40,9 @@ void MusicPlayer::PlaySoundTrack(int trackIndex, bool loopAudio, bool fadeIn, fl
 
 engine::Routine MusicPlayer::PlayTrack(int trackIndex, bool loopAudio, bool fadeIn, float fadeSpeed, float volume,
                                        float delay) {
-    // Even without a delay the track starts on the next frame.
-    co_await engine::NextFrame{};
-    if (delay > 0.0f) co_await engine::WaitForSecondsRealtime{delay};
+    // A real-time wait never ends in the frame it began, so even without a delay the track starts
+    // on the next frame. A negative or NaN delay counts as none.
+    co_await engine::WaitForSecondsRealtime{delay > 0.0f ? delay : 0.0f};
     engine::AudioSource* source = soundTrackSource.Get();
     engine::AudioClip* clip = ClipAt(soundTracks, trackIndex);
     if (!source || !clip) co_return;

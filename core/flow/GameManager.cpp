@@ -477,6 +477,7 @@ void GameManager::Reflect(engine::TypeRegistry& registry) {
         .Method("StopMusic", &Self::StopMusic)
         .Method("SetAudioLevel", &Self::SetAudioLevel)
         .Method("SetEffectsLevel", &Self::SetEffectsLevel)
+        .Method("StoreActiveSwitch", &Self::StoreActiveSwitch)
         .Method("RemoveActiveSwitch", &Self::RemoveActiveSwitch)
         .Method("HitSwitch", &Self::HitSwitch)
         .Method("SkipText", &Self::SkipText)

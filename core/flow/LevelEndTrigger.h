@@ -7,19 +7,22 @@ namespace engine {
 class TypeRegistry;
 }
 
-// Reaches the level end after a set time of game time, for levels that have no finish line the
-// hero can run into yet. The level-end steps are the responses bound in the scene.
+// The level end: reached when the hero (an object tagged "Player") enters the trigger collider on
+// this object, or after a set time of game time where a scene wants a timed end. The level-end
+// steps are the responses bound in the scene.
 class LevelEndTrigger : public engine::Behaviour {
 public:
-    float delay = 5.0f; // seconds of game time; 0 or less never fires
+    float delay = 0.0f; // seconds of game time; 0 or less: only the hero's arrival ends the level
     engine::Event<> OnLevelEnd;
 
     void Start() override;
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
     bool fired() const { return _fired; }
 
     static void Reflect(engine::TypeRegistry& registry);
 
 private:
     engine::Routine FireAfterDelay();
+    void Fire();
     bool _fired = false;
 };

@@ -9,15 +9,57 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 float LevelLoader::ShownProgress(float loadProgress) { return std::clamp(loadProgress / 0.9f, 0.0f, 1.0f); }
 
+// General format with up to seven significant digits. printf's %g rounds an exact half to even
+// ("0.0004882812"); the shown format rounds halves away from zero ("0.0004882813") and writes its
+// exponent as "E-05".
 std::string LevelLoader::FormatProgress(float percent) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(percent));
-    return buffer;
+    constexpr int kDigits = 7;
+    double value = static_cast<double>(percent);
+    if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : (value > 0 ? "Infinity" : "-Infinity");
+    if (value == 0.0) return "0";
+    // A float's exact decimal expansion fits in these digits, so the digit after the seventh decides.
+    char exact[64];
+    std::snprintf(exact, sizeof exact, "%.40e", std::fabs(value));
+    std::string digits;
+    const char* at = exact;
+    for (; *at && *at != 'e'; ++at) {
+        if (*at != '.') digits += *at;
+    }
+    int exponent = std::atoi(at + 1);
+    bool up = digits[kDigits] >= '5';
+    digits.resize(kDigits);
+    if (up) {
+        int i = kDigits - 1;
+        for (; i >= 0 && digits[static_cast<std::size_t>(i)] == '9'; --i) digits[static_cast<std::size_t>(i)] = '0';
+        if (i >= 0) {
+            ++digits[static_cast<std::size_t>(i)];
+        } else {
+            digits.insert(digits.begin(), '1');
+            digits.pop_back();
+            ++exponent;
+        }
+    }
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+
+    std::string out = value < 0 ? "-" : "";
+    if (exponent < -4 || exponent >= kDigits) {
+        out += digits.substr(0, 1);
+        if (digits.size() > 1) out += "." + digits.substr(1);
+        char tail[16];
+        std::snprintf(tail, sizeof tail, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+        return out + tail;
+    }
+    if (exponent < 0) return out + "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    std::size_t point = static_cast<std::size_t>(exponent) + 1;
+    if (digits.size() <= point) return out + digits + std::string(point - digits.size(), '0');
+    return out + digits.substr(0, point) + "." + digits.substr(point);
 }
 
 void LevelLoader::Start() {

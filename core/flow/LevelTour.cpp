@@ -5,6 +5,7 @@
 #include "core/flow/LevelEndTrigger.h"
 #include "core/stats/Statistics.h"
 #include "engine/Runtime.h"
+#include "engine/input/InputRecording.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/StorageModule.h"
 #include "engine/ui/Slider.h"
@@ -79,6 +80,44 @@ bool LevelTour::ReachScene(int buildIndex, const char* leg) {
     return true;
 }
 
+// Plays the level's recording until its level end has been reached; the level's own finish runs
+// the level-end responses bound in the scene.
+bool LevelTour::PlayToLevelEnd(int buildIndex) {
+    auto* finish = _runtime.FindObjectOfType<LevelEndTrigger>();
+    if (!finish) {
+        Report("tour failed: scene " + std::to_string(buildIndex) + " has no level end");
+        return false;
+    }
+    engine::Ref<LevelEndTrigger> finishRef(finish);
+    bool ended = false;
+    finish->OnLevelEnd.AddListener(this, [this, buildIndex, &ended] {
+        ended = true;
+        GameManager* level = GameManager::instance();
+        Report(std::string("tour: level end reached in scene ") + std::to_string(buildIndex) +
+               (level && level->endLevelReached() ? "" : " (the end was not recorded)"));
+        if (_levelReport) {
+            std::string line = _levelReport();
+            if (!line.empty()) Report("tour: " + line);
+        }
+    });
+    const auto file =
+        _runtime.options().contentRoot / "recordings" / ("Level" + std::to_string(buildIndex) + ".replay.json");
+    engine::InputRecording recording;
+    std::string error;
+    if (!engine::InputRecording::Load(file, recording, error)) {
+        finish->OnLevelEnd.RemoveListener(this);
+        Report("tour failed: " + error);
+        return false;
+    }
+    engine::InputReplay replay(recording);
+    while (!ended && replay.Step(_runtime)) ++_frames;
+    // The recording is over: whatever it left running gets the rest of the leg's time.
+    const bool reached = ended || Step([&] { return ended; }, "playing the level to its end");
+    if (!reached && _levelReport) Report("tour: " + _levelReport());
+    if (finishRef) finishRef->OnLevelEnd.RemoveListener(this);
+    return reached;
+}
+
 bool LevelTour::Run() {
     Report("tour: start");
     OnSceneLoaded(_runtime.scenes.active());
@@ -88,18 +127,9 @@ bool LevelTour::Run() {
     GameManager::instance()->LoadSelectedLevel(kFirstLevel);
     if (!ReachScene(kFirstLevel, "home to the first level")) return false;
 
-    // The level's own finish: its level-end trigger runs the level-end responses bound in the scene.
-    auto* finish = _runtime.FindObjectOfType<LevelEndTrigger>();
-    if (!finish) {
-        Report("tour failed: the first level has no level end");
-        return false;
-    }
-    finish->OnLevelEnd.AddListener(this, [this] {
-        GameManager* level = GameManager::instance();
-        Report(std::string("tour: level end reached in scene ") + std::to_string(kFirstLevel) +
-               (level && level->endLevelReached() ? "" : " (the end was not recorded)"));
-    });
+    if (!PlayToLevelEnd(kFirstLevel)) return false;
     if (!ReachScene(kSecondLevel, "level end to the next level")) return false;
+    if (!PlayToLevelEnd(kSecondLevel)) return false;
 
     Report("tour: exit to the home scene");
     GameManager::instance()->ExitGame();

@@ -1,21 +1,13 @@
 #include "core/saves/GameDataController.h"
 
 #include "core/saves/SaveSystem.h"
+#include "core/stats/Statistics.h"
 #include "engine/reflection/TypeBuilder.h"
-#include "engine/storage/StorageModule.h"
-
-namespace {
-constexpr const char* kTotalPlayTimeKey = "TotalPlayTime";
-
-float TotalPlayTime() {
-    engine::StorageModule* storage = engine::StorageModule::Current();
-    float seconds = storage ? storage->preferences().GetFloat(kTotalPlayTimeKey, 0.0f) : 0.0f;
-    return seconds > 0.0f ? seconds : 0.0f;
-}
-} // namespace
 
 void GameDataController::SaveData() {
-    totalTimePlayed = TotalPlayTime();
+    // A negative total (a damaged preference) is written as none.
+    float seconds = Statistics::TotalPlayTime();
+    totalTimePlayed = seconds > 0.0f ? seconds : 0.0f;
     if (SaveSystem::SaveGameData(*this)) OnChanged.Invoke();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/time/Time.h"
+#include "engine/ui/CanvasGroup.h"
 
 #include <algorithm>
 
@@ -49,17 +50,9 @@ engine::Routine SaveSpinner::Hide() {
     }
 }
 
-// Until panels carry an opacity of their own, the panel is shown while the opacity is above zero.
-// A panel that holds the spinner itself is left alone: hiding it would stop the fades.
 void SaveSpinner::SetOpacity(float opacity) {
     _opacity = opacity;
-    engine::GameObject* panel = saveSpinnerPanel.Get();
-    if (!panel) return;
-    for (engine::Transform* t = &transform(); t; t = t->parent()) {
-        if (&t->gameObject() == panel) return;
-    }
-    bool shown = opacity > 0.0f;
-    if (panel->activeSelf() != shown) panel->SetActive(shown);
+    if (engine::CanvasGroup* panel = saveSpinnerPanel.Get()) panel->SetAlpha(opacity);
 }
 
 void SaveSpinner::Reflect(engine::TypeRegistry& registry) {

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/object/Behaviour.h"
-#include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 
 namespace engine {
+class CanvasGroup;
 class TypeRegistry;
-}
+} // namespace engine
 
 // The small "saving" indicator, shown by responses bound to the save bridges' OnChanged. Its fades
 // run in real time so they play while the game is paused.
@@ -15,8 +15,8 @@ public:
     static constexpr float kFadeSeconds = 1.0f;
 
     float spinTime = 1.0f; // seconds the indicator stays fully shown
-    // Shown while the indicator's opacity is above zero.
-    engine::Ref<engine::GameObject> saveSpinnerPanel;
+    // The indicator's elements, faded together through the group's opacity.
+    engine::Ref<engine::CanvasGroup> saveSpinnerPanel;
 
     // Fades in over a second, then hides.
     void ActivateSaveSpinner();

@@ -94,7 +94,10 @@ template <class R> std::optional<R> Load(const char* file, bool logReadErrors) {
     bool kept = true;
     std::optional<R> record;
     if (!path.empty()) record = ReadRecord<R>(path, missing, kept, error);
-    if (missing && logReadErrors) engine::Log::Error("Error reading from file: " + error);
+    // A file not written yet is the normal first start: worth a line, not an error. Without a data
+    // folder nothing can be read at all.
+    if (missing && logReadErrors && !path.empty()) engine::Log::Info("Error reading from file: " + error);
+    if (missing && logReadErrors && path.empty()) engine::Log::Error("Error reading from file: " + error);
     return record;
 }
 

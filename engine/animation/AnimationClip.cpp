@@ -4,6 +4,7 @@
 #include "engine/reflection/TypeBuilder.h"
 
 #include "engine/asset/AssetRegistry.h"
+#include "engine/reflection/JsonCheck.h"
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteSheet.h"
@@ -54,14 +55,12 @@ std::unique_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& doc
     };
     if (!document.is_object()) return fail("/", "a clip is an object");
     auto clip = std::make_unique<AnimationClip>();
-    for (const auto& [key, value] : document.items()) {
-        if (key != "frameRate" && key != "loop" && key != "sheet" && key != "frames" && key != "events" &&
-            key != "length" && key != "tag") {
-            return fail("/" + key, "unknown key");
-        }
+    if (const std::string* key =
+            FirstUnknownKey(document, {"frameRate", "loop", "sheet", "frames", "events", "length", "tag"})) {
+        return fail("/" + *key, "unknown key");
     }
     if (document.contains("frameRate")) {
-        if (!document["frameRate"].is_number() || !(document["frameRate"].get<float>() > 0.0f)) {
+        if (!IsFloat(document["frameRate"]) || !(document["frameRate"].get<float>() > 0.0f)) {
             return fail("/frameRate", "expected a number above 0");
         }
         clip->frameRate = document["frameRate"].get<float>();
@@ -71,7 +70,7 @@ std::unique_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& doc
         clip->loop = document["loop"].get<bool>();
     }
     if (document.contains("length")) {
-        if (!document["length"].is_number()) return fail("/length", "expected a number");
+        if (!IsFloat(document["length"])) return fail("/length", "expected a number");
         clip->_explicitLength = document["length"].get<float>();
     }
     std::string sheet;
@@ -109,7 +108,7 @@ std::unique_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& doc
         } else if (entry.is_object() && entry.contains("sprite") && entry["sprite"].is_string()) {
             name = entry["sprite"].get<std::string>();
             if (entry.contains("duration")) {
-                if (!entry["duration"].is_number()) return fail(path + "/duration", "expected seconds");
+                if (!IsFloat(entry["duration"])) return fail(path + "/duration", "expected seconds");
                 duration = entry["duration"].get<float>();
             }
         } else {
@@ -132,7 +131,7 @@ std::unique_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& doc
         AnimationEvent event;
         event.functionName = entry["function"].get<std::string>();
         if (entry.contains("time")) {
-            if (!entry["time"].is_number()) return fail(path + "/time", "expected seconds");
+            if (!IsFloat(entry["time"])) return fail(path + "/time", "expected seconds");
             event.time = entry["time"].get<float>();
         } else if (entry.contains("frame")) {
             if (!entry["frame"].is_number_integer()) return fail(path + "/frame", "expected a frame index");

@@ -2,6 +2,7 @@
 #include "engine/reflection/JsonParse.h"
 
 #include "engine/reflection/FieldLoader.h"
+#include "engine/reflection/JsonCheck.h"
 #include "engine/reflection/LoadContext.h"
 #include "engine/reflection/LoadError.h"
 
@@ -106,12 +107,7 @@ Asset* AssetRegistry::LoadDataAsset(const std::string& path, std::string& error)
             if (type->kind != TypeKind::Asset || !type->create)
                 context.Fail("'" + type->name + "' is not an asset type");
         }
-        for (const auto& [key, value] : document.items()) {
-            if (key != "type" && key != "fields") {
-                PathScope scope(context, key);
-                context.Fail("unknown key");
-            }
-        }
+        CheckKeys(document, {"type", "fields"}, context);
         std::unique_ptr<Object> made = type->create();
         auto* asset = dynamic_cast<Asset*>(made.get());
         if (!asset) context.Fail("'" + type->name + "' is not an asset type");

@@ -3,6 +3,7 @@
 #include "engine/Runtime.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/reflection/FieldCodec.h"
+#include "engine/reflection/JsonCheck.h"
 #include "engine/reflection/LoadContext.h"
 #include "engine/reflection/TypeBuilder.h"
 
@@ -14,9 +15,7 @@
 namespace engine {
 
 namespace {
-bool IsGroupKey(const std::string& key) {
-    return key == "name" || key == "parent" || key == "volume" || key == "exposed";
-}
+const char* const kGroupKeys[] = {"name", "parent", "volume", "exposed"};
 
 std::string ReadName(const nlohmann::json& value, LoadContext& context) {
     if (!value.is_string() || value.get<std::string>().empty()) context.Fail("expected a non-empty string");
@@ -65,12 +64,7 @@ AudioMixer* AudioMixer::Load(const std::string& name) {
 
 void AudioMixer::Parse(const nlohmann::json& document, LoadContext& context) {
     if (!document.is_object()) context.Fail("expected an object with \"groups\"");
-    for (const auto& [key, value] : document.items()) {
-        if (key != "groups") {
-            PathScope scope(context, key);
-            context.Fail("unknown key");
-        }
-    }
+    CheckKeys(document, {"groups"}, context);
     PathScope groupsScope(context, "groups");
     if (!document.contains("groups") || !document["groups"].is_array() || document["groups"].empty()) {
         context.Fail("expected a non-empty array of groups");
@@ -80,12 +74,7 @@ void AudioMixer::Parse(const nlohmann::json& document, LoadContext& context) {
         PathScope item(context, i);
         const auto& entry = groups[i];
         if (!entry.is_object()) context.Fail("expected an object");
-        for (const auto& [key, value] : entry.items()) {
-            if (!IsGroupKey(key)) {
-                PathScope scope(context, key);
-                context.Fail("unknown key");
-            }
-        }
+        CheckKeys(entry, kGroupKeys, context);
         auto group = std::make_unique<AudioMixerGroup>();
         group->_mixer = this;
         {

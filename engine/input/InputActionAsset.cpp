@@ -3,6 +3,7 @@
 #include "engine/reflection/JsonParse.h"
 #include "engine/reflection/TypeBuilder.h"
 
+#include "engine/reflection/JsonCheck.h"
 #include "engine/reflection/LoadContext.h"
 #include "engine/reflection/LoadError.h"
 
@@ -14,15 +15,9 @@ namespace engine {
 namespace {
 using json = nlohmann::json;
 
-void CheckKeys(const json& entry, std::initializer_list<const char*> known, LoadContext& context) {
+void CheckEntry(const json& entry, std::initializer_list<const char*> known, LoadContext& context) {
     if (!entry.is_object()) context.Fail("expected an object");
-    for (auto it = entry.begin(); it != entry.end(); ++it) {
-        const std::string& key = it.key();
-        if (std::none_of(known.begin(), known.end(), [&](const char* name) { return key == name; })) {
-            PathScope scope(context, key);
-            context.Fail("unknown key");
-        }
-    }
+    CheckKeys(entry, known, context);
 }
 
 std::string Text(const json& entry, const char* key, LoadContext& context, bool required = false) {
@@ -45,7 +40,7 @@ bool Flag(const json& entry, const char* key, bool fallback, LoadContext& contex
 }
 
 InputBinding ReadBinding(const json& entry, LoadContext& context) {
-    CheckKeys(
+    CheckEntry(
         entry,
         {"name", "id", "path", "interactions", "processors", "groups", "action", "isComposite", "isPartOfComposite"},
         context);
@@ -200,7 +195,7 @@ void BuildSources(InputAction& action, const std::vector<std::pair<std::size_t, 
 }
 
 void ReadMap(const json& entry, InputActionMap& map, LoadContext& context) {
-    CheckKeys(entry, {"name", "id", "actions", "bindings"}, context);
+    CheckEntry(entry, {"name", "id", "actions", "bindings"}, context);
     map.name = Text(entry, "name", context, true);
     if (map.name.empty() || map.name.find('/') != std::string::npos) {
         PathScope scope(context, "name");
@@ -215,9 +210,9 @@ void ReadMap(const json& entry, InputActionMap& map, LoadContext& context) {
         if (!actions.is_array()) context.Fail("expected an array");
         for (std::size_t i = 0; i < actions.size(); ++i) {
             PathScope item(context, i);
-            CheckKeys(actions[i],
-                      {"name", "id", "type", "expectedControlType", "processors", "interactions", "initialStateCheck"},
-                      context);
+            CheckEntry(actions[i],
+                       {"name", "id", "type", "expectedControlType", "processors", "interactions", "initialStateCheck"},
+                       context);
             auto action = std::make_unique<InputAction>();
             ReadActionFields(actions[i], *action, context);
             if (map.FindAction(action->name())) context.Fail("action '" + action->name() + "' appears twice");
@@ -254,7 +249,7 @@ std::unique_ptr<InputActionAsset> InputActionAsset::FromJson(const json& documen
     LoadContext context(file, nullptr);
     auto asset = std::make_unique<InputActionAsset>();
     try {
-        CheckKeys(document, {"name", "version", "maps", "controlSchemes"}, context);
+        CheckEntry(document, {"name", "version", "maps", "controlSchemes"}, context);
         asset->SetName(Text(document, "name", context, true));
         if (document.contains("version")) {
             PathScope scope(context, "version");
@@ -389,7 +384,7 @@ bool InputActionAsset::enabled() const {
 }
 
 void ReadStandaloneAction(const json& entry, InputAction& action, LoadContext& context) {
-    CheckKeys(
+    CheckEntry(
         entry,
         {"name", "id", "type", "expectedControlType", "processors", "interactions", "initialStateCheck", "bindings"},
         context);

@@ -1,17 +1,13 @@
 #include "engine/reflection/FieldCodec.h"
 
+#include "engine/reflection/JsonCheck.h"
 #include "engine/reflection/TypeRegistry.h"
 
 #include <cmath>
 
 namespace engine::detail {
 
-float ReadFloat(const nlohmann::json& value, LoadContext& context) {
-    if (!value.is_number()) context.Fail("expected a number");
-    double number = value.get<double>();
-    if (!std::isfinite(number)) context.Fail("expected a finite number");
-    return static_cast<float>(number);
-}
+float ReadFloat(const nlohmann::json& value, LoadContext& context) { return ExpectFloat(value, context); }
 
 Vector3 ReadVector(const nlohmann::json& value, LoadContext& context, int minimum, int maximum) {
     auto count = static_cast<int>(value.is_array() ? value.size() : 0);
@@ -151,12 +147,7 @@ void LoadPersistentCalls(const nlohmann::json& value, LoadContext& context, std:
             !call["method"].is_string()) {
             context.Fail("a call needs \"target\" and \"method\" strings");
         }
-        for (const auto& [key, v] : call.items()) {
-            if (key != "target" && key != "method" && key != "arg") {
-                PathScope keyScope(context, key);
-                context.Fail("unknown key");
-            }
-        }
+        CheckKeys(call, {"target", "method", "arg"}, context);
         std::string target = call["target"].get<std::string>();
         if (target.empty()) context.Fail("empty target");
         // Targets in the same file exist only once the whole file is built.

@@ -5,11 +5,11 @@
 #include "engine/object/Transform.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/Material.h"
-#include "engine/render/PngWriter.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteSheet.h"
+#include "engine/storage/StorageFile.h"
 #include "engine/time/Time.h"
 
 #include <SDL.h>
@@ -29,6 +29,29 @@ int Pixel(float value) {
 }
 
 constexpr int kMaxWindowWidth = 1280;
+
+// An SDL stream that appends what is written to `bytes`.
+SDL_RWops* MemorySink(std::string& bytes) {
+    SDL_RWops* sink = SDL_AllocRW();
+    sink->type = SDL_RWOPS_UNKNOWN;
+    sink->hidden.unknown.data1 = &bytes;
+    sink->size = [](SDL_RWops* self) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    sink->seek = [](SDL_RWops* self, Sint64, int) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    sink->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    sink->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    sink->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return sink;
+}
 
 void ClearWith(SDL_Renderer* renderer, Color c) {
     auto ch = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
@@ -357,13 +380,24 @@ void RenderModule::Render(Runtime& runtime) {
     UpdateVisibility(runtime);
     bool wantsPicture = !_screenshotPath.empty();
     _cameras.ForEach([&](Camera& camera) { wantsPicture = wantsPicture || camera.targetTexture != nullptr; });
-    if (_window || wantsPicture) Rasterise();
+    bool shown = windowShown();
+    if ((_window && shown) || wantsPicture) Rasterise();
     if (!_screenshotPath.empty()) {
         std::string error = WritePng(_screenshotPath);
         if (!error.empty()) runtime.log.Write(LogLevel::Error, error);
         _screenshotPath.clear();
     }
-    if (_window && _renderer) SDL_RenderPresent(_renderer);
+    if (_window && _renderer && shown) SDL_RenderPresent(_renderer);
+}
+
+bool RenderModule::windowShown() const {
+    return _window && !(SDL_GetWindowFlags(_window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED));
+}
+
+bool RenderModule::vsync() const {
+    SDL_RendererInfo info;
+    return _window && _renderer && SDL_GetRendererInfo(_renderer, &info) == 0 &&
+           (info.flags & SDL_RENDERER_PRESENTVSYNC);
 }
 
 void RenderModule::RenderNow(Runtime&) { Rasterise(); }
@@ -387,7 +421,14 @@ std::string RenderModule::WritePng(const std::string& path) {
     SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch);
     std::string error;
     if (_window) SDL_RenderSetLogicalSize(_renderer, _width, _height);
-    error = WritePngFile(path, static_cast<const std::uint32_t*>(shot->pixels), width, height, shot->pitch);
+    // Encoded in memory and written in one checked step, so a full disk is an error, not an empty file.
+    std::string png;
+    SDL_RWops* sink = MemorySink(png);
+    if (IMG_SavePNG_RW(shot, sink, 1) != 0) {
+        error = "cannot write screenshot '" + path + "': " + IMG_GetError();
+    } else if (std::string why; !StorageFile::Write(path, png, why)) {
+        error = "cannot write screenshot '" + path + "': " + why;
+    }
     SDL_FreeSurface(shot);
     return error;
 }

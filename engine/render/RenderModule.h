@@ -37,6 +37,10 @@ public:
     ~RenderModule() override;
 
     bool headless() const { return _headless; }
+    // A window that is hidden or minimised is not drawn into.
+    bool windowShown() const;
+    // The window's presents wait for the display's refresh (as the driver reports it).
+    bool vsync() const;
     Material* defaultMaterial() const { return _defaultMaterial; }
     // Index of a sorting layer named in project.json "sortingLayers"; unknown names sort as "Default".
     int SortingLayerIndex(const std::string& name) const;

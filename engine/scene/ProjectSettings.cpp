@@ -1,6 +1,7 @@
 #include "engine/scene/ProjectSettings.h"
 #include "engine/reflection/JsonParse.h"
 
+#include "engine/reflection/JsonCheck.h"
 #include "engine/reflection/LoadContext.h"
 #include "engine/reflection/LoadError.h"
 
@@ -10,10 +11,7 @@
 namespace engine {
 
 namespace {
-float Number(const nlohmann::json& value, LoadContext& context) {
-    if (!IsFloat(value)) context.Fail("expected a number");
-    return value.get<float>();
-}
+float Number(const nlohmann::json& value, LoadContext& context) { return ExpectFloat(value, context); }
 
 Vector2 Pair(const nlohmann::json& value, LoadContext& context) {
     if (!value.is_array() || value.size() != 2 || !IsFloat(value[0]) || !IsFloat(value[1])) {
@@ -33,10 +31,7 @@ Vector2 Resolution(const nlohmann::json& value, LoadContext& context) {
     return size;
 }
 
-std::string Text(const nlohmann::json& value, LoadContext& context) {
-    if (!value.is_string()) context.Fail("expected a string");
-    return value.get<std::string>();
-}
+std::string Text(const nlohmann::json& value, LoadContext& context) { return ExpectString(value, context); }
 
 void ReadLayers(const nlohmann::json& value, ProjectSettings& out, LoadContext& context) {
     if (!value.is_array() || value.size() > 32) context.Fail("expected an array of at most 32 layer names");

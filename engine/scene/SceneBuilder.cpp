@@ -7,6 +7,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/reflection/FieldCodec.h"
 #include "engine/reflection/FieldLoader.h"
+#include "engine/reflection/JsonCheck.h"
 #include "engine/reflection/LoadError.h"
 
 #include <algorithm>
@@ -50,12 +51,7 @@ bool SceneBuilder::Parse() {
 void SceneBuilder::Use(const nlohmann::json& document) {
     try {
         if (!document.is_object()) _context.Fail("expected an object with \"objects\"");
-        for (const auto& [key, value] : document.items()) {
-            if (key != "objects") {
-                PathScope scope(_context, key);
-                _context.Fail("unknown key");
-            }
-        }
+        CheckKeys(document, {"objects"}, _context);
         if (!document.contains("objects") || !document["objects"].is_array()) {
             PathScope scope(_context, "objects");
             _context.Fail("expected an array of objects");
@@ -272,12 +268,7 @@ void SceneBuilder::BuildComponents(GameObject& object, const nlohmann::json& com
         if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
             _context.Fail("a component needs a \"type\" string");
         }
-        for (const auto& [key, value] : entry.items()) {
-            if (key != "type" && key != "enabled" && key != "fields") {
-                PathScope scope(_context, key);
-                _context.Fail("unknown key");
-            }
-        }
+        CheckKeys(entry, {"type", "enabled", "fields"}, _context);
         std::string typeName = entry["type"].get<std::string>();
         const TypeInfo* type = _runtime.types.Find(typeName);
         Component* component = nullptr;

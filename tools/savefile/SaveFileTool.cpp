@@ -82,10 +82,12 @@ int Write(const std::string& dumpPath, const std::string& outPath) {
     return 0;
 }
 
-int Usage() {
-    std::cerr << "usage: savefile dump FILE\n"
-                 "       savefile write DUMP OUT\n";
-    return 2;
+constexpr const char* kUsage = "usage: savefile dump FILE        print a save file as text\n"
+                               "       savefile write DUMP OUT   build a save file from such a text\n";
+
+int Usage(std::ostream& out, int code) {
+    out << kUsage;
+    return code;
 }
 
 } // namespace
@@ -94,5 +96,6 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 2 && args[0] == "dump") return Dump(args[1]);
     if (args.size() == 3 && args[0] == "write") return Write(args[1], args[2]);
-    return Usage();
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) return Usage(std::cout, 0);
+    return Usage(std::cerr, 2);
 }

@@ -62,3 +62,15 @@ TEST_F(AudioManagerTest, SoundtrackAlwaysLoopsAndStops) {
     manager->StopSoundtrack();
     EXPECT_FALSE(manager->soundTrackSource->isPlaying());
 }
+
+TEST_F(AudioManagerTest, PlayOnceLeavesASoundThatIsPlayingRunning) {
+    manager->PlaySound("jump", false, false);
+    world.Step(10);
+    float running = SourceOf(0)->time();
+    ASSERT_GT(running, 0.1f);
+    manager->PlaySound("jump", true, true);
+    EXPECT_GE(SourceOf(0)->time(), running) << "not started over";
+    EXPECT_TRUE(SourceOf(0)->loop()) << "the loop flag is still set";
+    manager->PlaySound("jump", false, false);
+    EXPECT_LT(SourceOf(0)->time(), running) << "without playOnce it starts over";
+}

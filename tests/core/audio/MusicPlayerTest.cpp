@@ -96,3 +96,61 @@ TEST_F(MusicPlayerTest, JinglesPlayOnceAndClearAudioEmptiesTheSource) {
     EXPECT_EQ(source().clip(), nullptr);
     EXPECT_EQ(player->GetTotalTracks(), 7);
 }
+
+TEST_F(MusicPlayerTest, TheDelayIsRealTimeAndNotAFrameLonger) {
+    engine::Time::SetTimeScale(0.0f);
+    player->PlaySoundTrack(0, true, false, 0.05f, 1.0f, 0.05f, false); // three frames of real time
+    world.Step(2);
+    EXPECT_FALSE(source().isPlaying());
+    world.Step(1);
+    EXPECT_TRUE(source().isPlaying());
+}
+
+TEST_F(MusicPlayerTest, AFadeInStartsFromSilence) {
+    player->PlaySoundTrack(0, true, true, 0.1f, 0.8f, 0.0f, false);
+    world.Step(1);
+    ASSERT_TRUE(source().isPlaying());
+    EXPECT_NEAR(source().volume(), 0.1f, 1e-4f) << "the first step up from 0";
+    world.StepSeconds(1.0f);
+    EXPECT_NEAR(source().volume(), 0.8f, 1e-4f);
+}
+
+TEST_F(MusicPlayerTest, ANewTrackCancelsThePendingEndAndTheRunningFade) {
+    int ended = 0;
+    player->OnTrackEndEvent.Add(this, [&] { ++ended; });
+    player->PlayCreditsTrack();
+    world.Step(1);
+    player->FadeOutAudio(0.05f, 0.0f);
+    player->PlaySoundTrack(1, true, false, 0.05f, 1.0f, 0.0f, false);
+    world.StepSeconds(track->length() + 0.5f);
+    EXPECT_EQ(ended, 0);
+    EXPECT_FLOAT_EQ(source().volume(), 1.0f);
+}
+
+TEST_F(MusicPlayerTest, AJingleLeavesTheRunningFadeAndTrackEndAlone) {
+    int ended = 0;
+    player->OnTrackEndEvent.Add(this, [&] { ++ended; });
+    player->PlayCreditsTrack();
+    world.Step(1);
+    player->FadeOutAudio(0.1f, 0.0f);
+    player->PlayEndLevelTrack(0, 1.0f);
+    world.StepSeconds(0.25f);
+    EXPECT_LT(source().volume(), 1.0f) << "the fade goes on";
+    world.StepSeconds(track->length());
+    EXPECT_EQ(ended, 1);
+}
+
+TEST_F(MusicPlayerTest, ThePauseLengthensTheWaitForTheTrackEnd) {
+    int ended = 0;
+    player->OnTrackEndEvent.Add(this, [&] { ++ended; });
+    player->PlayCreditsTrack();
+    world.Step(1);
+    engine::Time::SetTimeScale(0.0f);
+    world.StepSeconds(track->length() + 0.5f);
+    EXPECT_EQ(ended, 0);
+    engine::Time::SetTimeScale(1.0f);
+    world.StepSeconds(track->length() - 0.1f);
+    EXPECT_EQ(ended, 0);
+    world.StepSeconds(0.2f);
+    EXPECT_EQ(ended, 1);
+}

@@ -99,6 +99,7 @@ TEST_F(CameraEffectsTest, ZoomInOnStartRunsAZoomOutFromTheFirstFrame) {
     EXPECT_LT(vcam->orthographicSize, 100.0f);
     float first = vcam->orthographicSize;
     EXPECT_FLOAT_EQ(first, 80); // the scene's 100 less 20; the first step has no blend yet
+    EXPECT_EQ(zoom.zoomSoundsPlayed(), 1) << "the zoom-out plays its sound as the zoom-in does";
     world.Step(10);
     EXPECT_FALSE(zoom.ZoomOut());
     EXPECT_EQ(finished, 1);

@@ -2,6 +2,7 @@
 
 #include "core/data/GameManagerDataSO.h"
 #include "core/data/LevelDataSO.h"
+#include "core/events/GameEvent.h"
 #include "core/flow/GameManager.h"
 #include "engine/scene/Scene.h"
 #include "tests/core/saves/SaveWorld.h"
@@ -21,6 +22,18 @@ struct FlowWorld : SaveWorld {
         GameManager* manager = GameManager::instance();
         EXPECT_NE(manager, nullptr);
         return *manager;
+    }
+
+    // A channel with one listener, in the running scene, that counts how often it was raised.
+    GameEvent* CountedEvent(const std::string& name, int& count) {
+        auto* channel = Make<GameEvent>(name);
+        auto& object = world.Create(name + "Listener");
+        auto* listener = object.AddComponent<GameEventListener>();
+        listener->SetEnabled(false);
+        listener->Event = channel;
+        listener->SetEnabled(true);
+        listener->Response.AddListener(this, [&count] { ++count; });
+        return channel;
     }
 
     // Steps until a scene change has led to `buildIndex` (or the frames run out); the scenes passed.

@@ -1,4 +1,5 @@
 #include "core/events/GameEvent.h"
+#include "core/flow/LevelEndTrigger.h"
 #include "core/flow/LevelLoader.h"
 #include "core/saves/SaveSystem.h"
 #include "core/values/IntVariable.h"
@@ -13,19 +14,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-struct LevelFlowTest : FlowWorld {
-    // A channel with one listener that counts how often it was raised.
-    GameEvent* CountedEvent(const std::string& name, int& count) {
-        auto* channel = Make<GameEvent>(name);
-        auto& object = world.Create(name + "Listener");
-        auto* listener = object.AddComponent<GameEventListener>();
-        listener->SetEnabled(false);
-        listener->Event = channel;
-        listener->SetEnabled(true);
-        listener->Response.AddListener(this, [&count] { ++count; });
-        return channel;
-    }
-};
+struct LevelFlowTest : FlowWorld {};
 } // namespace
 
 TEST_F(LevelFlowTest, TheGameStartsAtTheLoaderWhichTakesThePlayerHome) {
@@ -66,9 +55,19 @@ TEST_F(LevelFlowTest, LoaderProgressReadsTheLoadAgainstNinetyPercent) {
     EXPECT_FLOAT_EQ(LevelLoader::ShownProgress(0.45f), 0.5f);
     EXPECT_FLOAT_EQ(LevelLoader::ShownProgress(0.9f), 1.0f);
     EXPECT_FLOAT_EQ(LevelLoader::ShownProgress(1.0f), 1.0f);
-    EXPECT_EQ(LevelLoader::FormatProgress(100.0f), "100");
-    EXPECT_EQ(LevelLoader::FormatProgress(12.5f), "12.5");
-    EXPECT_EQ(LevelLoader::FormatProgress(0.0f), "0");
+    const std::pair<float, const char*> texts[] = {
+        {100.0f, "100"},
+        {12.5f, "12.5"},
+        {0.0f, "0"},
+        {55.555557f, "55.55556"},
+        {99.99999f, "99.99999"},
+        {99.999999f, "100"},
+        // An exact half at the eighth digit (2^-11) goes away from zero, not to even.
+        {0.00048828125f, "0.0004882813"},
+        {0.0001f, "0.0001"},
+        {0.00001f, "1E-05"},
+    };
+    for (const auto& [percent, text] : texts) EXPECT_EQ(LevelLoader::FormatProgress(percent), text) << percent;
 }
 
 TEST_F(LevelFlowTest, NextAndPreviousLevelFollowTheWorldRule) {
@@ -188,13 +187,20 @@ TEST_F(LevelFlowTest, LevelEndSaveWritesProgressAndShopAndAddsThePlayTime) {
     EXPECT_EQ(SaveSystem::LoadGameData()->levelsCleared, 2);
 }
 
-TEST_F(LevelFlowTest, TheLevelEndTriggerSavesAndMovesOn) {
+TEST_F(LevelFlowTest, TheHeroReachingTheLevelEndSavesAndMovesOn) {
     Enter(2);
+    world.Step(60);
+    EXPECT_EQ(world.runtime().scenes.active().buildIndex(), 2) << "nothing ends the level before the hero arrives";
+    // The hero (the object tagged "Player") is put into the level end's trigger.
+    auto* finish = world.runtime().FindObjectOfType<LevelEndTrigger>();
+    engine::GameObject* hero = world.Find("Hero");
+    ASSERT_TRUE(finish && hero);
+    hero->transform().SetPosition(finish->transform().position());
     EXPECT_EQ(StepUntilScene(3, 600), (std::vector<int>{2, 0, 3}));
     auto progress = SaveSystem::LoadGameData();
     ASSERT_TRUE(progress);
     EXPECT_EQ(progress->levelsCleared, 2);
-    EXPECT_NEAR(progress->totalPlayTime, 4.0f, 0.1f);
+    EXPECT_NEAR(progress->totalPlayTime, 1.0f, 0.1f);
 }
 
 TEST_F(LevelFlowTest, ApplicationPauseFreezesALevelButNotTheHomeScene) {
@@ -298,13 +304,22 @@ TEST_F(LevelFlowTest, GemsCountByExactName) {
     GameManager& level = Enter(2);
     int updates = 0;
     level.UpdateUICurrencyEvent = CountedEvent("UpdateUICurrencyEvent", updates);
-    data()->GreenGemsCollected->SetValue(0);
+    // The HUD listens for changes of the counters, which start from what the player owns.
+    int changes = 0;
+    for (IntVariable* counter : {data()->GreenGemsCollected, data()->BlueGemsCollected, data()->PurpleGemsCollected})
+        counter->ValueChangedEvent.Add(this, [&changes] { ++changes; });
+    data()->GreenGemsCollected->SetValue(4);
+    data()->BlueGemsCollected->SetValue(6);
+    data()->PurpleGemsCollected->SetValue(1);
     level.GemCollected("Green_Gem", 3);
     level.GemCollected("green_gem", 5);
     level.GemCollected("Purple_Gem", 2);
-    EXPECT_EQ(data()->GreenGemsCollected->Value, 3);
-    EXPECT_EQ(data()->PurpleGemsCollected->Value, 2);
-    EXPECT_EQ(updates, 3) << "the display refreshes even for a name that counts nothing";
+    level.GemCollected("Blue_Gem", 1);
+    EXPECT_EQ(data()->GreenGemsCollected->Value, 7);
+    EXPECT_EQ(data()->BlueGemsCollected->Value, 7);
+    EXPECT_EQ(data()->PurpleGemsCollected->Value, 3);
+    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(updates, 4) << "the display refreshes even for a name that counts nothing";
 }
 
 TEST_F(LevelFlowTest, AMissingSceneNumberReturnsHomeWithALogLine) {

@@ -25,6 +25,7 @@ TEST_F(LevelTourTest, GoesHomeToALevelToTheNextAndBackHomeSavingOnTheWay) {
         "tour: level end reached in scene 2",
         "tour: scene 0 'Loader'",
         "tour: scene 3 'Level3', loading progress seen: 11% 100%",
+        "tour: level end reached in scene 3",
         "tour: exit to the home scene",
         "tour: scene 1 'Home', loaded directly",
     };
@@ -33,7 +34,7 @@ TEST_F(LevelTourTest, GoesHomeToALevelToTheNextAndBackHomeSavingOnTheWay) {
               scenes);
     auto progress = SaveSystem::LoadGameData();
     ASSERT_TRUE(progress);
-    EXPECT_EQ(progress->levelsCleared, 2);
+    EXPECT_EQ(progress->levelsCleared, 3);
     EXPECT_TRUE(SaveSystem::LoadShopData());
     EXPECT_EQ(data()->CurrentLevel, 1);
 }

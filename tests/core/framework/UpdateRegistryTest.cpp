@@ -89,13 +89,27 @@ TEST(SingletonTest, InstanceMadeOnceNamedAfterTheTypeAndSurvivesLoads) {
     EXPECT_EQ(SDKServices::SDKManager::Instance(), first);
 }
 
+namespace {
+// Asks for the singleton in its own creation step, before the manager beside it has had its own.
+class EarlyCaller : public engine::Behaviour {
+public:
+    SDKServices::SDKManager* seen = nullptr;
+    void Awake() override { seen = SDKServices::SDKManager::Instance(); }
+};
+} // namespace
+
 TEST(SingletonTest, FoundBeforeItsOwnCreationStepStaysTheInstance) {
     engine::testing::Harness world(CoreWorld());
     engine::GameObject& holder = world.Create("Holder");
     holder.SetActive(false);
-    auto* manager = holder.AddComponent<SDKServices::SDKManager>(); // not awake: object inactive
-    holder.SetActive(true);                                         // wakes: it becomes the instance
+    auto* caller = holder.AddComponent<EarlyCaller>();
+    auto* manager = holder.AddComponent<SDKServices::SDKManager>(); // neither awake: object inactive
+    holder.SetActive(true); // the caller wakes first and finds the manager not yet awake
+    EXPECT_EQ(caller->seen, manager);
+    EXPECT_TRUE(holder.activeSelf()) << "its own creation step must not take it for a second copy";
+    world.Step();
     EXPECT_EQ(SDKServices::SDKManager::Instance(), manager);
+    EXPECT_EQ(world.runtime().FindObjectsOfType<SDKServices::SDKManager>().size(), 1u);
     EXPECT_EQ(holder.scene(), &world.runtime().scenes.persistent());
 }
 

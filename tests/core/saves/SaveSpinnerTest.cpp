@@ -1,16 +1,17 @@
 #include "core/saves/SaveSpinner.h"
 #include "engine/time/Time.h"
+#include "engine/ui/CanvasGroup.h"
 #include "tests/core/saves/SaveWorld.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 struct SaveSpinnerTest : SaveWorld {
-    engine::GameObject& panel = world.Create("SavePanel");
+    engine::CanvasGroup& panel = Add<engine::CanvasGroup>("SavePanel");
     SaveSpinner& spinner = Add<SaveSpinner>("SaveSpinner");
     SaveSpinnerTest() {
         spinner.saveSpinnerPanel = &panel;
-        panel.SetActive(false);
+        panel.SetAlpha(0.0f);
     }
 };
 } // namespace
@@ -20,7 +21,7 @@ TEST_F(SaveSpinnerTest, FadesInHoldsThenFadesOutInRealTimeEvenWhilePaused) {
     spinner.ActivateSaveSpinner();
     world.StepSeconds(0.5f);
     EXPECT_NEAR(spinner.opacity(), 0.5f, 0.02f);
-    EXPECT_TRUE(panel.activeSelf());
+    EXPECT_FLOAT_EQ(panel.alpha, spinner.opacity()) << "the panel's elements fade together";
     world.StepSeconds(0.5f);
     EXPECT_FLOAT_EQ(spinner.opacity(), 1.0f);
     world.StepSeconds(spinner.spinTime);
@@ -29,7 +30,7 @@ TEST_F(SaveSpinnerTest, FadesInHoldsThenFadesOutInRealTimeEvenWhilePaused) {
     EXPECT_NEAR(spinner.opacity(), 0.5f, 0.02f);
     world.StepSeconds(0.55f);
     EXPECT_FLOAT_EQ(spinner.opacity(), 0.0f);
-    EXPECT_FALSE(panel.activeSelf());
+    EXPECT_FLOAT_EQ(panel.alpha, 0.0f);
 }
 
 TEST_F(SaveSpinnerTest, ASecondRequestRestartsFromTheCurrentOpacity) {

@@ -55,7 +55,7 @@ TEST_F(SaveSystemTest, FirstStartLoadsNothingAndOnlyTheProgressLoadLogs) {
     EXPECT_FALSE(SaveSystem::LoadSoundOptionsData().has_value());
     ASSERT_EQ(LogLines(), 1u);
     const engine::LogEntry& line = world.log().captured()[0];
-    EXPECT_EQ(line.level, engine::LogLevel::Error);
+    EXPECT_EQ(line.level, engine::LogLevel::Info) << "a first start is no error";
     EXPECT_EQ(line.message.rfind("Error reading from file: ", 0), 0u) << line.message;
     EXPECT_NE(line.message.find("gameplay.data"), std::string::npos) << line.message;
     EXPECT_TRUE(std::filesystem::is_empty(folder));
@@ -230,6 +230,12 @@ TEST_F(SaveSystemTest, WithoutADataFolderSavesFailAndLoadsFindNothing) {
     EXPECT_FALSE(SaveSystem::LoadSoundOptionsData().has_value());
     EXPECT_FALSE(SaveSystem::LoadGameData().has_value());
     EXPECT_TRUE(other.LogContains("Error reading from file: there is no data folder"));
+    // Unlike a first start, a game that cannot read its progress at all is an error.
+    for (const engine::LogEntry& line : other.log().captured()) {
+        if (line.message.starts_with("Error reading from file")) {
+            EXPECT_EQ(line.level, engine::LogLevel::Error);
+        }
+    }
 }
 
 TEST_F(SaveSystemTest, DeleteRemovesByBareNameAndRefusesPathsOutOfTheFolder) {
@@ -330,8 +336,11 @@ TEST_P(SaveSystemBadFileTest, LoadsAsNoneWithOneLineAndIsKeptAside) {
     EXPECT_NE(line.find(aside.string()), std::string::npos) << line;
     EXPECT_FALSE(std::filesystem::exists(File(bad.file)));
     EXPECT_EQ(ReadBytes(aside), bytes);
-    // Once set aside the file reads as missing, and a second bad file does not replace the first.
+    // Once set aside the file reads as missing (no second error), and a second bad file does not
+    // replace the first.
     EXPECT_FALSE(bad.loads());
+    for (std::size_t i = 1; i < LogLines(); ++i)
+        EXPECT_NE(world.log().captured()[i].level, engine::LogLevel::Error) << world.log().captured()[i].message;
     WriteBytes(File(bad.file), bytes);
     EXPECT_FALSE(bad.loads());
     EXPECT_TRUE(std::filesystem::exists(File(std::string(bad.file) + ".bad-2")));

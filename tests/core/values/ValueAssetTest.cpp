@@ -71,7 +71,10 @@ TEST_F(ValueAssetTest, ListsShareOneListAfterCopy) {
     auto* a = Make<ListVariable>("A");
     auto* b = Make<ListVariable>("B");
     b->SetValue("x");
+    int changed = 0;
+    a->OnChangedEvent.Add(&changed, [&] { ++changed; });
     a->SetValue(b);
+    EXPECT_EQ(changed, 1) << "taking over another list notifies too";
     a->SetValue("y");
     EXPECT_EQ(b->GetTotalCount(), 2);
     b->SetValue("z");

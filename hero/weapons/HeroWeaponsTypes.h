@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+class TypeRegistry;
+}
+
+// The hero's weapon data and its weapon holder.
+void RegisterHeroWeaponsTypes(engine::TypeRegistry& registry);
