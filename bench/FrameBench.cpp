@@ -57,8 +57,10 @@ static void BM_FrameWithRegistryAndChannel(benchmark::State& state) {
         channel->Raise();
         ++frames;
     }
+    const std::size_t allocations = gAllocations.load() - before;
     state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(gAllocations.load() - before) / static_cast<double>(frames));
+        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(frames));
+    if (allocations != 0) state.SkipWithError("a steady frame allocated");
 }
 BENCHMARK(BM_FrameWithRegistryAndChannel)->Unit(benchmark::kMicrosecond);
 

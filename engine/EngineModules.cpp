@@ -12,7 +12,7 @@
 #include "engine/tween/TweenModule.h"
 #include "engine/ui/UiModule.h"
 #include "engine/video/FakeVideoBackend.h"
-#include "engine/video/FfmpegVideoDecoder.h"
+#include "engine/video/LoadedVideoBackend.h"
 #include "engine/video/VideoModule.h"
 
 namespace engine {
@@ -41,7 +41,7 @@ void AddEngineModules(Runtime& runtime) {
     runtime.AddModule(std::make_unique<UiModule>(runtime));
     runtime.AddModule(std::make_unique<VideoModule>(
         runtime, runtime.options().headless ? std::unique_ptr<IVideoBackend>(std::make_unique<FakeVideoBackend>())
-                                            : std::make_unique<FfmpegVideoBackend>()));
+                                            : std::make_unique<LoadedVideoBackend>(PLATFORMER_VIDEO_LIBRARY)));
     runtime.AddModule(std::make_unique<UrlOpener>(
         runtime.options().headless ? std::unique_ptr<IUrlBackend>(std::make_unique<RecordingUrlBackend>())
                                    : std::make_unique<SdlUrlBackend>()));

@@ -22,27 +22,33 @@ public:
         auto it = std::find_if(eventListeners.begin(), eventListeners.end(),
                                [&](const auto& entry) { return entry.Get() == listener; });
         if (it == eventListeners.end()) return;
-        eventListeners.erase(it);
         listener->_registered = false;
+        if (_depth > 0) {
+            // A raise is walking the list by place: leave a hole, closed when the raise ends.
+            it->Reset();
+            _holes = true;
+            return;
+        }
+        eventListeners.erase(it);
     }
 
 protected:
     // Calls `call` on the listeners as they stood when the raise began, last registered first.
     // A listener taken off during the raise (by any response) is skipped, one added is not called,
-    // and none is called twice, however responses change the list.
+    // and none is called twice, however responses change the list. Nothing is copied: removals
+    // during a raise leave holes and additions go after the places the raise visits.
     template <class Call> void RaiseEach(Call call) {
-        std::size_t count = eventListeners.size();
+        const std::size_t count = eventListeners.size();
         if (count == 0) return;
-        if (_depth == _snapshots.size()) _snapshots.emplace_back();
-        auto& snapshot = _snapshots[_depth];
-        snapshot.assign(eventListeners.begin(), eventListeners.end());
         ++_depth;
         for (std::size_t i = count; i-- > 0;) {
-            Listener* listener = snapshot[i].Get();
+            Listener* listener = eventListeners[i].Get();
             if (listener && listener->_registered) call(*listener);
         }
-        --_depth;
-        snapshot.clear();
+        if (--_depth == 0 && _holes) {
+            std::erase_if(eventListeners, [](const auto& entry) { return !entry; });
+            _holes = false;
+        }
     }
 
 private:
@@ -51,7 +57,6 @@ private:
                            [&](const auto& entry) { return entry.Get() == listener; });
     }
 
-    // One snapshot per nesting level, reused, so that raising allocates nothing once warm.
-    std::vector<std::vector<engine::Ref<Listener>>> _snapshots;
     std::size_t _depth = 0;
+    bool _holes = false;
 };

@@ -4,6 +4,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -19,7 +20,7 @@ public:
 
     void RegisterUpdateableObject(IUpdateable* obj);
     void DeregisterUpdateableObject(IUpdateable* obj);
-    std::size_t Count() const { return _updateableObjects.size(); }
+    std::size_t Count() const { return _places.size(); }
 
     void Awake() override;
     void Update() override;
@@ -27,6 +28,9 @@ public:
     static void Reflect(engine::TypeRegistry& registry);
 
 private:
-    std::vector<IUpdateable*> _updateableObjects;
-    std::vector<engine::Ref<IUpdateable>> _liveness; // parallel to the list: reads null once gone
+    void DropGone();
+
+    std::vector<IUpdateable*> _updateableObjects;                // null where one was taken off
+    std::vector<engine::Ref<IUpdateable>> _liveness;             // parallel to the list: reads null once gone
+    std::unordered_map<const IUpdateable*, std::size_t> _places; // where each is in the list
 };

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace engine {
 
@@ -87,5 +88,27 @@ private:
     bool _running = false; // OnEnable ran and OnDisable has not
     std::uint64_t _enableSequence = 0;
 };
+
+// Which of FixedUpdate, Update and LateUpdate T overrides (a FramePhase mask). A hook it cannot
+// name (a private override) counts as overridden.
+template <class T> constexpr unsigned FramePhasesOf() {
+    unsigned phases = 0;
+    if constexpr (!requires { &T::FixedUpdate; }) {
+        phases |= 1u;
+    } else if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>) {
+        phases |= 1u;
+    }
+    if constexpr (!requires { &T::Update; }) {
+        phases |= 2u;
+    } else if constexpr (!std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>) {
+        phases |= 2u;
+    }
+    if constexpr (!requires { &T::LateUpdate; }) {
+        phases |= 4u;
+    } else if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>) {
+        phases |= 4u;
+    }
+    return phases;
+}
 
 } // namespace engine

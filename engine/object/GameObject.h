@@ -75,6 +75,7 @@ private:
     bool _activeSelf = true;
     bool _inScene = false;
     bool _destroyPending = false;
+    bool _leavingScene = false; // marked for its scene's next sweep
     std::vector<std::unique_ptr<Component>> _components;
 };
 

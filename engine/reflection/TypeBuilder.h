@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/asset/Asset.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/Component.h"
 #include "engine/reflection/FieldCodec.h"
 #include "engine/reflection/TypeRegistry.h"
@@ -91,6 +92,7 @@ template <class T, class Base> TypeBuilder<T> TypeRegistry::Add(std::string name
         }
     }
     TypeInfo& info = Insert(std::move(name), std::type_index(typeid(T)), base);
+    if constexpr (std::is_base_of_v<Behaviour, T>) info.framePhases = FramePhasesOf<T>();
     if constexpr (std::is_base_of_v<Component, T>)
         info.kind = TypeKind::Component;
     else if constexpr (std::is_base_of_v<Asset, T>)

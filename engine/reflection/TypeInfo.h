@@ -28,6 +28,9 @@ struct MethodInfo {
     std::function<void(Object& self, std::span<const Value> arguments)> invoke;
 };
 
+// The per-frame hooks of a behaviour type; an update pass calls only the types that override it.
+enum FramePhase : unsigned { FixedUpdatePhase = 1, UpdatePhase = 2, LateUpdatePhase = 4, AllFramePhases = 7 };
+
 // What the engine knows of a registered type: its name, base, how to make one, and the fields,
 // methods and start order that scene files, prefabs, animation events and Invoke use.
 class TypeInfo {
@@ -36,6 +39,7 @@ public:
     const TypeInfo* base = nullptr;
     TypeKind kind = TypeKind::Other;
     int executionOrder = 0;
+    unsigned framePhases = AllFramePhases;           // the FramePhase hooks it overrides
     std::function<std::unique_ptr<Object>()> create; // null for abstract types
     std::function<Object*(void*)> toObject;          // the registered type's pointer as Object*
     std::vector<FieldInfo> fields;

@@ -12,7 +12,21 @@ namespace engine {
 
 namespace {
 int OrderOf(const Component& component) { return component.type() ? component.type()->executionOrder : 0; }
+// Types the registry does not know run every pass.
+unsigned PhasesOf(const Component& component) {
+    return component.type() ? component.type()->framePhases : AllFramePhases;
+}
 } // namespace
+
+void Lifecycle::InsertByOrder(std::vector<Entry>& list, const Entry& entry) {
+    if (list.empty() || list.back().order <= entry.order) {
+        list.push_back(entry);
+        return;
+    }
+    auto at = std::upper_bound(list.begin(), list.end(), entry.order,
+                               [](int order, const Entry& e) { return order < e.order; });
+    list.insert(at, entry);
+}
 
 bool Lifecycle::Valid(const Entry& entry) {
     const Behaviour& b = *entry.behaviour;
@@ -30,9 +44,11 @@ void Lifecycle::Activate(Behaviour& behaviour) {
     behaviour._running = true;
     behaviour._enableSequence = _nextSequence++;
     Entry entry{&behaviour, behaviour._enableSequence, OrderOf(behaviour)};
-    auto at = std::upper_bound(_running.begin(), _running.end(), entry.order,
-                               [](int order, const Entry& e) { return order < e.order; });
-    _running.insert(at, entry);
+    InsertByOrder(_running, entry);
+    const unsigned phases = PhasesOf(behaviour);
+    if (phases & FixedUpdatePhase) InsertByOrder(_fixedUpdates, entry);
+    if (phases & UpdatePhase) InsertByOrder(_updates, entry);
+    if (phases & LateUpdatePhase) InsertByOrder(_lateUpdates, entry);
     if (!behaviour._started) _pendingStart.push_back(entry);
     behaviour.OnEnable();
 }
@@ -118,34 +134,41 @@ void Lifecycle::RunStarts() {
     }
 }
 
-void Lifecycle::Snapshot() {
+void Lifecycle::Snapshot() { Snapshot(_running); }
+
+// The pass works through a copy (its buffer reused), since hooks may enable and disable others.
+void Lifecycle::Snapshot(const std::vector<Entry>& list) {
     Compact();
-    _snapshot.assign(_running.begin(), _running.end());
+    _snapshot.assign(list.begin(), list.end());
 }
 
 void Lifecycle::Compact() {
     if (!_dirty) return;
-    std::erase_if(_running, [](const Entry& e) { return !Valid(e); });
-    std::erase_if(_pendingStart, [](const Entry& e) { return !Valid(e); });
+    auto invalid = [](const Entry& e) { return !Valid(e); };
+    std::erase_if(_running, invalid);
+    std::erase_if(_fixedUpdates, invalid);
+    std::erase_if(_updates, invalid);
+    std::erase_if(_lateUpdates, invalid);
+    std::erase_if(_pendingStart, invalid);
     _dirty = false;
 }
 
 void Lifecycle::RunFixedUpdates() {
-    Snapshot();
+    Snapshot(_fixedUpdates);
     for (const Entry& entry : _snapshot) {
         if (Valid(entry) && entry.behaviour->_started) entry.behaviour->FixedUpdate();
     }
 }
 
 void Lifecycle::RunUpdates() {
-    Snapshot();
+    Snapshot(_updates);
     for (const Entry& entry : _snapshot) {
         if (Valid(entry) && entry.behaviour->_started) entry.behaviour->Update();
     }
 }
 
 void Lifecycle::RunLateUpdates() {
-    Snapshot();
+    Snapshot(_lateUpdates);
     for (const Entry& entry : _snapshot) {
         if (Valid(entry) && entry.behaviour->_started) entry.behaviour->LateUpdate();
     }
@@ -172,8 +195,8 @@ void Lifecycle::Collect(GameObject& object, std::vector<GameObject*>& out) {
     for (std::size_t i = 0; i < object.ChildCount(); ++i) Collect(object.ChildAt(i), out);
 }
 
-void Lifecycle::DestroyNow(Component& component) {
-    GameObject& owner = component.gameObject();
+bool Lifecycle::PrepareDestroy(Component& component) {
+    if (component.gameObject()._destroyPending) return false; // goes with its object
     if (component.IsBehaviour()) {
         auto& behaviour = static_cast<Behaviour&>(component);
         Deactivate(behaviour);
@@ -181,8 +204,11 @@ void Lifecycle::DestroyNow(Component& component) {
         _runtime.invokes.CancelAll(behaviour);
         if (behaviour._awoken) behaviour.OnDestroy();
     }
-    Compact();
-    auto& list = owner._components;
+    return true;
+}
+
+void Lifecycle::RemoveComponent(Component& component) {
+    auto& list = component.gameObject()._components;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; });
     if (it != list.end()) {
         std::unique_ptr<Component> doomed = std::move(*it);
@@ -191,10 +217,11 @@ void Lifecycle::DestroyNow(Component& component) {
     }
 }
 
-void Lifecycle::DestroyNow(GameObject& object) {
-    std::vector<GameObject*> tree;
-    Collect(object, tree);
-    for (GameObject* o : tree) {
+void Lifecycle::PrepareDestroy(GameObject& root, std::vector<GameObject*>& trees) {
+    const std::size_t first = trees.size();
+    Collect(root, trees);
+    for (std::size_t t = first; t < trees.size(); ++t) {
+        GameObject* o = trees[t];
         o->_destroyPending = true;
         for (std::size_t i = 0; i < o->_components.size(); ++i) {
             Component* component = o->_components[i].get();
@@ -205,7 +232,8 @@ void Lifecycle::DestroyNow(GameObject& object) {
             _runtime.invokes.CancelAll(behaviour);
         }
     }
-    for (GameObject* o : tree) {
+    for (std::size_t t = first; t < trees.size(); ++t) {
+        GameObject* o = trees[t];
         for (std::size_t i = 0; i < o->_components.size(); ++i) {
             Component* component = o->_components[i].get();
             if (component->IsBehaviour() && static_cast<Behaviour*>(component)->_awoken) {
@@ -213,13 +241,30 @@ void Lifecycle::DestroyNow(GameObject& object) {
             }
         }
     }
-    Compact();
-    object.transform().SetParent(nullptr, false);
-    // Children first, so that nobody's parent is gone while it is being torn down.
-    for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
-        GameObject* o = *it;
-        if (o->_scene) o->_scene->Remove(*o);
+}
+
+void Lifecycle::RemoveTrees(std::vector<GameObject*>& trees) {
+    // Children first, so that nobody's parent is gone while it is being torn down; each scene
+    // then drops its leaving objects in one sweep.
+    _flushScenes.clear();
+    for (auto it = trees.rbegin(); it != trees.rend(); ++it) {
+        GameObject& o = **it;
+        o.transform().SetParent(nullptr, false);
+        if (!o._scene) continue;
+        o._leavingScene = true;
+        if (std::find(_flushScenes.begin(), _flushScenes.end(), o._scene) == _flushScenes.end())
+            _flushScenes.push_back(o._scene);
     }
+    for (Scene* scene : _flushScenes) scene->RemoveLeaving();
+    _flushScenes.clear();
+    trees.clear();
+}
+
+void Lifecycle::DestroyNow(GameObject& object) {
+    std::vector<GameObject*> tree;
+    PrepareDestroy(object, tree);
+    Compact(); // before anything is deleted: the lists hold plain pointers
+    RemoveTrees(tree);
 }
 
 void Lifecycle::DestroyImmediate(GameObject& object) {
@@ -233,23 +278,26 @@ void Lifecycle::DestroyImmediate(GameObject& object) {
 
 void Lifecycle::FlushDestroys() {
     while (HasPendingDestroys()) {
-        std::vector<Component*> components;
+        auto& components = _flushComponents;
         components.swap(_destroyComponents);
-        for (Component* component : components) {
-            if (!component->gameObject()._destroyPending) DestroyNow(*component);
-        }
-        std::vector<GameObject*> objects;
+        std::erase_if(components, [this](Component* component) { return !PrepareDestroy(*component); });
+        Compact();
+        for (Component* component : components) RemoveComponent(*component);
+        components.clear();
+
+        auto& objects = _flushObjects;
         objects.swap(_destroyObjects);
         // An object whose ancestor is also going is destroyed with that ancestor.
-        std::vector<GameObject*> roots;
         for (GameObject* object : objects) {
             bool ancestorGoing = false;
             for (GameObject* p = object->ParentObject(); p && !ancestorGoing; p = p->ParentObject()) {
-                ancestorGoing = std::find(objects.begin(), objects.end(), p) != objects.end();
+                ancestorGoing = p->_destroyPending;
             }
-            if (!ancestorGoing) roots.push_back(object);
+            if (!ancestorGoing) PrepareDestroy(*object, _flushTrees);
         }
-        for (GameObject* object : roots) DestroyNow(*object);
+        objects.clear();
+        Compact();
+        RemoveTrees(_flushTrees);
     }
 }
 

@@ -10,6 +10,7 @@ class Component;
 class GameObject;
 class Object;
 class Runtime;
+class Scene;
 
 // Runs the lifecycle hooks in the engine's order: awake and enable when an object joins its scene or is
 // activated, start before the first update, the update lists, and destruction at the end of the frame.
@@ -52,19 +53,34 @@ private:
         int order;
     };
     static bool Valid(const Entry& entry);
+    static void InsertByOrder(std::vector<Entry>& list, const Entry& entry);
     void Activate(Behaviour& behaviour);
     void Deactivate(Behaviour& behaviour);
     void ActivateTree(GameObject& object);
     void DeactivateTree(GameObject& object);
     void Snapshot();
+    void Snapshot(const std::vector<Entry>& list);
     void Compact();
     void DestroyNow(GameObject& object);
-    void DestroyNow(Component& component);
+    // Destruction in steps, so that a batch sweeps the lists once: hooks, then removal.
+    bool PrepareDestroy(Component& component);
+    void RemoveComponent(Component& component);
+    void PrepareDestroy(GameObject& root, std::vector<GameObject*>& tree);
+    void RemoveTrees(std::vector<GameObject*>& trees);
     void Collect(GameObject& object, std::vector<GameObject*>& out);
 
     Runtime& _runtime;
     std::vector<Entry> _running;
+    // The running behaviours whose type has the hook, one list per pass: a pass skips the rest.
+    std::vector<Entry> _fixedUpdates;
+    std::vector<Entry> _updates;
+    std::vector<Entry> _lateUpdates;
     std::vector<Entry> _snapshot;
+    // Scratch of FlushDestroys, kept for its room.
+    std::vector<Component*> _flushComponents;
+    std::vector<GameObject*> _flushObjects;
+    std::vector<GameObject*> _flushTrees;
+    std::vector<Scene*> _flushScenes;
     std::vector<Entry> _pendingStart;
     std::vector<Entry> _startBatch;
     std::vector<GameObject*> _destroyObjects;

@@ -24,6 +24,21 @@ void Scene::Remove(GameObject& object) {
     doomed.reset();
 }
 
+void Scene::RemoveLeaving() {
+    std::size_t kept = 0;
+    for (auto& object : _objects) {
+        if (object->_leavingScene) {
+            object->_scene = nullptr;
+            _leaving.push_back(std::move(object));
+        } else {
+            _objects[kept++] = std::move(object);
+        }
+    }
+    _objects.resize(kept);
+    // Deleted after the list is whole again, in case a teardown looks at the scene.
+    while (!_leaving.empty()) _leaving.pop_back();
+}
+
 std::unique_ptr<GameObject> Scene::Release(GameObject& object) {
     auto it = std::find_if(_objects.begin(), _objects.end(), [&](const auto& o) { return o.get() == &object; });
     if (it == _objects.end()) return nullptr;

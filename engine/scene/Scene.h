@@ -25,6 +25,9 @@ public:
     GameObject& Add(std::unique_ptr<GameObject> object);
     // Deletes the object; its children must have been removed first.
     void Remove(GameObject& object);
+    // Deletes, in one sweep, every object marked as leaving (detached from its parent first),
+    // the later ones in the scene first.
+    void RemoveLeaving();
     // Hands the object over to another scene without deleting it.
     std::unique_ptr<GameObject> Release(GameObject& object);
 
@@ -37,6 +40,7 @@ private:
     std::string _name;
     std::string _path;
     std::vector<std::unique_ptr<GameObject>> _objects;
+    std::vector<std::unique_ptr<GameObject>> _leaving; // scratch of RemoveLeaving
 };
 
 } // namespace engine

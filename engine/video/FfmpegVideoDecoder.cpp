@@ -151,3 +151,8 @@ std::unique_ptr<IVideoPreparation> FfmpegVideoBackend::Prepare(const std::filesy
 }
 
 } // namespace engine
+
+// The entry point the engine looks up after opening this library on first use.
+extern "C" engine::IVideoBackend* PlatformerCreateVideoBackend(bool onWorkerThread) {
+    return new engine::FfmpegVideoBackend(onWorkerThread);
+}

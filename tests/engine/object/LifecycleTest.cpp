@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using engine::testing::Harness;
 using Journal = std::vector<std::string>;
 
@@ -126,6 +128,43 @@ TEST_F(LifecycleTest, ExecutionOrderSortsStarts) {
     ASSERT_GE(journal.size(), 2u);
     EXPECT_EQ(journal[0], "early.Start");
     EXPECT_EQ(journal[1], "late.Start");
+}
+
+TEST_F(LifecycleTest, UpdatePassesReachEveryOverrideIncludingInheritedOnes) {
+    // Passes skip types without the hook: a hook inherited from a base that has it still runs.
+    struct Inherits : Recorder {};
+    struct FixedOnly : engine::Behaviour {
+        int fixed = 0;
+        void FixedUpdate() override { ++fixed; }
+    };
+    auto& registry = world.runtime().types;
+    registry.Add<Inherits, Recorder>("InheritingRecorder");
+    registry.Add<FixedOnly, engine::Behaviour>("FixedOnly");
+    static_assert(engine::FramePhasesOf<Inherits>() == (engine::UpdatePhase | engine::LateUpdatePhase));
+    static_assert(engine::FramePhasesOf<FixedOnly>() == engine::FixedUpdatePhase);
+    engine::GameObject& object = world.Create("Hooks");
+    object.AddComponent<Inherits>()->id = "inherits";
+    auto* fixed = object.AddComponent<FixedOnly>();
+    world.Step(); // starts
+    journal.clear();
+    world.StepSeconds(0.1f);
+    EXPECT_GT(fixed->fixed, 0);
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "inherits.Update"), journal.end());
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "inherits.LateUpdate"), journal.end());
+}
+
+TEST_F(LifecycleTest, ABatchOfDestroysTakesEveryTreeAndKeepsTheRest) {
+    std::vector<engine::GameObject*> parents;
+    for (int i = 0; i < 50; ++i) {
+        engine::GameObject& parent = world.Create("Parent");
+        world.Create("Child").transform().SetParent(&parent.transform());
+        parents.push_back(&parent);
+    }
+    engine::GameObject& kept = world.Create("Kept");
+    for (engine::GameObject* parent : parents) world.runtime().Destroy(parent);
+    world.Step();
+    ASSERT_EQ(world.runtime().scenes.active().objects().size(), 1u);
+    EXPECT_EQ(world.runtime().scenes.active().objects()[0].get(), &kept);
 }
 
 TEST(TransformTest, WorldAndLocalConversionsAndReparenting) {

@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/video/FakeVideoBackend.h"
 #include "engine/video/FfmpegVideoDecoder.h"
+#include "engine/video/LoadedVideoBackend.h"
 #include "engine/video/VideoClip.h"
 #include "engine/video/VideoModule.h"
 #include "engine/video/VideoPlayer.h"
@@ -125,6 +126,16 @@ TEST(VideoTest, AClipMadeHereDecodesToItsFrames) {
     ASSERT_TRUE(decoder->Rewind());
     ASSERT_TRUE(decoder->ReadFrame(picture));
     EXPECT_NEAR(GreyOf(picture), (Brightness(0) - 16) * 255 / 219, 6);
+}
+
+TEST(VideoTest, TheBackEndLoadedOnFirstUseOpensClips) {
+    const auto file = ClipPath("loaded.avi");
+    std::string error;
+    ASSERT_TRUE(WriteClip(file, error)) << error;
+    engine::LoadedVideoBackend loaded(PLATFORMER_BINARY_DIR "/" + std::string(engine::LoadedVideoBackend::LibraryName));
+    auto decoder = loaded.Prepare(file)->Take(error); // waits for the worker
+    ASSERT_TRUE(decoder) << error;
+    EXPECT_EQ(decoder->width(), ClipWidth);
 }
 
 TEST(VideoTest, OpeningAMissingOrBrokenFileFailsWithAReason) {
