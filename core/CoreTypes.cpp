@@ -10,8 +10,8 @@
 #include "core/kernel/CoreKernelTypes.h"
 #include "core/pools/CorePoolsTypes.h"
 #include "core/saves/CoreSavesTypes.h"
-#include "core/shop/CoreShopTypes.h"
 #include "core/scene/CoreSceneTypes.h"
+#include "core/shop/CoreShopTypes.h"
 #include "core/stats/CoreStatsTypes.h"
 #include "core/values/CoreValuesTypes.h"
 
