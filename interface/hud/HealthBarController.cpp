@@ -1,5 +1,7 @@
 #include "interface/hud/HealthBarController.h"
 
+#include "core/effects/HealthBar.h"
+
 #include "engine/object/Transform.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/time/Time.h"
@@ -7,7 +9,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
-void HealthBarController::Start() { FadeTo(0.0f, 0.0f); }
+void HealthBarController::Awake() { _healthBar = gameObject().GetComponentInChildren<HealthBar>(true); }
+
+void HealthBarController::Start() {
+    if (_healthBar) _healthBar->OnHealthBarActivated.Add(this, &HealthBarController::ActivateHealthBar);
+    FadeTo(0.0f, 0.0f);
+}
+
+void HealthBarController::OnDestroy() {
+    if (_healthBar) _healthBar->OnHealthBarActivated.Remove(this, &HealthBarController::ActivateHealthBar);
+}
 
 void HealthBarController::FadeTo(float alpha, float duration) {
     if (titleText) {

@@ -10,6 +10,7 @@ class Text;
 class Transform;
 class TypeRegistry;
 } // namespace engine
+class HealthBar;
 
 // The small bar over an enemy: transparent until its health changes, then shown for a while. The
 // count runs from the first change of a showing, so further hits do not lengthen it.
@@ -23,8 +24,10 @@ public:
     engine::Ref<engine::Image> healthBarBorder;
     engine::Ref<engine::Image> healthBarFill;
 
+    void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
     // Answers every change of the bar's health; the argument is not used.
     void ActivateHealthBar(bool val);
 
@@ -36,6 +39,7 @@ public:
 private:
     void FadeTo(float alpha, float duration);
 
+    engine::Ref<HealthBar> _healthBar;
     engine::Vector3 _transformVector;
     float _timer = 0.0f;
     bool _hideHealthbar = false;

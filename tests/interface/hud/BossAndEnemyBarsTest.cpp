@@ -1,6 +1,7 @@
 #include "tests/interface/InterfaceWorld.h"
 
 #include "core/data/GameManagerDataSO.h"
+#include "core/effects/HealthBar.h"
 #include "engine/object/Transform.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
@@ -100,12 +101,16 @@ struct EnemyBar : ::testing::Test {
     engine::GameObject& enemy = harness.Create("Enemy");
     HealthBarController* bar = nullptr;
     engine::Image* fill = nullptr;
+    HealthBar* health = nullptr;
 
     EnemyBar() {
         engine::GameObject& object = interfacetest::Dormant(harness, "HealthBar");
         object.transform().SetParent(&enemy.transform(), false);
         object.AddComponent<engine::RectTransform>();
         fill = object.AddComponent<engine::Image>();
+        engine::GameObject& slider = harness.Create("Slider");
+        slider.transform().SetParent(&object.transform(), false);
+        health = slider.AddComponent<HealthBar>();
         bar = object.AddComponent<HealthBarController>();
         bar->parentTransform = &enemy.transform();
         bar->healthBarFill = fill;
@@ -131,6 +136,13 @@ TEST_F(EnemyBar, HiddenUntilHitAndTheTimeoutIsNotExtendedByFurtherHits) {
     EXPECT_TRUE(bar->shown());
     harness.StepSeconds(4.5f);
     EXPECT_TRUE(bar->shown()); // a new showing counts a new 5 s
+}
+
+TEST_F(EnemyBar, ShowsItselfWhenItsHealthBarChanges) {
+    EXPECT_FALSE(bar->shown());
+    health->SetMaxHealth(10);
+    health->SetHealth(7);
+    EXPECT_TRUE(bar->shown());
 }
 
 TEST_F(EnemyBar, AMirroredEnemyKeepsTheBarReadingLeftToRight) {
