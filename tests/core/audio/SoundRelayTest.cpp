@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -62,29 +63,27 @@ TEST_F(SoundRelayTest, VariedPitchStaysWithinItsRangeAndTheDeathSoundKeepsTheLas
 TEST_F(SoundRelayTest, EachRelayInvokesItsOwnResponseOnlyWhileSoundIsOn) {
     engine::GameObject& object = world.Create("animated");
     auto* relay = object.AddComponent<AgentAnimationSounds>();
-    using Relay = void (AgentAnimationSounds::*)();
-    const struct {
-        Relay call;
-        engine::Event<> AgentAnimationSounds::*event;
-    } relays[] = {
-        {&AgentAnimationSounds::InvokeAnimationSound, &AgentAnimationSounds::InvokeAnimationSoundEvent},
-        {&AgentAnimationSounds::InvokeAnimationSoundEnd, &AgentAnimationSounds::InvokeAnimationSoundEndEvent},
-        {&AgentAnimationSounds::InvokeAnimationAttackSound, &AgentAnimationSounds::InvokeAnimationAttackSoundEvent},
-        {&AgentAnimationSounds::InvokeAnimationScreamSound, &AgentAnimationSounds::InvokeAnimationScreamSoundEvent},
-        {&AgentAnimationSounds::InvokeAnimationIdleSound, &AgentAnimationSounds::InvokeAnimationIdleSoundEvent},
-        {&AgentAnimationSounds::InvokeAnimationStompSound, &AgentAnimationSounds::InvokeAnimationStompSoundEvent},
-        {&AgentAnimationSounds::InvokeFrameAnimationSound, &AgentAnimationSounds::InvokeFrameAnimationSoundEvent},
-        {&AgentAnimationSounds::InvokeFrameAnimationSecondarySound,
-         &AgentAnimationSounds::InvokeFrameAnimationSecondarySoundEvent},
+    // Each relay with the event it must raise, as calls rather than member pointers.
+    const std::function<void()> calls[] = {
+        [relay] { relay->InvokeAnimationSound(); },       [relay] { relay->InvokeAnimationSoundEnd(); },
+        [relay] { relay->InvokeAnimationAttackSound(); }, [relay] { relay->InvokeAnimationScreamSound(); },
+        [relay] { relay->InvokeAnimationIdleSound(); },   [relay] { relay->InvokeAnimationStompSound(); },
+        [relay] { relay->InvokeFrameAnimationSound(); },  [relay] { relay->InvokeFrameAnimationSecondarySound(); },
+    };
+    engine::Event<>* events[] = {
+        &relay->InvokeAnimationSoundEvent,       &relay->InvokeAnimationSoundEndEvent,
+        &relay->InvokeAnimationAttackSoundEvent, &relay->InvokeAnimationScreamSoundEvent,
+        &relay->InvokeAnimationIdleSoundEvent,   &relay->InvokeAnimationStompSoundEvent,
+        &relay->InvokeFrameAnimationSoundEvent,  &relay->InvokeFrameAnimationSecondarySoundEvent,
     };
     int counts[8] = {};
-    for (int i = 0; i < 8; ++i) (relay->*relays[i].event).AddListener(this, [&counts, i] { ++counts[i]; });
+    for (int i = 0; i < 8; ++i) events[i]->AddListener(this, [&counts, i] { ++counts[i]; });
     relay->playSound = false;
-    for (auto r : relays) (relay->*r.call)();
+    for (const auto& call : calls) call();
     for (int i = 0; i < 8; ++i) EXPECT_EQ(counts[i], 0) << i;
     relay->playSound = true;
     for (int i = 0; i < 8; ++i) {
-        (relay->*relays[i].call)();
+        calls[i]();
         for (int j = 0; j < 8; ++j) EXPECT_EQ(counts[j], j <= i ? 1 : 0) << i << " " << j;
     }
 }

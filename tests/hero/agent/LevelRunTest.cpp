@@ -24,14 +24,16 @@ TEST(LevelRunTest, TheRecordingTakesTheHeroThroughLevelTwoToItsEndZone) {
     const auto* zone = finish->GetComponent<engine::Collider2D>();
     ASSERT_NE(zone, nullptr);
     bool inZone = false;
+    bool ended = false; // the trigger is gone once the level end has loaded the next scene
     finish->OnLevelEnd.AddListener(&world, [&] {
+        ended = true;
         const engine::Vector3 at = agent->transform().position();
         inZone = zone->bounds().Contains({at.x, at.y}) || zone->IsTouching(*agent->capsuleCollider);
     });
     engine::InputReplay replay(recording);
-    while (!finish->fired() && replay.Step(world.runtime())) {
+    while (!ended && replay.Step(world.runtime())) {
     }
-    EXPECT_TRUE(finish->fired()) << "the hero stopped at x=" << agent->transform().position().x;
+    ASSERT_TRUE(ended) << "the hero stopped at x=" << agent->transform().position().x;
     EXPECT_TRUE(inZone);
 }
 } // namespace
