@@ -42,9 +42,8 @@ std::string FontCache::Resolve(std::string_view font, bool bold) {
 
 TTF_Font* FontCache::Get(const std::string& path, int pixelSize, bool italic) {
     if (!_initialised || pixelSize <= 0) return nullptr;
-    // Looked up through a view, so that a hit copies no string.
-    if (auto found = _fonts.find(std::make_tuple(std::string_view(path), pixelSize, italic)); found != _fonts.end())
-        return found->second;
+    // Looked up through references, so that a hit copies no string.
+    if (auto found = _fonts.find(std::tie(path, pixelSize, italic)); found != _fonts.end()) return found->second;
     TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
     if (!font)
         Log::Error("Cannot open font " + path + ": " + TTF_GetError());

@@ -67,10 +67,9 @@ SDL_Texture* UiRasteriser::PixelsTexture(const std::shared_ptr<const PixelImage>
 }
 
 SDL_Surface* UiRasteriser::TextSurface(const UiDrawCommand& command) {
-    // Looked up through views, so that a hit copies no string.
-    const auto probe =
-        std::make_tuple(std::string_view(command.fontPath), command.pixelSize, std::string_view(command.text));
-    if (auto found = _texts.find(probe); found != _texts.end()) return found->second;
+    // Looked up through references, so that a hit copies no string.
+    if (auto found = _texts.find(std::tie(command.fontPath, command.pixelSize, command.text)); found != _texts.end())
+        return found->second;
     if (_texts.size() >= TextCacheLimit) {
         for (auto& [k, surface] : _texts) SDL_FreeSurface(surface);
         _texts.clear();
