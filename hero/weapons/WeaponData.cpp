@@ -14,8 +14,11 @@ void WeaponData::Reflect(engine::TypeRegistry& registry) {
         .Field("crouchMoveAnimationSpeed", &WeaponData::crouchMoveAnimationSpeed)
         .Field("climbAnimationSpeed", &WeaponData::climbAnimationSpeed)
         .Field("doubleJumpAnimationSpeed", &WeaponData::doubleJumpAnimationSpeed)
+        .Field("wallSlideAnimationSpeed", &WeaponData::wallSlideAnimationSpeed)
+        .Field("hangAnimationSpeed", &WeaponData::hangAnimationSpeed)
         .Field("stepFramesData", &WeaponData::stepFramesData)
         .Field("crouchStepFramesData", &WeaponData::crouchStepFramesData)
+        .Field("climbFramesData", &WeaponData::climbFramesData)
         .Field("idleSequence", &WeaponData::idleSequence)
         .Field("runSequence", &WeaponData::runSequence)
         .Field("fallSequence", &WeaponData::fallSequence)
@@ -23,7 +26,10 @@ void WeaponData::Reflect(engine::TypeRegistry& registry) {
         .Field("crouchSequence", &WeaponData::crouchSequence)
         .Field("crouchMoveSequence", &WeaponData::crouchMoveSequence)
         .Field("jumpSequence", &WeaponData::jumpSequence)
-        .Field("jumpAscendSequence", &WeaponData::jumpAscendSequence);
+        .Field("jumpAscendSequence", &WeaponData::jumpAscendSequence)
+        .Field("wallSlideSequence", &WeaponData::wallSlideSequence)
+        .Field("hangingSequence", &WeaponData::hangingSequence)
+        .Field("ladderClimbSequence", &WeaponData::ladderClimbSequence);
 }
 
 std::string WeaponData::CheckSequences() const {
@@ -32,6 +38,8 @@ std::string WeaponData::CheckSequences() const {
         {"fallSequence", &fallSequence},     {"doubleJumpSequence", &doubleJumpSequence},
         {"crouchSequence", &crouchSequence}, {"crouchMoveSequence", &crouchMoveSequence},
         {"jumpSequence", &jumpSequence},     {"jumpAscendSequence", &jumpAscendSequence},
+        {"wallSlideSequence", &wallSlideSequence}, {"hangingSequence", &hangingSequence},
+        {"ladderClimbSequence", &ladderClimbSequence},
     };
     for (const auto& [name, sequence] : sequences) {
         if (sequence->empty()) return std::string(name) + " has no frames";

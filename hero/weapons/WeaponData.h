@@ -27,8 +27,12 @@ public:
     float crouchMoveAnimationSpeed = 1;
     float climbAnimationSpeed = 1;
     float doubleJumpAnimationSpeed = 1;
+    float wallSlideAnimationSpeed = 1;
+    float hangAnimationSpeed = 1;
     engine::Vector2 stepFramesData;
     engine::Vector2 crouchStepFramesData;
+    // The two climb frames that make a climbing step's sound.
+    engine::Vector2 climbFramesData;
     Sequence idleSequence;
     Sequence runSequence;
     Sequence fallSequence;
@@ -37,6 +41,9 @@ public:
     Sequence crouchMoveSequence;
     Sequence jumpSequence;
     Sequence jumpAscendSequence;
+    Sequence wallSlideSequence;
+    Sequence hangingSequence;
+    Sequence ladderClimbSequence;
 
     bool Equals(const WeaponData* other) const { return other && other->weaponName == weaponName; }
 
