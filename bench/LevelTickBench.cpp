@@ -32,12 +32,14 @@ engine::GameObject& Prop(engine::testing::Harness& world, engine::Vector2 at, co
 
 void Populate(engine::testing::Harness& world) {
     for (int i = 0; i < 200; ++i) {
-        engine::GameObject& platform = Prop(world, {-2000.0f + 40.0f * static_cast<float>(i), 120.0f + 30.0f * (i % 5)}, "Ground");
+        engine::GameObject& platform =
+            Prop(world, {-2000.0f + 40.0f * static_cast<float>(i), 120.0f + 30.0f * (i % 5)}, "Ground");
         platform.AddComponent<engine::BoxCollider2D>()->SetSize({24, 6});
         platform.AddComponent<engine::SpriteRenderer>()->size = {24, 6};
     }
     for (int i = 0; i < 300; ++i) {
-        engine::GameObject& prop = Prop(world, {-1500.0f + 10.0f * static_cast<float>(i), 300.0f + 8.0f * (i % 7)}, "Pushables");
+        engine::GameObject& prop =
+            Prop(world, {-1500.0f + 10.0f * static_cast<float>(i), 300.0f + 8.0f * (i % 7)}, "Pushables");
         prop.AddComponent<engine::Rigidbody2D>();
         prop.AddComponent<engine::CircleCollider2D>()->SetRadius(3);
         prop.AddComponent<engine::SpriteRenderer>()->size = {6, 6};

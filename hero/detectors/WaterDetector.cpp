@@ -6,7 +6,8 @@
 #include "engine/reflection/TypeBuilder.h"
 
 void WaterDetector::CheckColliders() {
-    const engine::Vector2 centre = BoundsCentre(agentCollider.Get()) + engine::Vector2{feetCastXOffset, feetCastYOffset};
+    const engine::Vector2 centre =
+        BoundsCentre(agentCollider.Get()) + engine::Vector2{feetCastXOffset, feetCastYOffset};
     engine::Collider2D* found = OverlapFirst(centre, {feetCastWidth, feetCastHeight}, waterLayerMask, _colliders);
     if (!found) {
         _doSplash = false;

@@ -34,11 +34,16 @@ void WeaponData::Reflect(engine::TypeRegistry& registry) {
 
 std::string WeaponData::CheckSequences() const {
     const std::pair<const char*, const Sequence*> sequences[] = {
-        {"idleSequence", &idleSequence},     {"runSequence", &runSequence},
-        {"fallSequence", &fallSequence},     {"doubleJumpSequence", &doubleJumpSequence},
-        {"crouchSequence", &crouchSequence}, {"crouchMoveSequence", &crouchMoveSequence},
-        {"jumpSequence", &jumpSequence},     {"jumpAscendSequence", &jumpAscendSequence},
-        {"wallSlideSequence", &wallSlideSequence}, {"hangingSequence", &hangingSequence},
+        {"idleSequence", &idleSequence},
+        {"runSequence", &runSequence},
+        {"fallSequence", &fallSequence},
+        {"doubleJumpSequence", &doubleJumpSequence},
+        {"crouchSequence", &crouchSequence},
+        {"crouchMoveSequence", &crouchMoveSequence},
+        {"jumpSequence", &jumpSequence},
+        {"jumpAscendSequence", &jumpAscendSequence},
+        {"wallSlideSequence", &wallSlideSequence},
+        {"hangingSequence", &hangingSequence},
         {"ladderClimbSequence", &ladderClimbSequence},
     };
     for (const auto& [name, sequence] : sequences) {

@@ -41,7 +41,7 @@ TEST_F(MoveTrajectoryTest, AJumpPadLaunchesTheHeroStraightUpWithItsForce) {
 
 TEST_F(MoveTrajectoryTest, TheHeroSlidesDownAWallAndJumpsAwayFromIt) {
     Teleport({-120, 120, 0});
-    Key("left", true);
+    Key("a", true);
     ASSERT_TRUE(StepUntil(StateType::WallSlide, 60)) << StateName();
     EXPECT_TRUE(agent->sideDetectors->isHittingLeftObject);
     world.Step(5);
@@ -49,7 +49,7 @@ TEST_F(MoveTrajectoryTest, TheHeroSlidesDownAWallAndJumpsAwayFromIt) {
     EXPECT_NEAR(Velocity().y, -10.0f, 0.5f);
     EXPECT_GT(agent->transform().localScale().x, 0.0f);
     EXPECT_EQ(Data().jumpCount, 0);
-    Key("left", false);
+    Key("a", false);
     world.Step();
     const engine::Vector3 before = Position();
     Key("space", true);
@@ -65,20 +65,20 @@ TEST_F(MoveTrajectoryTest, TheHeroSlidesDownAWallAndJumpsAwayFromIt) {
 
 TEST_F(MoveTrajectoryTest, SlidingDownToTheGroundEndsInIdle) {
     Teleport({-135, 40, 0});
-    Key("left", true);
+    Key("a", true);
     ASSERT_TRUE(StepUntil(StateType::WallSlide, 60)) << StateName();
-    Key("left", false);
+    Key("a", false);
     ASSERT_TRUE(StepUntil(StateType::Idle, 200)) << StateName();
 }
 
 TEST_F(MoveTrajectoryTest, LeavingTheWallInTheAirFalls) {
     Teleport({-120, 200, 0});
-    Key("left", true);
+    Key("a", true);
     ASSERT_TRUE(StepUntil(StateType::WallSlide, 60)) << StateName();
-    Key("left", false);
+    Key("a", false);
     world.Step();
     // Pressing away pushes the hero off at 80 units/s.
-    Key("right", true);
+    Key("d", true);
     world.Step();
     EXPECT_TRUE(StepUntil(StateType::Fall, 10)) << StateName();
 }
