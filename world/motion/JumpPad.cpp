@@ -1,4 +1,4 @@
-#include "world/behaviours/JumpPad.h"
+#include "world/motion/JumpPad.h"
 
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
