@@ -16,7 +16,10 @@
 #include "hero/animation/AgentRenderer.h"
 #include "hero/detectors/BodyDetector.h"
 #include "hero/detectors/CeilingDetector.h"
+#include "hero/detectors/ClimbDetector.h"
+#include "hero/detectors/DashCollisionDetector.h"
 #include "hero/detectors/GroundDetector.h"
+#include "hero/detectors/HangDetector.h"
 #include "hero/detectors/JumpPadDetector.h"
 #include "hero/detectors/SideDetectors.h"
 #include "hero/detectors/SlopeDetector.h"
@@ -49,6 +52,9 @@ void Agent::Awake() {
     bodyDetector = GetComponentInChildren<BodyDetector>(true);
     waterDrownFeedback = GetComponent<WaterDrownFeedback>();
     jumpPadDetector = GetComponentInChildren<JumpPadDetector>(true);
+    climbDetector = GetComponentInChildren<ClimbDetector>(true);
+    hangDetector = GetComponentInChildren<HangDetector>(true);
+    dashCollisionDetector = GetComponentInChildren<DashCollisionDetector>(true);
     animator = GetComponentInChildren<engine::Animator>(true);
     const char* missing = !agentData         ? "agentData"
                           : !agentInputData  ? "agentInputData"
@@ -167,10 +173,15 @@ void Agent::FixedUpdate() {
     State* current = currentState.Get();
     if (!current) return;
     // The order matters: later checks and the states read the flags the earlier ones leave.
+    if (climbDetector) {
+        climbDetector->CheckCanAscend();
+        climbDetector->CheckCanDescend();
+    }
     if (ceilingDetector) ceilingDetector->CheckIsHittingCeiling();
     if (sideDetectors) sideDetectors->CheckSideCollisions();
     if (slopeDetector) slopeDetector->SlopeCheck();
     current->StateFixedUpdate();
+    if (hangDetector) hangDetector->CanHangCheck();
     if (bodyDetector) bodyDetector->CheckBodyCollision();
     if (jumpPadDetector) jumpPadDetector->CheckJumpPadCollision();
     if (stompDetector && stompDetector->enabled()) stompDetector->CheckStompCollision();

@@ -3,7 +3,11 @@
 #include "engine/reflection/TypeRegistry.h"
 #include "hero/detectors/BodyDetector.h"
 #include "hero/detectors/CeilingDetector.h"
+#include "hero/detectors/ClimbDetector.h"
+#include "hero/detectors/CollectibleDetector.h"
+#include "hero/detectors/DashCollisionDetector.h"
 #include "hero/detectors/GroundDetector.h"
+#include "hero/detectors/HangDetector.h"
 #include "hero/detectors/JumpPadDetector.h"
 #include "hero/detectors/MovingPlatformDetector.h"
 #include "hero/detectors/SideDetectors.h"
@@ -22,4 +26,8 @@ void RegisterHeroDetectorsTypes(engine::TypeRegistry& registry) {
     StompDetector::Reflect(registry);
     MovingPlatformDetector::Reflect(registry);
     WaterDetector::Reflect(registry);
+    ClimbDetector::Reflect(registry);
+    HangDetector::Reflect(registry);
+    DashCollisionDetector::Reflect(registry);
+    CollectibleDetector::Reflect(registry);
 }

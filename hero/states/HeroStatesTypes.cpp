@@ -3,14 +3,21 @@
 #include "engine/reflection/TypeRegistry.h"
 #include "hero/states/AgentAutoRun.h"
 #include "hero/states/AutoRunState.h"
+#include "hero/states/ClimbState.h"
+#include "hero/states/CrouchAttackState.h"
 #include "hero/states/CrouchIdleState.h"
 #include "hero/states/CrouchMovementState.h"
+#include "hero/states/DashState.h"
 #include "hero/states/DieState.h"
 #include "hero/states/DoubleJumpState.h"
 #include "hero/states/EndingState.h"
 #include "hero/states/FallState.h"
+#include "hero/states/GroundAttackState.h"
+#include "hero/states/HangingAttackState.h"
+#include "hero/states/HangingState.h"
 #include "hero/states/HitState.h"
 #include "hero/states/IdleState.h"
+#include "hero/states/JumpAttackState.h"
 #include "hero/states/JumpPadState.h"
 #include "hero/states/JumpState.h"
 #include "hero/states/MovementData.h"
@@ -20,6 +27,7 @@
 #include "hero/states/StateFactory.h"
 #include "hero/states/SwitchPressedState.h"
 #include "hero/states/WallJumpState.h"
+#include "hero/states/WallSlideAttackState.h"
 #include "hero/states/WallSlideState.h"
 
 // A base registers before the types derived from it.
@@ -35,6 +43,14 @@ void RegisterHeroStatesTypes(engine::TypeRegistry& registry) {
     FallState::Reflect(registry);
     WallJumpState::Reflect(registry);
     WallSlideState::Reflect(registry);
+    ClimbState::Reflect(registry);
+    HangingState::Reflect(registry);
+    DashState::Reflect(registry);
+    GroundAttackState::Reflect(registry);
+    CrouchAttackState::Reflect(registry);
+    JumpAttackState::Reflect(registry);
+    HangingAttackState::Reflect(registry);
+    WallSlideAttackState::Reflect(registry);
     HitState::Reflect(registry);
     DieState::Reflect(registry);
     AutoRunState::Reflect(registry);

@@ -24,11 +24,14 @@ void HitState::Awake() {
 
 int HitState::KnockBackSide(engine::Vector2 offset) {
     const float length = std::sqrt(offset.x * offset.x + offset.y * offset.y);
-    if (length <= 1e-5f) return 0;
+    return length <= 1e-5f ? 0 : SideOf(offset.x / length);
+}
+
+int HitState::SideOf(float normalisedX) {
     // Round half to even, whatever the caller's rounding mode.
     const int mode = std::fegetround();
     std::fesetround(FE_TONEAREST);
-    const float side = std::nearbyint(offset.x / length);
+    const float side = std::nearbyint(normalisedX);
     std::fesetround(mode);
     return static_cast<int>(side);
 }

@@ -23,8 +23,10 @@ public:
     void HitEnd();
 
     // Which way the knock-back goes for an opponent at `offset` (hero minus opponent): +1 when it
-    // is clearly on the left, -1 clearly on the right, 0 mostly above or below; halves go to 0.
+    // is clearly on the left, -1 clearly on the right, 0 mostly above or below.
     static int KnockBackSide(engine::Vector2 offset);
+    // The normalised horizontal offset to the nearest whole number, halves to the even one (0).
+    static int SideOf(float normalisedX);
 
     void Awake() override;
     static void Reflect(engine::TypeRegistry& registry);

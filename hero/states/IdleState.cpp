@@ -5,6 +5,7 @@
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/time/Time.h"
 #include "hero/Agent.h"
+#include "hero/detectors/ClimbDetector.h"
 #include "hero/detectors/GroundDetector.h"
 #include "hero/weapons/WeaponData.h"
 
@@ -53,8 +54,12 @@ void IdleState::StateUpdate() {
 }
 
 void IdleState::HandleMovement(engine::Vector2 input) {
-    // Ladders arrive with the climb detector; until then the first two rules never hold.
-    if (input.x != 0.0f)
+    const ClimbDetector* ladder = agent->climbDetector.Get();
+    if (ladder && ladder->CanClimb() && input.y > 0 && !ladder->CanDescend())
+        Transition(ClimbState.Get());
+    else if (ladder && Grounded() && input.y < 0 && ladder->CanDescend())
+        Transition(ClimbState.Get());
+    else if (input.x != 0.0f)
         Transition(MoveState.Get());
     else if (input.y < 0 && Grounded())
         Transition(StateType::Crouch);

@@ -15,7 +15,9 @@
 #include "hero/animation/AgentAnimation.h"
 #include "hero/detectors/BodyDetector.h"
 #include "hero/detectors/CeilingDetector.h"
+#include "hero/detectors/DashCollisionDetector.h"
 #include "hero/detectors/GroundDetector.h"
+#include "hero/detectors/HangDetector.h"
 #include "hero/detectors/JumpPadDetector.h"
 #include "hero/detectors/SideDetectors.h"
 #include "hero/detectors/SlopeDetector.h"
@@ -145,8 +147,8 @@ void State::HandleDash() {
     if (!agent || !agent->agentData) return;
     const AgentDataSO& data = *agent->agentData;
     const bool owned = data.dashAbility && data.dashAbility->Value;
-    // The dash-collision detector arrives with the dash; nothing ahead is known until then.
-    if (owned && !HittingObject() && !InWater() && !agent->DelayDash()) Transition(StateType::Dash);
+    const bool blocked = agent->dashCollisionDetector && agent->dashCollisionDetector->IsColliding();
+    if (owned && !blocked && !HittingObject() && !InWater() && !agent->DelayDash()) Transition(StateType::Dash);
 }
 
 void State::HandleAttack() {
@@ -194,10 +196,7 @@ bool State::OnWall() const { return agent && agent->sideDetectors && agent->side
 bool State::HittingCeiling() const {
     return agent && agent->ceilingDetector && agent->ceilingDetector->isHittingCeiling;
 }
-bool State::CanHang() const {
-    // Ledges come with the hang detector; until then there is none.
-    return false;
-}
+bool State::CanHang() const { return agent && agent->hangDetector && agent->hangDetector->canHang; }
 bool State::InWater() const { return agent && agent->bodyDetector && agent->bodyDetector->isInWater; }
 
 void State::FollowWeaponSwaps(bool follow) {

@@ -3,6 +3,7 @@
 #include "core/data/AgentDataSO.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "hero/Agent.h"
+#include "hero/detectors/ClimbDetector.h"
 #include "hero/detectors/SideDetectors.h"
 #include "hero/weapons/WeaponData.h"
 
@@ -29,8 +30,11 @@ void WallJumpState::UpdateAnimation() {
 }
 
 void WallJumpState::StateUpdate() {
-    // Ladders arrive with the climb detector; until then only the fall ends the wall jump.
-    if (BodyVelocity().y <= 0.0f) Transition(StateType::Fall);
+    const ClimbDetector* ladder = agent->climbDetector.Get();
+    if (BodyVelocity().y <= 0.0f)
+        Transition(StateType::Fall);
+    else if (ladder && ladder->CanClimb() && MovementInput().y != 0.0f)
+        Transition(StateType::Climb);
     if (_animationSequence.size() < 2) {
         DrawFrame(_animationSequence, 0);
     } else if (!StepCountedFrames(_animationSequence, spriteIndex, _animationSpeed)) {

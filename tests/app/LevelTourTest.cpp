@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -30,8 +31,11 @@ TEST_F(LevelTourTest, GoesHomeToALevelToTheNextAndBackHomeSavingOnTheWay) {
         "tour: scene 1 'Home', loaded directly",
     };
     ASSERT_GE(lines.size(), scenes.size() + 1);
-    EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.begin() + 1 + static_cast<long>(scenes.size())),
-              scenes);
+    // The steps between the first and the last progress report follow the scene's size.
+    std::vector<std::string> seen(lines.begin() + 1, lines.begin() + 1 + static_cast<long>(scenes.size()));
+    const std::regex between("(seen: 11%)( [0-9]+%)*( 100%)");
+    for (std::string& line : seen) line = std::regex_replace(line, between, "$1$3");
+    EXPECT_EQ(seen, scenes);
     auto progress = SaveSystem::LoadGameData();
     ASSERT_TRUE(progress);
     EXPECT_EQ(progress->levelsCleared, 3);

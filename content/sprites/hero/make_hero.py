@@ -144,6 +144,10 @@ FRAMES = [
     ("Climb_1", figure(legs="pass", arms="up")),
     ("Hang_0", figure(legs="dangle", arms="up", top=8)),
     ("Hang_1", figure(legs="stand", arms="up", top=8)),
+    ("Punch_0", figure(lean=1, legs="apart", arms="down")),
+    ("Punch_1", figure(lean=3, legs="apart", arms="forward")),
+    ("CrouchPunch_0", figure(lean=2, legs="crouch", arms="forward", top=17)),
+    ("AirPunch_0", figure(lean=3, legs="tuck", arms="forward", top=2)),
 ]
 
 # The animator state of every animation type and the frames its clip shows; clips with events

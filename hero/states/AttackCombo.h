@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/math/Vector2.h"
+#include "engine/physics/LayerMask.h"
+#include "hero/states/State.h"
+
+#include <vector>
+
+class Agent;
+
+// The lists one kind of combo attack reads from the weapon: step count, strike and end frames,
+// speeds and a sequence for each step (a step past the last keeps the previous sequence).
+struct AttackLists {
+    int count = 1;
+    const std::vector<engine::Vector2>* frames = nullptr;
+    const std::vector<float>* speeds = nullptr;
+    const std::vector<int>* soundFrames = nullptr;
+    std::vector<const State::Sequence*> sequences;
+};
+
+// The step bookkeeping the ground, crouch and jump attacks share.
+struct AttackCombo {
+    int iteration = 0;
+    int numberOfAttacks = 1;
+    engine::Vector2 frames;
+    float speed = 1.0f;
+    int soundFrame = 0;
+    bool soundPlayed = false;
+    bool shouldCombo = false;
+    bool struck = false;
+    float counter = 0.0f;
+    const State::Sequence* sequence = nullptr;
+
+    void Reset();
+    // Sets up the next step; with a one-step weapon, `single` is its sequence.
+    void SetUpStep(const AttackLists& lists, const State::Sequence* single);
+    int Index() const;
+    int Length() const { return sequence ? static_cast<int>(sequence->size()) : 0; }
+    bool LastStep() const { return iteration >= numberOfAttacks; }
+    // Counter += frame time x speed x 2 x length.
+    void Advance(float deltaTime);
+};
+
+// The strike direction: the hero's right vector, mirrored when it faces left.
+engine::Vector3 StrikeDirection(const Agent& agent);
