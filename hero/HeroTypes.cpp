@@ -4,6 +4,7 @@
 #include "hero/animation/HeroAnimationTypes.h"
 #include "hero/detectors/HeroDetectorsTypes.h"
 #include "hero/input/HeroInputTypes.h"
+#include "hero/projectiles/HeroProjectilesTypes.h"
 #include "hero/states/HeroStatesTypes.h"
 #include "hero/weapons/HeroWeaponsTypes.h"
 
@@ -11,6 +12,7 @@
 void RegisterHeroTypes(engine::TypeRegistry& registry) {
     RegisterHeroInputTypes(registry);
     RegisterHeroWeaponsTypes(registry);
+    RegisterHeroProjectilesTypes(registry);
     Agent::Reflect(registry);
     RegisterHeroStatesTypes(registry);
     RegisterHeroDetectorsTypes(registry);

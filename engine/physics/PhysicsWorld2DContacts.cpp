@@ -289,6 +289,9 @@ void PhysicsWorld2D::DeliverTo(Collider2D& self, Collider2D& other, EventKind ki
     }
     Ref<Collider2D> keepOther(&other);
     for (std::size_t i = 0; i < _receivers.size(); ++i) {
+        // A receiver may deactivate the object (a projectile going back to its pool): the rest of
+        // its behaviours hear nothing more of this contact.
+        if (!object.activeInHierarchy()) break;
         Behaviour* receiver = _receivers[i];
         if (receiver->destructionRequested() || !keepOther) continue;
         switch (kind) {
