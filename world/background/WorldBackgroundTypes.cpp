@@ -1,0 +1,3 @@
+#include "world/background/WorldBackgroundTypes.h"
+
+void RegisterWorldBackgroundTypes(engine::TypeRegistry& /*registry*/) {}

@@ -1,0 +1,3 @@
+#include "world/camera/WorldCameraTypes.h"
+
+void RegisterWorldCameraTypes(engine::TypeRegistry& /*registry*/) {}
