@@ -17,7 +17,10 @@ void BreakablePlatform::Awake() {
     _box2d = GetComponent<engine::BoxCollider2D>();
 }
 
-void BreakablePlatform::Start() { ReactivatePlatform(); }
+void BreakablePlatform::Start() {
+    if (!_animator) Awake(); // parts added after this one
+    ReactivatePlatform();
+}
 
 void BreakablePlatform::OnEnable() {
     if (started()) ReactivatePlatform();

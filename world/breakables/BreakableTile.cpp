@@ -6,6 +6,7 @@
 #include "core/pools/PoolManager.h"
 #include "core/utils/Utils.h"
 #include "core/values/IntVariable.h"
+#include "engine/asset/Prefab.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/reflection/TypeBuilder.h"

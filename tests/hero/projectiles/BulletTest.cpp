@@ -34,13 +34,14 @@ TEST_F(BulletTest, HitsATargetOnceAndGoesBackToItsPool) {
     Bullet* bullet = Shot(Straight("once"));
     bullet->OnBulletDestroyedEvent.AddListener(this, std::function<void()>([&] { ++destroyed; }));
     bullet->Fire();
-    world.StepSeconds(1);
+    for (int frame = 0; frame < 60 && bullet->gameObject().activeSelf(); ++frame) world.Step(1);
+    EXPECT_EQ(ActiveImpacts(), 1) << "the impact shows where it struck";
+    world.StepSeconds(0.5f);
     EXPECT_EQ(target.GetComponent<HitCounter>()->hits, 1);
     EXPECT_EQ(target.GetComponent<HitCounter>()->damage, 1);
     EXPECT_FALSE(bullet->gameObject().activeSelf()) << "pooled, not destroyed";
     EXPECT_FALSE(bullet->gameObject().destructionRequested());
     EXPECT_EQ(destroyed, 1);
-    EXPECT_EQ(ActiveImpacts(), 1);
     EXPECT_EQ(bullet->transform().position(), (engine::Vector3{0, 0, 0})) << "reset on return";
     EXPECT_FALSE(bullet->IsInitialized());
 }
