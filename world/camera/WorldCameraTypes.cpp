@@ -1,3 +1,5 @@
 #include "world/camera/WorldCameraTypes.h"
 
-void RegisterWorldCameraTypes(engine::TypeRegistry& /*registry*/) {}
+#include "world/camera/CameraController.h"
+
+void RegisterWorldCameraTypes(engine::TypeRegistry& registry) { CameraController::Reflect(registry); }
