@@ -3,6 +3,7 @@
 #include "world/motion/BounceBehavior.h"
 #include "world/motion/CircularMovement.h"
 #include "world/motion/FollowAndRepelBehavior.h"
+#include "world/motion/JumpPad.h"
 #include "world/motion/OscillatingMovement.h"
 #include "world/motion/Patrol.h"
 #include "world/motion/PendulumBehavior.h"
@@ -30,4 +31,5 @@ void RegisterWorldMotionTypes(engine::TypeRegistry& registry) {
     Patrol::Reflect(registry);
     SnakeMovement::Reflect(registry);
     WaveMovement::Reflect(registry);
+    JumpPad::Reflect(registry);
 }
