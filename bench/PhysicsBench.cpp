@@ -45,7 +45,7 @@ struct EngineWorld {
         RuntimeOptions options;
         options.echoLog = false;
         runtime = std::make_unique<Runtime>(options);
-        physics = PhysicsWorld2D::Of(*runtime);
+        physics = runtime->GetModule<PhysicsWorld2D>();
         physics->SetGravity({0, -400});
         auto wall = [&](Vector2 at, Vector2 size) {
             GameObject& o = runtime->CreateGameObject("Wall");
