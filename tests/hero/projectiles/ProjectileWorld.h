@@ -49,7 +49,7 @@ protected:
     Pool* pool = nullptr;
 
     void SetUp() override {
-        engine::PhysicsWorld2D::Of(world.runtime())->SetGravity({0, 0});
+        world.runtime().GetModule<engine::PhysicsWorld2D>()->SetGravity({0, 0});
         auto* sparkle = world.runtime().assets.Load<engine::Prefab>("prefabs/effects/Sparkle.prefab.json");
         engine::GameObject& container = world.Create("PoolContainer");
         pool = world.Create("Pool").AddComponent<Pool>();

@@ -121,7 +121,7 @@ TEST_F(BreakablesTest, AHitObjectReleasesTwiceWithEffectsEveryThirdHitThenStops)
 }
 
 TEST_F(BreakablesTest, ProjectilesClearExactlyTheTouchedTilesAndABodyThenFallsThrough) {
-    engine::PhysicsWorld2D::Of(world.runtime())->SetGravity({0, 0});
+    world.runtime().GetModule<engine::PhysicsWorld2D>()->SetGravity({0, 0});
     GameObject& layer = world.Create("Tiles");
     auto* tiles = layer.AddComponent<engine::TilemapCollider2D>();
     tiles->SetCellSize({16, 16});
