@@ -1,0 +1,18 @@
+#include "world/WorldTypes.h"
+
+#include "world/checkpoints/WorldCheckpointsTypes.h"
+#include "world/damage/WorldDamageTypes.h"
+#include "world/detectors/WorldDetectorsTypes.h"
+#include "world/goals/WorldGoalsTypes.h"
+#include "world/props/WorldPropsTypes.h"
+#include "world/switches/WorldSwitchesTypes.h"
+
+// One call per folder; a base registers before the types derived from it.
+void RegisterWorldTypes(engine::TypeRegistry& registry) {
+    RegisterWorldDamageTypes(registry);
+    RegisterWorldDetectorsTypes(registry);
+    RegisterWorldPropsTypes(registry);
+    RegisterWorldGoalsTypes(registry);
+    RegisterWorldCheckpointsTypes(registry);
+    RegisterWorldSwitchesTypes(registry);
+}
