@@ -4,6 +4,7 @@
 #include "enemies/ai/actions/EnemiesActionsTypes.h"
 #include "enemies/ai/decisions/EnemiesDecisionsTypes.h"
 #include "enemies/ai/sensors/EnemiesSensorsTypes.h"
+#include "enemies/attacks/EnemiesAttacksTypes.h"
 #include "enemies/body/EnemiesBodyTypes.h"
 #include "enemies/movement/EnemiesMovementTypes.h"
 #include "enemies/occlusion/EnemiesOcclusionTypes.h"
@@ -17,4 +18,5 @@ void RegisterEnemiesTypes(engine::TypeRegistry& registry) {
     RegisterEnemiesBodyTypes(registry);
     RegisterEnemiesMovementTypes(registry);
     RegisterEnemiesOcclusionTypes(registry);
+    RegisterEnemiesAttacksTypes(registry);
 }

@@ -1,14 +1,24 @@
 #include "world/WorldTypes.h"
 
+#include "world/background/WorldBackgroundTypes.h"
+#include "world/breakables/WorldBreakablesTypes.h"
+#include "world/camera/WorldCameraTypes.h"
 #include "world/checkpoints/WorldCheckpointsTypes.h"
+#include "world/collectibles/WorldCollectiblesTypes.h"
 #include "world/damage/WorldDamageTypes.h"
 #include "world/detectors/WorldDetectorsTypes.h"
 #include "world/goals/WorldGoalsTypes.h"
+#include "world/motion/WorldMotionTypes.h"
 #include "world/props/WorldPropsTypes.h"
 #include "world/switches/WorldSwitchesTypes.h"
 
 // One call per folder; a base registers before the types derived from it.
 void RegisterWorldTypes(engine::TypeRegistry& registry) {
+    RegisterWorldCollectiblesTypes(registry);
+    RegisterWorldMotionTypes(registry);
+    RegisterWorldBreakablesTypes(registry);
+    RegisterWorldCameraTypes(registry);
+    RegisterWorldBackgroundTypes(registry);
     RegisterWorldDamageTypes(registry);
     RegisterWorldDetectorsTypes(registry);
     RegisterWorldPropsTypes(registry);

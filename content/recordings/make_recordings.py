@@ -2,14 +2,75 @@
 """Writes the input recordings the headless tour plays through each level.
 
 Run from anywhere: python3 content/recordings/make_recordings.py
-A recording is a list of key presses by frame (60 frames a second); each level's script says
-when the hero runs, jumps and crouches.
+A recording is a list of key presses by frame (60 frames a second). The hero holds D (run right)
+from frame 10 to the level end; each section of a level (see docs/content-levels.md) lists its own
+actions, keyed by the x the hero has reached when it should act, assuming the run speed. An action
+that stops the hero (a wait) delays every later action by its length.
 """
 import json
 import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-SCANCODE = {"a": 4, "d": 7, "s": 22, "w": 26, "space": 44}
+SCANCODE = {"a": 4, "d": 7, "s": 22, "w": 26, "f": 9, "q": 20, "c": 6, "space": 44, "lshift": 225}
+RUN_SPEED = 90.0  # units a second, the hero's top speed
+START_FRAME = 10  # the frame the hero starts running
+START_X = 0.0     # where the hero stands at the start
+END_SLACK = 600   # frames past the last action's estimate, for what a level slows down
+
+
+# Actions, each keyed by the hero's x:
+#   ("jump", x)            a jump held 20 frames        ("jump", x, held)  held for `held` frames
+#   ("hold", key, x, n)    hold a key for n frames while running on
+#   ("wait", x, n)         let go of D for n frames (the hero stops), then run on
+#   ("tap", key, x)        press and release a key on the next frame
+SECTIONS = {
+    "Level2": {
+        "hero": [("jump", 240)],
+        "items": [],
+        "motion": [],
+        "enemies": [],
+        "levelobj": [],
+        "platforms": [],
+    },
+    "Level3": {
+        "hero": [("jump", 360)],
+        "items": [],
+        "motion": [],
+        "enemies": [],
+        "levelobj": [],
+        "platforms": [],
+    },
+}
+LEVEL_END_X = {"Level2": 4900, "Level3": 4900}
+
+
+def frame_at(x, delay):
+    return START_FRAME + delay + round((x - START_X) / RUN_SPEED * 60)
+
+
+def events_of(actions):
+    """(frame, key, down) triples for the whole level, and the frame the level end is expected."""
+    script = [(START_FRAME, "d", True)]
+    delay = 0
+    for action in sorted(actions, key=lambda a: a[2] if a[0] in ("hold", "tap") else a[1]):
+        kind = action[0]
+        if kind == "jump":
+            at = frame_at(action[1], delay)
+            held = action[2] if len(action) > 2 else 20
+            script += [(at, "space", True), (at + held, "space", False)]
+        elif kind == "hold":
+            at = frame_at(action[2], delay)
+            script += [(at, action[1], True), (at + action[3], action[1], False)]
+        elif kind == "tap":
+            at = frame_at(action[2], delay)
+            script += [(at, action[1], True), (at + 1, action[1], False)]
+        elif kind == "wait":
+            at = frame_at(action[1], delay)
+            script += [(at, "d", False), (at + action[2], "d", True)]
+            delay += action[2]
+        else:
+            raise ValueError("unknown action " + repr(action))
+    return script, delay
 
 
 def recording(scene, length, script):
@@ -27,24 +88,13 @@ def recording(scene, length, script):
     }
 
 
-def hold(key, start, end):
-    return [(start, key, True), (end, key, False)]
-
-
-def jump(at, held=20):
-    return hold("space", at, at + held)
-
-
-LEVELS = {
-    "Level2": ("scenes/Level2.scene.json", 900, [(10, "d", True)] + jump(170)),
-    "Level3": ("scenes/Level3.scene.json", 900, [(10, "d", True)] + jump(250)),
-}
-
-
 def main():
-    for name, (scene, length, script) in LEVELS.items():
+    for name, sections in SECTIONS.items():
+        actions = [a for section in sections.values() for a in section]
+        script, delay = events_of(actions)
+        length = frame_at(LEVEL_END_X[name], delay) + END_SLACK
         with open(os.path.join(HERE, name + ".replay.json"), "w") as f:
-            json.dump(recording(scene, length, sorted(script)), f, indent=1)
+            json.dump(recording("scenes/%s.scene.json" % name, length, sorted(script)), f, indent=1)
             f.write("\n")
 
 

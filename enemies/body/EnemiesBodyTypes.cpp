@@ -1,9 +1,15 @@
 #include "enemies/body/EnemiesBodyTypes.h"
 
 #include "enemies/body/Enemy.h"
+#include "enemies/body/EnemyAbstractData.h"
+#include "enemies/body/EnemyBodyChild.h"
+#include "enemies/body/EnemyCodexItem.h"
 #include "enemies/body/EnemyContactStrike.h"
 
 void RegisterEnemiesBodyTypes(engine::TypeRegistry& registry) {
+    EnemyAbstractData::Reflect(registry);
     Enemy::Reflect(registry);
+    EnemyBodyChild::Reflect(registry);
+    EnemyCodexItem::Reflect(registry);
     EnemyContactStrike::Reflect(registry);
 }

@@ -1,29 +1,12 @@
 #include "enemies/movement/AgentPatrol.h"
 
-#include "enemies/movement/PatrolPoints.h"
-#include "engine/Runtime.h"
-#include "engine/animation/Animator.h"
-#include "engine/physics/Rigidbody2D.h"
 #include "engine/reflection/TypeBuilder.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/time/Random.h"
 #include "engine/time/Time.h"
 
-void AgentPatrol::Awake() {
-    _transform = &transform();
-    _sprite = GetComponent<engine::SpriteRenderer>();
-    _body2d = GetComponent<engine::Rigidbody2D>();
-    _animator = GetComponent<engine::Animator>();
-}
-
 void AgentPatrol::Start() {
-    _pointsValid = patrol::CheckPoints(*this, _patrolPoints);
-    if (_pointsValid) {
-        _totalMovePoints = static_cast<int>(_patrolPoints.size());
-        _currentTarget = _patrolPoints[static_cast<std::size_t>(_currentTargetIndex)]->position();
-    }
-    _delayWaitTime = engine::WaitForSeconds{engine::Random::Range(minDelayTime, maxDelayTime)};
-    if (randomSpeed) speed = engine::Random::Range(minSpeed, maxSpeed);
+    PreparePoints();
+    _delayWaitTime = engine::WaitForSeconds{DrawDelay()};
+    DrawSpeed();
 }
 
 void AgentPatrol::FixedUpdate() {
@@ -35,7 +18,7 @@ void AgentPatrol::FixedUpdate() {
     engine::Vector2 next =
         _distance <= _step || _distance == 0.0f ? _currentTarget.xy() : at.xy() + toward / _distance * _step;
     transform().SetPosition({next.x, next.y, 0.0f});
-    if (!ignoreFlip) patrol::Face(transform(), _sprite.Get(), flipSrite, _currentTarget);
+    FaceTarget();
 
     if ((_currentTarget.xy() - next).sqrMagnitude() >= endRange * endRange) return;
     if (!delayPatrol) {
@@ -44,16 +27,16 @@ void AgentPatrol::FixedUpdate() {
     }
     _inDelayMode = true;
     _canPatrol = false;
-    patrol::StopBody(_body2d.Get());
+    StopBody();
     OnDelay.Invoke();
-    patrol::SetAnimState(_animator.Get(), delayAnimationState);
+    SetAnimState(delayAnimationState);
     if (attackAtSecondPoint && _currentTargetIndex == 1 && _performAttack) OnAttackAtSecondPoint.Invoke();
     StartRoutine(DelayThenResume(), "DelayThenResume");
 }
 
 engine::Routine AgentPatrol::DelayThenResume() {
     co_await _delayWaitTime;
-    patrol::SetAnimState(_animator.Get(), patrolAnimationState);
+    SetAnimState(patrolAnimationState);
     NextTarget();
     _inDelayMode = false;
     _canPatrol = true;
@@ -61,13 +44,11 @@ engine::Routine AgentPatrol::DelayThenResume() {
 }
 
 void AgentPatrol::NextTarget() {
-    if (randomSpeed) speed = engine::Random::Range(minSpeed, maxSpeed);
     if (reverseAnimation) {
         _animationReversed = !_animationReversed;
-        patrol::SetAnimState(_animator.Get(), _animationReversed ? patrolReverseAnimationState : patrolAnimationState);
+        SetAnimState(_animationReversed ? patrolReverseAnimationState : patrolAnimationState);
     }
-    _currentTargetIndex = (_currentTargetIndex + 1) % _totalMovePoints;
-    _currentTarget = _patrolPoints[static_cast<std::size_t>(_currentTargetIndex)]->position();
+    AdvanceTarget();
 }
 
 void AgentPatrol::TurnAtEdge() {
@@ -82,38 +63,25 @@ void AgentPatrol::CanPatrol(bool val) {
     if (_canPatrol || _inDelayMode || !_pointsValid) return;
     _canPatrol = true;
     OnPatrolStart.Invoke();
-    patrol::StopBody(_body2d.Get());
-    patrol::SetAnimState(_animator.Get(), patrolAnimationState);
+    StopBody();
+    SetAnimState(patrolAnimationState);
 }
 
 void AgentPatrol::ResetPatrol() {
     StopAllRoutines();
     _inDelayMode = false;
     _canPatrol = false;
-    patrol::StopBody(_body2d.Get());
-    patrol::SetAnimState(_animator.Get(), 0);
+    StopBody();
+    SetAnimState(0);
 }
 
 void AgentPatrol::OnDisable() { ResetPatrol(); }
 
 void AgentPatrol::Reflect(engine::TypeRegistry& registry) {
-    registry.Add<AgentPatrol, engine::Behaviour>("AgentPatrol")
-        .Field("speed", &AgentPatrol::speed)
-        .Field("endRange", &AgentPatrol::endRange)
-        .Field("flipSrite", &AgentPatrol::flipSrite)
-        .Field("ignoreFlip", &AgentPatrol::ignoreFlip)
-        .Field("randomSpeed", &AgentPatrol::randomSpeed)
+    registry.Add<AgentPatrol, PatrolBase>("AgentPatrol")
         .Field("reverseAnimation", &AgentPatrol::reverseAnimation)
         .Field("attackAtSecondPoint", &AgentPatrol::attackAtSecondPoint)
-        .Field("minSpeed", &AgentPatrol::minSpeed)
-        .Field("maxSpeed", &AgentPatrol::maxSpeed)
-        .Field("patrolAnimationState", &AgentPatrol::patrolAnimationState)
         .Field("patrolReverseAnimationState", &AgentPatrol::patrolReverseAnimationState)
-        .Field("_patrolPoints", &AgentPatrol::_patrolPoints)
-        .Field("delayPatrol", &AgentPatrol::delayPatrol)
-        .Field("minDelayTime", &AgentPatrol::minDelayTime)
-        .Field("maxDelayTime", &AgentPatrol::maxDelayTime)
-        .Field("delayAnimationState", &AgentPatrol::delayAnimationState)
         .Field("OnPatrolStart", &AgentPatrol::OnPatrolStart)
         .Field("OnDelay", &AgentPatrol::OnDelay)
         .Field("OnStep", &AgentPatrol::OnStep)

@@ -8,19 +8,22 @@
 class BoolVariable;
 class EnemyAIBrain;
 class GameManagerDataSO;
+class ObjectOcclusion;
 
 namespace engine {
 class TypeRegistry;
 }
 
-// Keeps a level light: each frame it switches off the enemies (and, once they exist, the level
-// objects) farther from its own position than the game's limits, and back on when they return.
+// Keeps a level light: each frame it switches off the level objects (those carrying an
+// ObjectOcclusion) and the enemies farther from its own position than the game's limits, and back
+// on when they return.
 // Entries are checked handles: an object destroyed later is dropped, never followed, and an
 // enemy whose body is dead is dropped instead of being woken every frame.
 class OcclusionManager : public engine::Behaviour {
 public:
     GameManagerDataSO* gameData = nullptr;
     BoolVariable* gamePausedFlag = nullptr;
+    std::vector<engine::Ref<ObjectOcclusion>> objectOcclusions;
     std::vector<engine::Ref<EnemyAIBrain>> enemies;
 
     void Awake() override;
@@ -29,6 +32,7 @@ public:
     static void Reflect(engine::TypeRegistry& registry);
 
 private:
+    void SwitchObjects(float limitSquared);
     void SwitchEnemies(float limitSquared);
 
     engine::Ref<engine::Transform> _transform;

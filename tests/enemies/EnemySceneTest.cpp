@@ -1,6 +1,8 @@
 #include "core/interfaces/IHittable.h"
+#include "core/values/IntVariable.h"
 #include "enemies/ai/actions/ChaseAction.h"
 #include "enemies/body/Enemy.h"
+#include "enemies/body/EnemyContactStrike.h"
 #include "enemies/movement/AgentPatrol.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -86,5 +88,50 @@ TEST_F(EnemySceneTest, TheSleeperWakesWhenTheHeroComesNear) {
     EXPECT_LT((bat->transform().position() - hero->transform().position()).magnitude(),
               (rest - hero->transform().position()).magnitude())
         << "awake, it closes in";
+}
+TEST_F(EnemySceneTest, TheHerosStrikesKillTheChaserOnceButNotWhileItIsUnseen) {
+    engine::GameObject* hero = world.Find("Hero");
+    engine::GameObject* knight = world.Find("Knight");
+    engine::GameObject* camera = world.Find("Main Camera");
+    ASSERT_TRUE(hero && knight && camera);
+    auto* strike = hero->GetComponent<EnemyContactStrike>();
+    auto* body = knight->GetComponent<Enemy>();
+    auto* sprite = knight->GetComponent<engine::SpriteRenderer>();
+    auto* kills = world.runtime().assets.Load<IntVariable>("values/progress/EnemiesKilled.json");
+    ASSERT_TRUE(strike && body && kills);
+    hero->transform().SetPosition({6.5f, 0.5f, 0});
+    world.Step();
+    int before = kills->Value;
+    auto strikeOnce = [&] {
+        strike->Strike(&knight->transform());
+        world.StepSeconds(0.35f);
+    };
+
+    camera->transform().SetPosition({60, 1, -10});
+    world.Step();
+    strikeOnce();
+    EXPECT_EQ(body->Health, 3) << "off screen, the strike does nothing";
+    camera->transform().SetPosition({0, 1, -10});
+    world.Step();
+
+    strike->Strike(&knight->transform());
+    EXPECT_EQ(body->Health, 2);
+    EXPECT_NE(sprite->material, nullptr) << "the flash";
+    world.StepSeconds(0.35f);
+    EXPECT_EQ(sprite->material, nullptr) << "and back";
+    strikeOnce();
+    engine::Vector3 fell = knight->transform().position();
+    strike->Strike(&knight->transform());
+    EXPECT_TRUE(body->Dead());
+    EXPECT_FALSE(knight->activeSelf());
+    EXPECT_EQ(kills->Value, before + 1);
+    engine::GameObject* pop = nullptr;
+    for (engine::Transform* pooled : world.Find("Pooled")->transform().children())
+        if (pooled->gameObject().activeSelf()) pop = &pooled->gameObject();
+    ASSERT_NE(pop, nullptr) << "the death explosion from the pool";
+    EXPECT_NEAR((pop->transform().position() - fell).magnitude(), 0.0f, 0.2f);
+    world.StepSeconds(0.35f);
+    strikeOnce();
+    EXPECT_EQ(kills->Value, before + 1) << "counted once";
 }
 } // namespace

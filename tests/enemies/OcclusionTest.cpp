@@ -1,4 +1,5 @@
 #include "core/data/GameManagerDataSO.h"
+#include "core/scene/SceneRelays.h"
 #include "core/values/BoolVariable.h"
 #include "enemies/body/Enemy.h"
 #include "enemies/occlusion/OcclusionManager.h"
@@ -100,5 +101,29 @@ TEST_F(OcclusionTest, DestroyedAndDeadEnemiesAreDroppedNotFollowedOrWokenEachFra
     EXPECT_TRUE(manager.enemies.empty());
     EXPECT_FALSE(dead.activeSelf());
     EXPECT_EQ(dead.GetComponent<EnableCounter>()->enables, 1) << "never woken again";
+}
+TEST_F(OcclusionTest, LevelObjectsFollowTheirOwnLimitAndSwitch) {
+    auto objectAt = [this](const char* name, float x) -> engine::GameObject& {
+        engine::GameObject& object = world.Create(name);
+        object.transform().SetPosition({x, 0, 0});
+        object.AddComponent<ObjectOcclusion>();
+        return object;
+    };
+    engine::GameObject& near = objectAt("Lamp", 15);
+    engine::GameObject& far = objectAt("Crate", 25);
+    data->ObjectOcclusionDistance = 20;
+    OcclusionManager& manager = Manager();
+    EXPECT_EQ(manager.objectOcclusions.size(), 2u);
+    int disabled = 0;
+    far.GetComponent<ObjectOcclusion>()->OnDisabled.AddListener(this, [&disabled] { ++disabled; });
+    world.Step(2);
+    EXPECT_TRUE(near.activeSelf()) << "beyond the enemies' limit, within the objects'";
+    EXPECT_FALSE(far.activeSelf());
+    EXPECT_EQ(disabled, 1);
+
+    data->OccludeObjects = false;
+    manager.transform().SetPosition({100, 0, 0});
+    world.Step();
+    EXPECT_TRUE(near.activeSelf()) << "object switching off";
 }
 } // namespace

@@ -1,0 +1,3 @@
+#include "world/breakables/WorldBreakablesTypes.h"
+
+void RegisterWorldBreakablesTypes(engine::TypeRegistry& /*registry*/) {}

@@ -1,0 +1,3 @@
+#include "world/collectibles/WorldCollectiblesTypes.h"
+
+void RegisterWorldCollectiblesTypes(engine::TypeRegistry& /*registry*/) {}

@@ -1,0 +1,3 @@
+#include "world/motion/WorldMotionTypes.h"
+
+void RegisterWorldMotionTypes(engine::TypeRegistry& /*registry*/) {}
