@@ -1,3 +1,7 @@
 #include "world/motion/WorldMotionTypes.h"
 
-void RegisterWorldMotionTypes(engine::TypeRegistry& /*registry*/) {}
+#include "engine/reflection/TypeRegistry.h"
+#include "world/motion/JumpPad.h"
+
+// A base registers before the types derived from it.
+void RegisterWorldMotionTypes(engine::TypeRegistry& registry) { JumpPad::Reflect(registry); }
