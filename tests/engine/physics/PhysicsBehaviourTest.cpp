@@ -141,6 +141,30 @@ TEST_F(PhysicsTest, WritingTheTransformTeleportsTheBody) {
     EXPECT_NEAR(wallBox.bounds().center.x, -40.0f, 1e-4f);
 }
 
+// A body made in code and placed afterwards: a query between the placing and the first step
+// builds the collider before the body has moved, which must not leave the shape behind.
+TEST_F(PhysicsTest, ABodyPlacedAfterItsCollidersWereAddedIsWhereItWasPlaced) {
+    world().SetGravity({0, 0});
+    for (bool queryFirst : {false, true}) {
+        SCOPED_TRACE(queryFirst ? "queried before the step" : "stepped at once");
+        GameObject& crate = h.Create(queryFirst ? "Queried" : "Stepped");
+        Rigidbody2D& body = Body(crate);
+        BoxCollider2D& box = Box(crate, {4, 4});
+        crate.transform().SetPosition({100, 50, 0});
+        if (queryFirst) {
+            EXPECT_TRUE(Physics2D::OverlapPoint({100, 50}) == &box);
+        }
+        h.Step(1);
+        EXPECT_NEAR(body.position().x, 100.0f, 1e-3f);
+        EXPECT_NEAR(body.position().y, 50.0f, 1e-3f);
+        EXPECT_NEAR(box.bounds().center.x, 100.0f, 1e-3f);
+        EXPECT_NEAR(box.bounds().center.y, 50.0f, 1e-3f);
+        EXPECT_TRUE(Physics2D::OverlapPoint({100, 50}) == &box);
+        h.runtime().Destroy(&crate);
+        h.Step(1);
+    }
+}
+
 TEST_F(PhysicsTest, ScaleMirrorsAnOffsetCollider) {
     GameObject& hero = Make("Hero", {0, 0});
     BoxCollider2D& box = Box(hero, {4, 4});
@@ -435,7 +459,7 @@ TEST_F(PhysicsTest, ReloadingASceneMidContactLeavesNothingBehind) {
     ASSERT_EQ(h.LoadScene("scenes/FallingCrate.scene.json"), "");
     h.Step(5);
     EXPECT_EQ(world().colliderCount(), 2u);
-    EXPECT_EQ(world().box2d().GetBodyCount(), 2);
+    EXPECT_EQ(world().simulatedBodyCount(), 2u);
 }
 
 } // namespace
