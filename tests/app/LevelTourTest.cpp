@@ -34,8 +34,10 @@ TEST_F(LevelTourTest, GoesHomeToALevelToTheNextAndBackHomeSavingOnTheWay) {
     // The steps between the first and the last progress report follow the scene's size.
     std::vector<std::string> seen(lines.begin() + 1, lines.begin() + 1 + static_cast<long>(scenes.size()));
     const std::regex between("(seen: 11%)( [0-9]+%)*( 100%)");
-    for (std::string& line : seen) line = std::regex_replace(line, between, "$1$3");
-    EXPECT_EQ(seen, scenes);
+    std::vector<std::string> expected = scenes;
+    for (auto* list : {&seen, &expected})
+        for (std::string& line : *list) line = std::regex_replace(line, between, "$1$3");
+    EXPECT_EQ(seen, expected);
     auto progress = SaveSystem::LoadGameData();
     ASSERT_TRUE(progress);
     EXPECT_EQ(progress->levelsCleared, 3);

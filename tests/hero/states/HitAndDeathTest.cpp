@@ -3,6 +3,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
+#include "hero/health/Damageable.h"
 #include "hero/states/HitState.h"
 #include "tests/hero/HeroWorld.h"
 
@@ -90,6 +91,7 @@ TEST_F(HitAndDeathTest, DeathSlowsTheGameThenRaisesTheDeathEventAndRestoresTime)
     listener->Response.AddListener(&raised, [&] { ++raised; });
     listenerObject.SetActive(true);
 
+    agent->damageable->SetCurrentHealth(0);
     agent->AgentDied();
     EXPECT_EQ(StateName(), "Die");
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
@@ -113,6 +115,7 @@ TEST(HeroDeathInALevelTest, TheDeathEventRestartsTheLevel) {
     auto* agent = world.runtime().FindObjectOfType<Agent>();
     ASSERT_NE(agent, nullptr);
     agent->transform().SetPosition({700, 40, 0});
+    agent->damageable->SetCurrentHealth(0);
     agent->AgentDied();
     world.StepSeconds(5.0f);
     // The level again from its start, with a new hero.
