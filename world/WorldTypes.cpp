@@ -5,6 +5,7 @@
 #include "world/camera/WorldCameraTypes.h"
 #include "world/collectibles/WorldCollectiblesTypes.h"
 #include "world/motion/WorldMotionTypes.h"
+#include "world/platforms/WorldPlatformsTypes.h"
 
 // One call per folder; a base registers before the types derived from it.
 void RegisterWorldTypes(engine::TypeRegistry& registry) {
@@ -13,4 +14,5 @@ void RegisterWorldTypes(engine::TypeRegistry& registry) {
     RegisterWorldBreakablesTypes(registry);
     RegisterWorldCameraTypes(registry);
     RegisterWorldBackgroundTypes(registry);
+    RegisterWorldPlatformsTypes(registry);
 }
