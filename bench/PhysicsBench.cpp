@@ -1,42 +1,24 @@
 // The engine's physics step against Box2D stepping the same world, with the heap allocations
 // each step makes. Prints the time ratio at the end of the run.
 #include "engine/Runtime.h"
+#include "engine/physics/BareWorldCopy.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "tests/CountingAllocator.h"
 
 #include <benchmark/benchmark.h>
-#include <box2d/box2d.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
-
-namespace {
-std::atomic<long long> gAllocations{0};
-} // namespace
-
-// Not inlined: GCC would otherwise pair the malloc and free across the boundary and warn.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new[](std::size_t size) { return operator new(size); }
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -63,7 +45,7 @@ struct EngineWorld {
         RuntimeOptions options;
         options.echoLog = false;
         runtime = std::make_unique<Runtime>(options);
-        physics = PhysicsWorld2D::Of(*runtime);
+        physics = runtime->GetModule<PhysicsWorld2D>();
         physics->SetGravity({0, -400});
         auto wall = [&](Vector2 at, Vector2 size) {
             GameObject& o = runtime->CreateGameObject("Wall");
@@ -107,60 +89,6 @@ struct EngineWorld {
     void Step() { physics->FixedStep(*runtime, kStep); }
 };
 
-// A copy of the engine's Box2D world as it stands, to be stepped by Box2D alone. It is made in
-// the engine's own order (bodies as created, then the walls' fixtures, then the others'), so that
-// both worlds find their contacts in the same order and go through the same motion.
-std::unique_ptr<b2World> CopyWorld(b2World& from) {
-    auto to = std::make_unique<b2World>(from.GetGravity());
-    // Box2D lists bodies and fixtures newest first.
-    std::vector<b2Body*> bodies;
-    for (b2Body* body = from.GetBodyList(); body; body = body->GetNext()) bodies.push_back(body);
-    std::reverse(bodies.begin(), bodies.end());
-    std::map<b2Body*, b2Body*> copies;
-    for (b2Body* body : bodies) {
-        b2BodyDef def;
-        def.type = body->GetType();
-        def.position = body->GetPosition();
-        def.angle = body->GetAngle();
-        def.linearVelocity = body->GetLinearVelocity();
-        def.angularVelocity = body->GetAngularVelocity();
-        def.fixedRotation = body->IsFixedRotation();
-        def.allowSleep = body->IsSleepingAllowed();
-        def.awake = body->IsAwake();
-        def.gravityScale = body->GetGravityScale();
-        def.linearDamping = body->GetLinearDamping();
-        def.angularDamping = body->GetAngularDamping();
-        def.bullet = body->IsBullet();
-        copies[body] = to->CreateBody(&def);
-    }
-    auto copyFixtures = [&](b2Body* body) {
-        std::vector<b2Fixture*> fixtures;
-        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) fixtures.push_back(f);
-        for (auto it = fixtures.rbegin(); it != fixtures.rend(); ++it) {
-            b2FixtureDef fd;
-            fd.shape = (*it)->GetShape();
-            fd.density = (*it)->GetDensity();
-            fd.friction = (*it)->GetFriction();
-            fd.restitution = (*it)->GetRestitution();
-            fd.restitutionThreshold = (*it)->GetRestitutionThreshold();
-            fd.isSensor = (*it)->IsSensor();
-            copies[body]->CreateFixture(&fd);
-        }
-        if (body->GetType() == b2_dynamicBody) {
-            b2MassData mass;
-            body->GetMassData(&mass);
-            copies[body]->SetMassData(&mass);
-        }
-    };
-    for (b2Body* body : bodies) {
-        if (body->GetType() == b2_staticBody) copyFixtures(body);
-    }
-    for (b2Body* body : bodies) {
-        if (body->GetType() != b2_staticBody) copyFixtures(body);
-    }
-    return to;
-}
-
 constexpr int kWarmUp = 240; // the pile forms, buffers reach their size
 constexpr int kMeasured = 300;
 
@@ -170,23 +98,23 @@ double gRatio = 0.0;
 // do the same work under the same machine load.
 void BM_EngineAgainstBox2D(benchmark::State& state) {
     EngineWorld engine;
-    std::unique_ptr<b2World> raw = CopyWorld(engine.physics->box2d());
+    BareWorldCopy raw(*engine.physics);
     for (int i = 0; i < kWarmUp; ++i) {
         engine.Step();
-        raw->Step(kStep, 8, 3);
+        raw.Step(kStep, 8, 3);
     }
     using Clock = std::chrono::steady_clock;
     Clock::duration engineTime{}, rawTime{};
     long long engineAllocations = 0, rawAllocations = 0;
     for (auto _ : state) {
-        long long a0 = gAllocations.load();
+        long long a0 = counting_allocator::allocations.load();
         Clock::time_point t0 = Clock::now();
         engine.Step();
         Clock::time_point t1 = Clock::now();
-        long long a1 = gAllocations.load();
-        raw->Step(kStep, 8, 3);
+        long long a1 = counting_allocator::allocations.load();
+        raw.Step(kStep, 8, 3);
         Clock::time_point t2 = Clock::now();
-        long long a2 = gAllocations.load();
+        long long a2 = counting_allocator::allocations.load();
         engineTime += t1 - t0;
         rawTime += t2 - t1;
         engineAllocations += a1 - a0;
@@ -196,12 +124,12 @@ void BM_EngineAgainstBox2D(benchmark::State& state) {
     double engineUs = std::chrono::duration<double, std::micro>(engineTime).count() / steps;
     double rawUs = std::chrono::duration<double, std::micro>(rawTime).count() / steps;
     state.counters["engine_us"] = engineUs;
-    state.counters["box2d_us"] = rawUs;
+    state.counters["bare_us"] = rawUs;
     state.counters["ratio"] = engineUs / rawUs;
     state.counters["engine_allocs/step"] = static_cast<double>(engineAllocations) / steps;
-    state.counters["box2d_allocs/step"] = static_cast<double>(rawAllocations) / steps;
-    state.counters["contacts"] = static_cast<double>(engine.physics->box2d().GetContactCount());
-    state.counters["box2d_contacts"] = static_cast<double>(raw->GetContactCount());
+    state.counters["bare_allocs/step"] = static_cast<double>(rawAllocations) / steps;
+    state.counters["contacts"] = static_cast<double>(BareWorldCopy::ContactCountOf(*engine.physics));
+    state.counters["bare_contacts"] = static_cast<double>(raw.contactCount());
     gRatio = engineUs / rawUs;
 }
 
@@ -212,10 +140,10 @@ BENCHMARK(BM_EngineAgainstBox2D)->Unit(benchmark::kMillisecond)->Iterations(kMea
 void BM_EngineWithListeners(benchmark::State& state) {
     EngineWorld engine(true);
     for (int i = 0; i < kWarmUp; ++i) engine.Step();
-    long long before = gAllocations.load();
+    long long before = counting_allocator::allocations.load();
     for (auto _ : state) engine.Step();
     state.counters["allocs/step"] =
-        static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(counting_allocator::allocations.load() - before) / static_cast<double>(state.iterations());
 }
 
 BENCHMARK(BM_EngineWithListeners)->Unit(benchmark::kMillisecond)->Iterations(kMeasured);

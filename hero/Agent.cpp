@@ -4,6 +4,7 @@
 #include "core/data/AgentInputDataSO.h"
 #include "core/events/GameEvent.h"
 #include "core/framework/GameLogicSingletonComponent.h"
+#include "core/utils/Utils.h"
 #include "core/values/BoolVariable.h"
 #include "engine/animation/Animator.h"
 #include "engine/log/Log.h"
@@ -20,11 +21,14 @@
 #include "hero/detectors/SideDetectors.h"
 #include "hero/detectors/SlopeDetector.h"
 #include "hero/detectors/StompDetector.h"
+#include "hero/health/Damageable.h"
+#include "hero/health/WaterDrownFeedback.h"
 #include "hero/input/AgentInput.h"
 #include "hero/states/State.h"
 #include "hero/states/StateFactory.h"
 #include "hero/weapons/AgentWeaponManager.h"
 
+#include <algorithm>
 #include <typeinfo>
 
 void Agent::Awake() {
@@ -34,6 +38,7 @@ void Agent::Awake() {
     agentRenderer = GetComponentInChildren<AgentRenderer>(true);
     agentWeaponManager = GetComponentInChildren<AgentWeaponManager>(true);
     stateFactory = GetComponentInChildren<StateFactory>(true);
+    damageable = GetComponent<Damageable>();
     capsuleCollider = GetComponentInChildren<engine::CapsuleCollider2D>(true);
     spriteRenderer = GetComponentInChildren<engine::SpriteRenderer>(true);
     groundDetector = GetComponentInChildren<GroundDetector>(true);
@@ -42,6 +47,7 @@ void Agent::Awake() {
     ceilingDetector = GetComponentInChildren<CeilingDetector>(true);
     sideDetectors = GetComponentInChildren<SideDetectors>(true);
     bodyDetector = GetComponentInChildren<BodyDetector>(true);
+    waterDrownFeedback = GetComponent<WaterDrownFeedback>();
     jumpPadDetector = GetComponentInChildren<JumpPadDetector>(true);
     animator = GetComponentInChildren<engine::Animator>(true);
     const char* missing = !agentData         ? "agentData"
@@ -66,8 +72,14 @@ void Agent::Start() {
 
 void Agent::InitializeAgent() {
     TransitionToState(IdleState.Get());
-    // Health arrives with the hero's health component: Initialize(1) in a challenge level, else
-    // agentData.health plus the extra life bars bought.
+    if (!damageable) return;
+    // A challenge level gives a single life; elsewhere the bought extra life bars add to it.
+    int health = agentData ? agentData->health : 1;
+    if (challengeMode)
+        health = 1;
+    else if (extraLifeBars.Variable && !extraLifeBars.Value().empty())
+        health += std::max(0, Utils::GetRepurchaseIntValue(extraLifeBars.Value()));
+    damageable->Initialize(health);
 }
 
 void Agent::OnEnable() {
@@ -179,10 +191,10 @@ void Agent::GetHit(engine::GameObject* opponent, engine::Vector2 knockBackVeloci
 }
 
 void Agent::AgentDied() {
-    // Health arrives with the hero's health component; until then every notice is a death.
-    if (_agentIsDead) return;
+    if (_agentIsDead || (damageable && damageable->CurrentHealth() > 0)) return;
     _agentIsDead = true;
     if (instantDeathEvent) instantDeathEvent->Raise();
+    if (waterDrownFeedback) waterDrownFeedback->PerformWaterDrownSequence(false);
     if (stateFactory) TransitionToState(stateFactory->GetState(StateType::Die));
 }
 
@@ -218,12 +230,14 @@ void Agent::SetGameCleared(bool val) {
     if (GameClearedVariable) GameClearedVariable->SetValue(val);
 }
 
-void Agent::EndWaterCollision(bool) {
-    // The drowning countdown arrives with the hero's health; nothing to end until then.
+void Agent::EndWaterCollision(bool val) {
+    if (val && bodyDetector && bodyDetector->isInWater && waterDrownFeedback)
+        waterDrownFeedback->PerformWaterDrownSequence(false);
 }
 
 void Agent::ForceFieldEndEvent() {
-    // The drowning countdown arrives with the hero's health; nothing to resume until then.
+    // The drowning countdown resumes once the shield is gone.
+    if (bodyDetector && bodyDetector->isInWater) HandleWaterCollision(true);
 }
 
 void Agent::ResetToIdleState() { TransitionToState(IdleState.Get()); }
@@ -239,8 +253,9 @@ void Agent::UpdatePrimaryWeapon(WeaponSystem::WeaponData* weaponData) {
     if (State* current = currentState.Get()) current->UpdateAnimation();
 }
 
-void Agent::HandleWaterCollision(bool) {
-    // The drowning countdown arrives with the hero's health component.
+void Agent::HandleWaterCollision(bool value) {
+    if (waterDrownFeedback)
+        waterDrownFeedback->PerformWaterDrownSequence(value && !(damageable && damageable->IsHit()));
 }
 
 void Agent::SwapWeapon() {

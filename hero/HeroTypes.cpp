@@ -3,7 +3,9 @@
 #include "hero/Agent.h"
 #include "hero/animation/HeroAnimationTypes.h"
 #include "hero/detectors/HeroDetectorsTypes.h"
+#include "hero/health/HeroHealthTypes.h"
 #include "hero/input/HeroInputTypes.h"
+#include "hero/projectiles/HeroProjectilesTypes.h"
 #include "hero/states/HeroStatesTypes.h"
 #include "hero/weapons/HeroWeaponsTypes.h"
 
@@ -11,6 +13,8 @@
 void RegisterHeroTypes(engine::TypeRegistry& registry) {
     RegisterHeroInputTypes(registry);
     RegisterHeroWeaponsTypes(registry);
+    RegisterHeroProjectilesTypes(registry);
+    RegisterHeroHealthTypes(registry);
     Agent::Reflect(registry);
     RegisterHeroStatesTypes(registry);
     RegisterHeroDetectorsTypes(registry);

@@ -23,12 +23,15 @@ END_SLACK = 600   # frames past the last action's estimate, for what a level slo
 #   ("hold", key, x, n)    hold a key for n frames while running on
 #   ("wait", x, n)         let go of D for n frames (the hero stops), then run on
 #   ("tap", key, x)        press and release a key on the next frame
+#   ("slow", x, n)         no key change: the hero is held up about n frames around x (water, a
+#                          block to push, a wall to climb), so every later action moves by n
 SECTIONS = {
     "Level2": {
-        "hero": [("jump", 240)],
+        "hero": [("jump", 240), ("jump", 985), ("jump", 1102), ("tap", "space", 1137),
+                 ("tap", "space", 1185), ("tap", "space", 1230), ("slow", 1290, 127)],
         "items": [],
         "motion": [],
-        "enemies": [],
+        "enemies": [("jump", 3185)],
         "levelobj": [],
         "platforms": [],
     },
@@ -36,7 +39,7 @@ SECTIONS = {
         "hero": [("jump", 360)],
         "items": [],
         "motion": [],
-        "enemies": [],
+        "enemies": [("jump", 3050)],
         "levelobj": [],
         "platforms": [],
     },
@@ -64,6 +67,8 @@ def events_of(actions):
         elif kind == "tap":
             at = frame_at(action[2], delay)
             script += [(at, action[1], True), (at + 1, action[1], False)]
+        elif kind == "slow":
+            delay += action[2]
         elif kind == "wait":
             at = frame_at(action[1], delay)
             script += [(at, "d", False), (at + action[2], "d", True)]

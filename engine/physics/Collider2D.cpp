@@ -2,9 +2,8 @@
 
 #include "engine/Runtime.h"
 #include "engine/log/Log.h"
-#include "engine/physics/FixtureInfo.h"
 #include "engine/physics/PhysicsMaterial2D.h"
-#include "engine/physics/PhysicsWorld2D.h"
+#include "engine/physics/PhysicsSimulation.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/reflection/TypeBuilder.h"
 
@@ -17,7 +16,7 @@ bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 } // namespace
 
 Collider2D::~Collider2D() {
-    if (_world) _world->RemoveCollider(*this);
+    if (_record) _record->simulation->RemoveCollider(*_record);
 }
 
 void Collider2D::Reflect(TypeRegistry& registry) {
@@ -30,10 +29,7 @@ void Collider2D::Reflect(TypeRegistry& registry) {
         .Method("SetIsTrigger", &Collider2D::SetIsTrigger);
 }
 
-void Collider2D::Refuse(const std::string& what) const {
-    std::string type = this->type() ? this->type()->name : std::string("Collider2D");
-    Log::Error(type + " on '" + gameObject().name() + "': " + what);
-}
+void Collider2D::Refuse(const std::string& what) const { RefusePhysicsValue(*this, "Collider2D", what); }
 
 void Collider2D::Awake() {
     std::string problem = Validate();
@@ -45,21 +41,19 @@ void Collider2D::Awake() {
 }
 
 void Collider2D::OnEnable() {
-    PhysicsWorld2D* world = PhysicsWorld2D::Of(runtime());
-    if (world) world->AddCollider(*this);
+    if (PhysicsSimulation* simulation = PhysicsSimulation::Of(runtime())) simulation->AddCollider(*this, _record);
 }
 
 void Collider2D::OnDisable() {
-    if (_world) _world->RemoveCollider(*this);
+    if (_record) _record->simulation->RemoveCollider(*_record);
 }
 
 void Collider2D::OnDestroy() {
-    if (_world) _world->RemoveCollider(*this);
+    if (_record) _record->simulation->RemoveCollider(*_record);
 }
 
 void Collider2D::ShapeChanged() {
-    _shapeDirty = true;
-    if (_world) _world->MarkDirty(*this);
+    if (_record) _record->simulation->MarkShapeDirty(*_record);
 }
 
 void Collider2D::SetIsTrigger(bool trigger) {
@@ -94,7 +88,7 @@ void Collider2D::SetDensity(float density) {
 
 void Collider2D::SetSharedMaterial(PhysicsMaterial2D* material) {
     _sharedMaterial = material;
-    if (_world) _world->ApplyMaterial(*this);
+    if (_record) _record->simulation->ApplyMaterial(*_record);
 }
 
 float Collider2D::friction() const {
@@ -112,9 +106,10 @@ float Collider2D::bounciness() const {
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
-    if (_world) {
-        _world->Flush();
-        return _rigidbody;
+    if (_record) {
+        ColliderRecord* record = _record;
+        record->simulation->Flush();
+        return record->rigidbody;
     }
     for (const Transform* t = &transform(); t; t = t->parent()) {
         if (auto* body = t->gameObject().GetComponent<Rigidbody2D>()) return body;
@@ -122,47 +117,22 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
     return nullptr;
 }
 
-Bounds2D Collider2D::bounds() const {
-    if (!_world) return {};
-    _world->Flush();
-    if (_fixtures.empty() || !_body) return {Vector2{transform().position().x, transform().position().y}, {}};
-    b2AABB box;
-    box.lowerBound.SetZero();
-    box.upperBound.SetZero();
-    bool first = true;
-    const b2Transform& xf = _body->GetTransform();
-    for (const FixtureInfo& info : _fixtures) {
-        const b2Shape& shape = info.exact();
-        for (int child = 0; child < info.childCount(); ++child) {
-            b2AABB part;
-            shape.ComputeAABB(&part, xf, child);
-            if (first)
-                box = part;
-            else
-                box.Combine(part);
-            first = false;
-        }
-    }
-    Vector2 lo = _world->ToUnits(box.lowerBound), hi = _world->ToUnits(box.upperBound);
-    return Bounds2D::FromMinMax(lo, hi);
+Bounds2D Collider2D::bounds() const { return _record ? _record->simulation->Bounds(*_record) : Bounds2D{}; }
+
+bool Collider2D::IsTouching(const Collider2D& other) const {
+    return _record && _record->simulation->IsTouching(*this, other);
 }
 
-bool Collider2D::IsTouching(const Collider2D& other) const { return _world && _world->IsTouching(*this, other); }
-
-bool Collider2D::IsTouchingLayers(LayerMask mask) const { return _world && _world->IsTouchingLayers(*this, mask); }
+bool Collider2D::IsTouchingLayers(LayerMask mask) const {
+    return _record && _record->simulation->IsTouchingLayers(*this, mask);
+}
 
 bool Collider2D::OverlapPoint(Vector2 point) const {
-    if (!_world) return false;
-    _world->Flush();
-    b2Vec2 p = _world->ToMetres(point);
-    for (const FixtureInfo& info : _fixtures) {
-        if (info.kind != FixtureInfo::Kind::Chain && info.exact().TestPoint(_body->GetTransform(), p)) return true;
-    }
-    return false;
+    return _record && _record->simulation->OverlapPoint(*_record, point);
 }
 
 int Collider2D::OverlapCollider(const ContactFilter2D& filter, std::span<Ref<Collider2D>> results) const {
-    return _world ? _world->OverlapCollider(*this, filter, results) : 0;
+    return _record ? _record->simulation->OverlapCollider(*this, filter, results) : 0;
 }
 
 } // namespace engine

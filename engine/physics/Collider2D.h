@@ -3,22 +3,19 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/physics/ContactFilter2D.h"
-#include "engine/physics/FixtureInfo.h"
 #include "engine/physics/IShapeSink.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/PhysicsEnums.h"
 
-#include <cstdint>
 #include <span>
 #include <string>
-#include <vector>
 
 namespace engine {
 
 class PhysicsMaterial2D;
-class PhysicsWorld2D;
 class Rigidbody2D;
 class TypeRegistry;
+struct ColliderRecord;
 
 // The base of every 2-D collider. It joins the physics world while enabled and active, on the
 // nearest body among its object and parents, else on a static body of its own. Changes to its
@@ -45,12 +42,14 @@ public:
     Rigidbody2D* attachedRigidbody() const;
     // World-space bounds of the shapes as built; empty when not in the world.
     Bounds2D bounds() const;
-    bool inWorld() const { return _world != nullptr; }
+    bool inWorld() const { return _record != nullptr; }
 
     bool IsTouching(const Collider2D& other) const;
     bool IsTouchingLayers(LayerMask mask = LayerMask{-1}) const;
     bool OverlapPoint(Vector2 point) const;
     int OverlapCollider(const ContactFilter2D& filter, std::span<Ref<Collider2D>> results) const;
+    // Hands the collider's shapes, in its own space, to the sink.
+    void DescribeShapes(IShapeSink& sink) const { BuildShapes(sink); }
 
     void Awake() override;
     void OnEnable() override;
@@ -66,31 +65,12 @@ protected:
     void Refuse(const std::string& what) const;
 
 private:
-    friend class PhysicsWorld2D;
-    friend class ShapeBuilder;
-    friend class Rigidbody2D;
-
     bool _isTrigger = false;
     bool _usedByEffector = false;
     Vector2 _offset;
     float _density = 1.0f;
     PhysicsMaterial2D* _sharedMaterial = nullptr;
-
-    // World state.
-    PhysicsWorld2D* _world = nullptr;
-    Rigidbody2D* _rigidbody = nullptr; // attached body component, if any
-    b2Body* _body = nullptr;           // what the fixtures hang on
-    b2Body* _ownBody = nullptr;        // static body made for a collider without a rigidbody
-    std::vector<FixtureInfo> _fixtures;
-    bool _shapeDirty = true;
-    bool _attachDirty = true;
-    bool _queued = false;
-    bool _refused = false;
-    int _layer = 0;
-    std::uint64_t _listenStep = ~0ull;
-    bool _listens = false;
-    std::uint64_t _syncedVersion = 0;
-    float _affine[6] = {1, 0, 0, 1, 0, 0}; // collider local to body local, game units
+    ColliderRecord* _record = nullptr; // the physics' record while in the world; it clears this
 };
 
 } // namespace engine

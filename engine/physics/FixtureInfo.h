@@ -4,16 +4,16 @@
 
 namespace engine {
 
-class Collider2D;
 class PlatformEffector2D;
+struct ColliderRecord;
 
-// What hangs off a Box2D fixture: its collider and the exact shape that queries test. The
+// What hangs off a Box2D fixture: its collider's record and the exact shape that queries test. The
 // fixture's own shape may be pulled in by Box2D's skin so that resting bodies touch where they
 // appear to; queries use the exact one.
 struct FixtureInfo {
     enum class Kind { Polygon, Circle, Chain };
 
-    Collider2D* collider = nullptr;
+    ColliderRecord* record = nullptr;
     b2Fixture* fixture = nullptr;
     Kind kind = Kind::Polygon;
     b2PolygonShape polygon; // exact, radius 0 (Kind::Polygon)

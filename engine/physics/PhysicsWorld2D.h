@@ -7,27 +7,20 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/RaycastHit2D.h"
 
-#include <box2d/box2d.h>
-
-#include <array>
-#include <cstdint>
+#include <cstddef>
 #include <memory>
 #include <span>
-#include <vector>
 
 namespace engine {
 
-class Behaviour;
-class GameObject;
-class TypeInfo;
 class Collider2D;
+class PhysicsSimulation;
 class Rigidbody2D;
 class Runtime;
-struct FixtureInfo;
 
-// The 2-D physics of one runtime: a Box2D world in metres behind an API in game units, our own
-// layer matrix, trigger overlaps tracked each step, and contact callbacks queued during the
-// step and delivered after it, in the order of the colliders' creation.
+// The 2-D physics of one runtime, in game units: gravity, the layer matrix, queries and contacts.
+// Bodies and colliders join it by themselves while enabled; what stands behind it (Box2D, the
+// records of each body and collider) is engine/physics' own.
 class PhysicsWorld2D final : public EngineModule {
 public:
     explicit PhysicsWorld2D(Runtime& runtime);
@@ -35,15 +28,13 @@ public:
     PhysicsWorld2D(const PhysicsWorld2D&) = delete;
     PhysicsWorld2D& operator=(const PhysicsWorld2D&) = delete;
 
-    static PhysicsWorld2D* Of(Runtime& runtime);
     static PhysicsWorld2D* Current();
 
     void FixedStep(Runtime& runtime, float dt) override;
 
-    float unitsPerMetre() const { return _unitsPerMetre; }
-    Vector2 gravity() const { return _gravity; }
+    float unitsPerMetre() const;
+    Vector2 gravity() const;
     void SetGravity(Vector2 gravity);
-    b2World& box2d() { return _world; }
     int velocityIterations = 8;
     int positionIterations = 3;
     bool queriesHitTriggers = true;
@@ -51,7 +42,7 @@ public:
 
     bool GetIgnoreLayerCollision(int a, int b) const;
     void IgnoreLayerCollision(int a, int b, bool ignore);
-    bool LayersCollide(int a, int b) const { return (_collides[a & 31] >> (b & 31)) & 1u; }
+    bool LayersCollide(int a, int b) const;
     void IgnoreCollision(const Collider2D& a, const Collider2D& b, bool ignore);
     bool GetIgnoreCollision(const Collider2D& a, const Collider2D& b) const;
 
@@ -66,7 +57,7 @@ public:
     int OverlapPoint(Vector2 point, LayerMask mask, std::span<Ref<Collider2D>> results);
     int OverlapCollider(const Collider2D& collider, const ContactFilter2D& filter, std::span<Ref<Collider2D>> results);
     // Counts every match, keeping the first results.size() of them (used for "all" queries).
-    int lastMatchCount() const { return _lastMatchCount; }
+    int lastMatchCount() const;
 
     // Contacts and trigger overlaps as of the last step.
     bool IsTouching(const Collider2D& a, const Collider2D& b) const;
@@ -75,141 +66,16 @@ public:
 
     // Builds what changed since the last step or query (new, removed and edited colliders).
     void Flush();
-    std::size_t bodyCount() const { return _bodies.size(); }
-    std::size_t colliderCount() const { return _colliders.size(); }
+    // Rigidbody2D components and colliders in the world.
+    std::size_t bodyCount() const;
+    std::size_t colliderCount() const;
+    // Bodies in the simulation: one per Rigidbody2D, and a static one per collider without a body.
+    std::size_t simulatedBodyCount() const;
 
 private:
-    // Called by the components (the friends below), never by game code.
-    void AddBody(Rigidbody2D& body);
-    void RemoveBody(Rigidbody2D& body);
-    void AddCollider(Collider2D& collider);
-    void RemoveCollider(Collider2D& collider);
-    void MarkDirty(Collider2D& collider);
-    void MarkAttachmentsDirty() { _attachmentsDirty = true; }
-    void ApplyMaterial(Collider2D& collider);
-    b2Vec2 ToMetres(Vector2 v) const { return {v.x / _unitsPerMetre, v.y / _unitsPerMetre}; }
-    Vector2 ToUnits(b2Vec2 v) const { return {v.x * _unitsPerMetre, v.y * _unitsPerMetre}; }
+    friend class PhysicsSimulation; // finds itself through the world (PhysicsSimulation::Of)
 
-    class Callbacks;
-    enum class EventKind : std::uint8_t {
-        CollisionEnter,
-        CollisionStay,
-        CollisionExit,
-        TriggerEnter,
-        TriggerStay,
-        TriggerExit
-    };
-
-    struct RawPair {
-        std::uint64_t idA, idB;
-        Collider2D* a;
-        Collider2D* b;
-        b2Contact* contact;  // null for a trigger overlap
-        std::uint64_t order; // fixtures and children, for a stable order of contact points
-    };
-    struct Pair {
-        std::uint64_t idA, idB;
-        Collider2D* a;
-        Collider2D* b;
-        bool trigger;
-        bool heard;               // someone besides the physics components listens on either side
-        Vector2 relativeVelocity; // b's velocity minus a's
-        std::uint32_t firstContact, contactCount;
-    };
-    struct PendingEvent {
-        EventKind kind;
-        Ref<Collider2D> a, b;
-        Vector2 relativeVelocity;
-        std::uint32_t firstContact, contactCount;
-    };
-    struct BeginRecord {
-        b2Contact* contact;
-        Vector2 relativeVelocity; // fixture B's body minus fixture A's, game units
-    };
-
-    // Flush helpers.
-    void FlushCollider(Collider2D& collider, bool checkTransform);
-    // Brings pending collider changes into Box2D; before a step, moved transforms are checked too.
-    void Flush(bool checkTransforms);
-    void Attach(Collider2D& collider);
-    void Detach(Collider2D& collider);
-    void Rebuild(Collider2D& collider);
-    void DestroyFixtures(Collider2D& collider);
-    void ComputeAffine(const Collider2D& collider, float out[6]) const;
-    void SyncBodies();
-    void RefilterAll();
-    void ApplyBodyMass(b2Body* body);
-
-    // Step helpers.
-    void BeforeStep(float dt);
-    void AfterStep();
-    void CollectPairs();
-    void CollectTriggerPairs();
-    void DiffPairs();
-    void Deliver();
-    void DeliverEvent(const PendingEvent& event);
-    void DeliverTo(Collider2D& self, Collider2D& other, EventKind kind, const Collision2D* collision);
-    void PurgePairs(Collider2D& collider);
-    Vector2 BodyVelocity(const Collider2D& collider) const;
-    bool Listens(Collider2D& collider);
-    bool HasListeners(const GameObject& object) const;
-
-    // Query helpers.
-    struct Candidate {
-        FixtureInfo* info;
-        int child;
-    };
-    void GatherCandidates(const b2AABB& box);
-    bool Accept(const Collider2D& collider, LayerMask mask, bool useTriggers) const;
-    int FinishOverlaps(std::span<Ref<Collider2D>> results);
-    int FinishHits(std::span<RaycastHit2D> results);
-    int ShapeCast(const b2Shape& shape, Vector2 origin, float angle, Vector2 direction, float distance, LayerMask mask,
-                  std::span<RaycastHit2D> results);
-    int OverlapShape(const b2Shape& shape, const b2Transform& xf, LayerMask mask, bool useTriggers,
-                     const Collider2D* skip, std::span<Ref<Collider2D>> results);
-    bool IgnoredPair(std::uint64_t a, std::uint64_t b) const;
-
-    Runtime& _runtime;
-    float _unitsPerMetre;
-    Vector2 _gravity;
-    b2World _world;
-    std::unique_ptr<Callbacks> _callbacks;
-    std::array<std::uint32_t, 32> _collides{};
-    std::vector<std::pair<std::uint64_t, std::uint64_t>> _ignoredPairs; // sorted, low id first
-    bool _refilterAll = false;
-    bool _attachmentsDirty = false;
-    bool _flushing = false;
-    bool _stepping = false;
-
-    std::vector<Rigidbody2D*> _bodies;
-    std::vector<Collider2D*> _colliders;
-    std::vector<Collider2D*> _dirty;
-    std::vector<b2Body*> _massDirty;
-
-    std::vector<RawPair> _raw;
-    std::vector<Pair> _pairs;   // as of the last step, sorted by ids
-    std::vector<Pair> _current; // being built
-    std::vector<ContactPoint2D> _points, _nextPoints, _flipped;
-    std::vector<PendingEvent> _events, _pendingExits;
-    std::vector<BeginRecord> _begins;
-    std::vector<b2Contact*> _passing; // one-way contacts let through until they end
-    std::vector<Behaviour*> _receivers;
-    bool _delivering = false;
-
-    std::vector<Candidate> _candidates;
-    struct Match {
-        Collider2D* collider;
-        float fraction;
-        Vector2 point, normal, centroid;
-    };
-    std::vector<Match> _matches;
-    int _lastMatchCount = 0;
-    float _stepDt = 0.02f;
-    std::uint64_t _stepCount = 0;
-    std::vector<const TypeInfo*> _ownTypes; // physics components, which hear no contacts
-
-    friend class Rigidbody2D;
-    friend class Collider2D;
+    std::unique_ptr<PhysicsSimulation> _simulation;
 };
 
 // Adds the physics world to the runtime.

@@ -4,17 +4,14 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/PhysicsEnums.h"
 
-#include <cstdint>
 #include <string>
-
-class b2Body;
 
 namespace engine {
 
 class Collider2D;
 class PhysicsMaterial2D;
-class PhysicsWorld2D;
 class TypeRegistry;
+struct BodyRecord;
 
 // A simulated body: dynamic, kinematic or static. Colliders on its object and on children
 // without a body of their own move with it. Everything is in game units, angles in degrees.
@@ -88,12 +85,8 @@ public:
     void OnDestroy() override;
 
 private:
-    friend class PhysicsWorld2D;
-    friend class Collider2D;
-
-    bool HasBody() const { return _body != nullptr; }
-    void ApplySettings(); // pushes every setting to the body
-    void ApplyMass();
+    void Join();
+    void Leave();
     void Refuse(const std::string& what) const;
 
     RigidbodyType2D _bodyType = RigidbodyType2D::Dynamic;
@@ -109,19 +102,13 @@ private:
     PhysicsMaterial2D* _sharedMaterial = nullptr;
     Vector2 _velocity;             // kept while the body is not in the world
     float _angularVelocity = 0.0f; // degrees per second
-
-    PhysicsWorld2D* _world = nullptr;
-    b2Body* _body = nullptr;
-    std::uint64_t _syncedVersion = 0;
-    float _writtenAngle = 0.0f;
-    Vector2 _writtenPosition;
-    Vector2 _savedVelocity; // restored after a move-position step
-    float _savedAngularVelocity = 0.0f;
+    // A move asked for while the body is not in the world, taken on when it joins.
     bool _hasMoveTarget = false;
     bool _hasMoveRotation = false;
     Vector2 _moveTarget;
     float _moveRotation = 0.0f;
-    Vector2 _frozenPosition;
+
+    BodyRecord* _record = nullptr; // the physics' record while in the world; it clears this
 };
 
 } // namespace engine

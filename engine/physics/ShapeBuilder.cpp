@@ -45,18 +45,18 @@ bool UsablePolygon(const b2Vec2* points, int count) {
 }
 } // namespace
 
-void ShapeBuilder::Collect(Collider2D& collider, const float affine[6], float unitsPerMetre) {
-    _collider = &collider;
+void ShapeBuilder::Collect(ColliderRecord& record, const float affine[6], float unitsPerMetre) {
+    _record = &record;
     std::copy(affine, affine + 6, _affine);
     _metresPerUnit = 1.0f / unitsPerMetre;
     _limit = checks::kMaxSize * _metresPerUnit;
     _tooLarge = false;
     _chains.clear();
     _chainPoints.clear();
-    collider._fixtures.clear();
-    collider.BuildShapes(*this);
+    record.fixtures.clear();
+    record.collider->DescribeShapes(*this);
     if (_tooLarge) {
-        collider._fixtures.clear();
+        record.fixtures.clear();
         _chains.clear();
         _chainPoints.clear();
     }
@@ -82,8 +82,8 @@ float ShapeBuilder::ScaleAlong(Vector2 axis) const {
 
 void ShapeBuilder::AddRectangle(b2Vec2 center, b2Vec2 axisX, b2Vec2 axisY, float halfX, float halfY, float radius) {
     if (!Fits(center, std::max(halfX, halfY) + radius)) return;
-    FixtureInfo& info = _collider->_fixtures.emplace_back();
-    info.collider = _collider;
+    FixtureInfo& info = _record->fixtures.emplace_back();
+    info.record = _record;
     info.kind = FixtureInfo::Kind::Polygon;
     float angle = std::atan2(axisX.y, axisX.x);
     (void)axisY;
@@ -119,8 +119,8 @@ void ShapeBuilder::AddCircle(Vector2 center, float radius) {
     float scale = std::max(ScaleAlong({1, 0}), ScaleAlong({0, 1}));
     float metres = std::max(radius * scale * _metresPerUnit, kMinExtent);
     if (!Fits(p, metres)) return;
-    FixtureInfo& info = _collider->_fixtures.emplace_back();
-    info.collider = _collider;
+    FixtureInfo& info = _record->fixtures.emplace_back();
+    info.record = _record;
     info.kind = FixtureInfo::Kind::Circle;
     info.circle.m_p = p;
     info.circle.m_radius = metres;
@@ -142,8 +142,8 @@ void ShapeBuilder::AddCapsule(Vector2 center, Vector2 size, CapsuleDirection2D d
         b2Vec2 p = Map(end);
         float metres = std::max(radius * ScaleAlong(across) * _metresPerUnit, kMinExtent);
         if (!Fits(p, metres)) return;
-        FixtureInfo& info = _collider->_fixtures.emplace_back();
-        info.collider = _collider;
+        FixtureInfo& info = _record->fixtures.emplace_back();
+        info.record = _record;
         info.kind = FixtureInfo::Kind::Circle;
         info.circle.m_p = p;
         info.circle.m_radius = metres;
@@ -155,8 +155,8 @@ void ShapeBuilder::AddConvex(const b2Vec2* points, int count) {
         if (!Fits(points[i])) return;
     }
     if (!UsablePolygon(points, count)) return;
-    FixtureInfo& info = _collider->_fixtures.emplace_back();
-    info.collider = _collider;
+    FixtureInfo& info = _record->fixtures.emplace_back();
+    info.record = _record;
     info.kind = FixtureInfo::Kind::Polygon;
     info.polygon.Set(points, count);
     info.polygon.m_radius = 0.0f;
@@ -247,18 +247,18 @@ void ShapeBuilder::AddChain(std::span<const Vector2> points, bool loop, float ed
     // line solid from both, still smooth across its vertices.
     float scale = std::max(ScaleAlong({1, 0}), ScaleAlong({0, 1}));
     for (bool reversed : {false, true}) {
-        FixtureInfo& info = _collider->_fixtures.emplace_back();
-        info.collider = _collider;
+        FixtureInfo& info = _record->fixtures.emplace_back();
+        info.record = _record;
         info.kind = FixtureInfo::Kind::Chain;
         _chains.push_back(
-            {_collider->_fixtures.size() - 1, first, count, loop, edgeRadius * scale * _metresPerUnit, reversed});
+            {_record->fixtures.size() - 1, first, count, loop, edgeRadius * scale * _metresPerUnit, reversed});
     }
 }
 
-void ShapeBuilder::Create(Collider2D& collider, b2Body& body, const b2FixtureDef& base) {
+void ShapeBuilder::Create(ColliderRecord& record, b2Body& body, const b2FixtureDef& base) {
     std::size_t chain = 0;
-    for (std::size_t i = 0; i < collider._fixtures.size(); ++i) {
-        FixtureInfo& info = collider._fixtures[i];
+    for (std::size_t i = 0; i < record.fixtures.size(); ++i) {
+        FixtureInfo& info = record.fixtures[i];
         b2FixtureDef def = base;
         def.userData.pointer = reinterpret_cast<std::uintptr_t>(&info);
         b2ChainShape chainShape;

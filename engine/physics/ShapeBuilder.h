@@ -1,22 +1,20 @@
 #pragma once
 
-#include "engine/physics/FixtureInfo.h"
 #include "engine/physics/IShapeSink.h"
+#include "engine/physics/PhysicsRecords.h"
 
 #include <vector>
 
 namespace engine {
 
-class Collider2D;
-
 // Turns a collider's shapes, given in its local space, into fixtures on a Box2D body. The affine
 // maps collider-local game units to body-local game units; metres are applied here.
 class ShapeBuilder final : public IShapeSink {
 public:
-    // Collects the shapes into collider._fixtures (no fixtures yet).
-    void Collect(Collider2D& collider, const float affine[6], float unitsPerMetre);
+    // Collects the collider's shapes into record.fixtures (no Box2D fixtures yet).
+    void Collect(ColliderRecord& record, const float affine[6], float unitsPerMetre);
     // Makes one fixture per collected shape on the body.
-    void Create(Collider2D& collider, b2Body& body, const b2FixtureDef& base);
+    void Create(ColliderRecord& record, b2Body& body, const b2FixtureDef& base);
     // A shape reached past checks::kMaxSize; nothing of it was collected.
     bool tooLarge() const { return _tooLarge; }
 
@@ -34,7 +32,7 @@ private:
     void AddConvex(const b2Vec2* points, int count);
     void AddRectangle(b2Vec2 center, b2Vec2 axisX, b2Vec2 axisY, float halfX, float halfY, float radius);
 
-    Collider2D* _collider = nullptr;
+    ColliderRecord* _record = nullptr;
     float _affine[6] = {1, 0, 0, 1, 0, 0};
     float _metresPerUnit = 1.0f;
     float _limit = 1.0f; // checks::kMaxSize in metres

@@ -1,18 +1,25 @@
 #include "hero/weapons/AgentWeaponManager.h"
 
+#include "core/audio/SimpleAudioEvent.h"
+#include "core/events/GameEvent.h"
+#include "core/events/GameIntegerEvent.h"
+#include "core/events/WeaponDataGameEvent.h"
+#include "core/values/BoolVariable.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflection/TypeBuilder.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "hero/weapons/RangeWeaponData.h"
 #include "hero/weapons/WeaponData.h"
 
-#include <algorithm>
-
-WeaponSystem::WeaponData* WeaponStorage::GetCurrentWeapon() const {
-    if (currentWeaponIndex < 0 || currentWeaponIndex >= WeaponCount()) return nullptr;
-    return weaponDataList[static_cast<std::size_t>(currentWeaponIndex)];
-}
+using WeaponSystem::WeaponData;
 
 void AgentWeaponManager::Awake() {
+    spriteRenderer = GetComponent<engine::SpriteRenderer>();
+    audioSource = GetComponent<engine::AudioSource>();
+    if (spriteRenderer) spriteRenderer->SetEnabled(false);
     // Sequences without frames would be indexed by every state that draws them: refuse them here.
     auto& list = weaponStorage.weaponDataList;
     for (std::size_t i = list.size(); i-- > 0;) {
@@ -26,31 +33,140 @@ void AgentWeaponManager::Awake() {
     if (weaponStorage.currentWeaponIndex < 0 && !list.empty()) weaponStorage.currentWeaponIndex = 0;
 }
 
-void AgentWeaponManager::SwapWeapon(bool, bool) {
-    if (weaponStorage.currentWeaponIndex < 0) return;
-    weaponStorage.currentWeaponIndex = (weaponStorage.currentWeaponIndex + 1) % weaponStorage.WeaponCount();
+void AgentWeaponManager::OnDestroy() { PutWeaponsAway(); }
+
+void AgentWeaponManager::OnApplicationQuit() { PutWeaponsAway(); }
+
+void AgentWeaponManager::PutWeaponsAway() {
+    // The equipped flags live in the shared assets and would outlast the hero.
+    if (multipleWeaponsEquipped) multipleWeaponsEquipped->SetValue(false);
+    weaponStorage.ResetWeapons();
+}
+
+bool AgentWeaponManager::CanIUseWeapon(bool isGrounded) const {
+    const WeaponData* current = GetCurrentWeapon();
+    return current && current->CanBeUsed(isGrounded);
+}
+
+void AgentWeaponManager::ShowNextWeapon() {
+    ShowNextWeaponInInventory.Invoke(weaponStorage.HasSecondaryWeapon() ? weaponStorage.GetUnequippedWeapon()
+                                                                        : nullptr);
+}
+
+void AgentWeaponManager::SwapWeapon(bool swapToPrimary, bool playAudio) {
+    if (WeaponCount() <= 1 && !swapToPrimary) return;
+    WeaponData* current = weaponStorage.SwapWeapon();
+    if (!current) return;
+    SwapWeaponSprite(current->weaponSprite);
+    current->weaponEquipped = true;
+    if (auto* ranged = dynamic_cast<WeaponSystem::RangeWeaponData*>(current);
+        ranged && current->weaponType == WeaponType::Ranged) {
+        _weaponAmmoAmount = ranged->currentWeaponAmmoAmount;
+        OnRangedWeaponActive.Invoke(true, _weaponAmmoAmount);
+    } else {
+        OnRangedWeaponActive.Invoke(false, 0);
+    }
+    if (playAudio && current->weaponSound && audioSource) current->weaponSound->Play(audioSource.Get());
+    ShowNextWeapon();
+    if (OnWeaponPickupEvent) OnWeaponPickupEvent->RaiseIntegerEvent(WeaponCount());
     OnWeaponSwappedAction();
 }
 
-void AgentWeaponManager::ChangePrimaryWeapon(WeaponSystem::WeaponData* weaponData) {
-    if (!weaponData || !weaponData->CheckSequences().empty()) return;
-    auto& list = weaponStorage.weaponDataList;
-    if (list.empty())
-        list.push_back(weaponData);
-    else
-        list[0] = weaponData;
-    weaponStorage.currentWeaponIndex = 0;
+void AgentWeaponManager::StoreWeapon(WeaponData* weapon) {
+    if (!weapon) return;
+    if (!weapon->CheckSequences().empty()) {
+        engine::Log::Error("AgentWeaponManager on '" + gameObject().name() + "': weapon " + weapon->name() + " " +
+                           weapon->CheckSequences() + "; it is not taken");
+        return;
+    }
+    bool autoPickup = weaponAutoPickup && weaponAutoPickup->Value;
+    if (weapon->weaponStatus != WeaponStatus::Secondary || !weaponStorage.HasSecondaryWeapon()) {
+        AddWeaponData(weapon);
+        if (autoPickup) SwapWeapon(false, false);
+    } else if (weaponStorage.IsSecondaryWeaponActive()) {
+        weapon->weaponEquipped = true;
+        WeaponData* carried = weaponStorage.GetSecondaryWeapon();
+        if (carried && !weapon->Equals(carried)) {
+            carried->weaponEquipped = false;
+            weaponStorage.SwapSecondaryWeapon(weapon);
+            SwapWeaponSprite(weapon->weaponSprite);
+            OnWeaponSwappedAction();
+        }
+    } else {
+        weaponStorage.SwapSecondaryWeapon(weapon);
+        if (autoPickup) SwapWeapon(false, false);
+    }
+    ShowNextWeaponInInventory.Invoke(weaponStorage.GetUnequippedWeapon());
+    if (auto* ranged = dynamic_cast<WeaponSystem::RangeWeaponData*>(weapon);
+        ranged && weapon->weaponType == WeaponType::Ranged) {
+        ranged->currentWeaponAmmoAmount = ranged->PickupAmmo();
+        if (weapon->weaponEquipped) {
+            // The swap above read the ammunition the weapon had before this pickup.
+            _weaponAmmoAmount = ranged->currentWeaponAmmoAmount;
+            OnRangedWeaponActive.Invoke(true, _weaponAmmoAmount);
+        }
+        if (OnWeaponPickupEvent) OnWeaponPickupEvent->RaiseIntegerEvent(WeaponCount());
+    }
 }
 
-void AgentWeaponManager::StoreWeapon(WeaponSystem::WeaponData* weaponData) {
-    if (!weaponData || !weaponData->CheckSequences().empty()) return;
-    auto& list = weaponStorage.weaponDataList;
-    if (std::any_of(list.begin(), list.end(), [&](const auto* w) { return weaponData->Equals(w); })) return;
-    list.push_back(weaponData);
-    if (weaponStorage.currentWeaponIndex < 0) weaponStorage.currentWeaponIndex = 0;
+void AgentWeaponManager::AddWeaponData(WeaponData* weapon) {
+    if (!weapon) return;
+    if (!weaponStorage.AddWeaponData(weapon)) weaponStorage.ReplaceWeaponData(weapon);
+    if (WeaponCount() == 2) OnMultipleWeapons.Invoke();
+}
+
+void AgentWeaponManager::ChangePrimaryWeapon(WeaponData* weapon) {
+    if (!weapon || !weapon->CheckSequences().empty()) return;
+    if (weaponStorage.HasPrimaryWeapon())
+        weaponStorage.SwapPrimaryWeapon(weapon);
+    else
+        weaponStorage.AddWeaponData(weapon);
+    SwapWeaponSprite(weapon->weaponSprite);
+    if (WeaponCount() > 1 && multipleWeaponsEquipped) multipleWeaponsEquipped->SetValue(true);
+    if (OnChangePrimaryWeaponEvent) OnChangePrimaryWeaponEvent->Raise(weapon);
+    if (OnPrimaryWeaponChangedEvent) OnPrimaryWeaponChangedEvent->Raise();
+    OnRangedWeaponActive.Invoke(false, 0);
+    ShowNextWeapon();
+}
+
+void AgentWeaponManager::SetWeaponAmmoAmount(int value) {
+    _weaponAmmoAmount = value;
+    if (value <= 0) {
+        OnRangedWeaponActive.Invoke(false, 0);
+        weaponStorage.RemoveWeapon();
+        SwapWeapon(true, true);
+        if (WeaponCount() <= 1 && multipleWeaponsEquipped) multipleWeaponsEquipped->SetValue(false);
+        return;
+    }
+    OnWeaponShoot.Invoke(value);
+}
+
+void AgentWeaponManager::SwapWeaponSprite(engine::Sprite* sprite) {
+    if (spriteRenderer) spriteRenderer->SetSprite(sprite);
+    OnWeaponSwap.Invoke(sprite);
+}
+
+void AgentWeaponManager::ToggleWeaponVisibility(bool on) {
+    if (on) {
+        if (const WeaponData* current = GetCurrentWeapon()) SwapWeaponSprite(current->weaponSprite);
+    }
+    if (spriteRenderer) spriteRenderer->SetEnabled(on);
 }
 
 void AgentWeaponManager::Reflect(engine::TypeRegistry& registry) {
-    registry.Add<AgentWeaponManager, engine::Behaviour>("AgentWeaponManager")
-        .Field("weaponStorage", &AgentWeaponManager::weaponStorage);
+    using M = AgentWeaponManager;
+    registry.Add<M, engine::Behaviour>("AgentWeaponManager")
+        .Field("multipleWeaponsEquipped", &M::multipleWeaponsEquipped)
+        .Field("weaponAutoPickup", &M::weaponAutoPickup)
+        .Field("OnWeaponPickupEvent", &M::OnWeaponPickupEvent)
+        .Field("OnChangePrimaryWeaponEvent", &M::OnChangePrimaryWeaponEvent)
+        .Field("OnPrimaryWeaponChangedEvent", &M::OnPrimaryWeaponChangedEvent)
+        .Field("OnWeaponSwap", &M::OnWeaponSwap)
+        .Field("OnMultipleWeapons", &M::OnMultipleWeapons)
+        .Field("OnWeaponShoot", &M::OnWeaponShoot)
+        .Field("OnRangedWeaponActive", &M::OnRangedWeaponActive)
+        .Field("ShowNextWeaponInInventory", &M::ShowNextWeaponInInventory)
+        .Field("weaponStorage", &M::weaponStorage)
+        .Method("ToggleWeaponVisibility", &M::ToggleWeaponVisibility)
+        .Method("SwapWeaponSprite", &M::SwapWeaponSprite);
 }

@@ -21,7 +21,7 @@ TEST_F(LevelTourTest, GoesHomeToALevelToTheNextAndBackHomeSavingOnTheWay) {
         "tour: scene 1 'Home', loading progress seen: 11% 100%",
         "tour: select level 2",
         "tour: scene 0 'Loader'",
-        "tour: scene 2 'Level2', loading progress seen: 11% 100%",
+        "tour: scene 2 'Level2', loading progress seen: 11% 86% 100%",
         "tour: level end reached in scene 2",
         "tour: scene 0 'Loader'",
         "tour: scene 3 'Level3', loading progress seen: 11% 100%",

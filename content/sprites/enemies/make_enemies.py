@@ -2,7 +2,8 @@
 """Writes the enemies' sprite sheet (plain pixel art made here, no borrowed art).
 
 Run from anywhere: python3 content/sprites/enemies/make_enemies.py
-Frames are 16x16, faced right; the sheet JSON beside it names them.
+Frames are 16x16, faced right; the sheet JSON beside it names them. A second sheet over the same
+picture draws them at level size (the levels' units are the hero's pixels).
 """
 import json
 import os
@@ -71,6 +72,34 @@ def bat(awake):
     return draw
 
 
+def hawk(x, y):
+    # The lunger: a brown bird with spread wings and a yellow beak ahead.
+    if (x, y) in ((12, 6), (13, 6), (13, 7)):
+        return (240, 200, 40, 255)  # beak
+    if (x, y) == (10, 5):
+        return (20, 20, 20, 255)  # eye
+    if (x - 8.5) ** 2 / 9 + (y - 7) ** 2 / 4 <= 1:
+        return (150, 95, 50, 255)  # body
+    if 2 <= x <= 9 and abs(y - (3 + abs(x - 6) * 0.5)) <= 1:
+        return (110, 70, 35, 255)  # wing
+    if x <= 4 and 7 <= y <= 9:
+        return (110, 70, 35, 255)  # tail
+    return CLEAR
+
+
+def frog(x, y):
+    # The jumper: a squat orange toad with big eyes on top.
+    if (x, y) in ((10, 5), (5, 5)):
+        return (20, 20, 20, 255)  # pupils
+    if (x - 10) ** 2 + (y - 5) ** 2 <= 3 or (x - 5) ** 2 + (y - 5) ** 2 <= 3:
+        return (250, 250, 230, 255)  # eyes
+    if (x - 7.5) ** 2 / 49 + (y - 11) ** 2 / 16 <= 1:
+        return (240, 200, 120, 255) if y >= 13 and 3 <= x <= 12 else (220, 110, 30, 255)
+    if y == 15 and x in (1, 2, 13, 14):
+        return (220, 110, 30, 255)  # feet
+    return CLEAR
+
+
 def pop(size):
     # The death burst: an orange ring that grows.
     def draw(x, y):
@@ -84,7 +113,7 @@ def pop(size):
 
 
 FRAMES = [("Slime_0", slime), ("Knight_0", knight), ("Bat_0", bat(False)), ("Bat_1", bat(True)),
-          ("Pop_0", pop(2.5)), ("Pop_1", pop(4.5)), ("Pop_2", pop(6.5))]
+          ("Pop_0", pop(2.5)), ("Pop_1", pop(4.5)), ("Pop_2", pop(6.5)), ("Hawk_0", hawk), ("Frog_0", frog)]
 
 
 def sheet(x, y):
@@ -97,6 +126,7 @@ if __name__ == "__main__":
               for i, (name, _) in enumerate(FRAMES)}
     meta = {"image": "enemies.png", "size": {"w": 16 * len(FRAMES), "h": 16}, "pixelsPerUnit": 16,
             "frameTags": [{"name": "Pop", "from": 4, "to": 6, "direction": "forward"}]}
-    with open(os.path.join(HERE, "enemies.sheet.json"), "w") as f:
-        json.dump({"frames": frames, "meta": meta}, f, indent=1)
-        f.write("\n")
+    for name, ppu in (("enemies.sheet.json", 16), ("enemies_large.sheet.json", 0.8)):
+        with open(os.path.join(HERE, name), "w") as f:
+            json.dump({"frames": frames, "meta": dict(meta, pixelsPerUnit=ppu)}, f, indent=1)
+            f.write("\n")

@@ -141,6 +141,9 @@ FRAMES = [
     ("WallSlide_0", figure(lean=-1, legs="dangle", arms="up")),
     ("Switch_0", figure(legs="stand", arms="forward")),
     ("Win_0", figure(legs="apart", arms="up", colour=GOLD)),
+    ("Climb_1", figure(legs="pass", arms="up")),
+    ("Hang_0", figure(legs="dangle", arms="up", top=8)),
+    ("Hang_1", figure(legs="stand", arms="up", top=8)),
 ]
 
 # The animator state of every animation type and the frames its clip shows; clips with events
@@ -174,8 +177,8 @@ STATES = [
     ("Player_Jump_Descend_Shoot", ["Fall_1", "Fall_0"], False, [("InvokeAnimationAction", 0), ("InvokeAnimationEnd", 2)]),
     ("Player_Jump_Descend_Sword_Attack", ["Fall_1", "Fall_0"], False, [("InvokeAnimationAction", 0), ("InvokeAnimationEnd", 2)]),
     ("Player_Jump_Descend_Shoot_Open_Fist", ["Fall_1", "Fall_0"], False, [("InvokeAnimationAction", 0), ("InvokeAnimationEnd", 2)]),
-    ("Player_Climb", ["Climb_0", "Idle_0"], True, []),
-    ("Player_Climb_Descend", ["Idle_0", "Climb_0"], True, []),
+    ("Player_Climb", ["Climb_0", "Climb_1"], True, []),
+    ("Player_Climb_Descend", ["Climb_1", "Climb_0"], True, []),
     ("Player_Crouch", ["Crouch_0"], True, []),
     ("Player_Crouch_Fire", ["Crouch_0"], True, []),
     ("Player_Crouch_with_Sword", ["Crouch_0"], True, []),

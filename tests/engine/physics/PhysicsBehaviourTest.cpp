@@ -141,6 +141,30 @@ TEST_F(PhysicsTest, WritingTheTransformTeleportsTheBody) {
     EXPECT_NEAR(wallBox.bounds().center.x, -40.0f, 1e-4f);
 }
 
+// A body made in code and placed afterwards: a query between the placing and the first step
+// builds the collider before the body has moved, which must not leave the shape behind.
+TEST_F(PhysicsTest, ABodyPlacedAfterItsCollidersWereAddedIsWhereItWasPlaced) {
+    world().SetGravity({0, 0});
+    for (bool queryFirst : {false, true}) {
+        SCOPED_TRACE(queryFirst ? "queried before the step" : "stepped at once");
+        GameObject& crate = h.Create(queryFirst ? "Queried" : "Stepped");
+        Rigidbody2D& body = Body(crate);
+        BoxCollider2D& box = Box(crate, {4, 4});
+        crate.transform().SetPosition({100, 50, 0});
+        if (queryFirst) {
+            EXPECT_TRUE(Physics2D::OverlapPoint({100, 50}) == &box);
+        }
+        h.Step(1);
+        EXPECT_NEAR(body.position().x, 100.0f, 1e-3f);
+        EXPECT_NEAR(body.position().y, 50.0f, 1e-3f);
+        EXPECT_NEAR(box.bounds().center.x, 100.0f, 1e-3f);
+        EXPECT_NEAR(box.bounds().center.y, 50.0f, 1e-3f);
+        EXPECT_TRUE(Physics2D::OverlapPoint({100, 50}) == &box);
+        h.runtime().Destroy(&crate);
+        h.Step(1);
+    }
+}
+
 TEST_F(PhysicsTest, ScaleMirrorsAnOffsetCollider) {
     GameObject& hero = Make("Hero", {0, 0});
     BoxCollider2D& box = Box(hero, {4, 4});
@@ -247,6 +271,25 @@ TEST_F(PhysicsTest, ChangesInsideCallbacksTakeEffectSafely) {
     EXPECT_EQ(h.Find("Ground"), nullptr);
     EXPECT_TRUE(crate.GetComponent<Rigidbody2D>()->isKinematic());
     EXPECT_EQ(otherLog.Count("enter"), 1); // lands on the stopped crate
+}
+
+TEST_F(PhysicsTest, AnObjectDeactivatedByAContactGetsNoFurtherCallbacksThatStep) {
+    struct Pooler final : Behaviour {
+        int returns = 0;
+        void OnTriggerEnter2D(Collider2D&) override {
+            ++returns;
+            gameObject().SetActive(false); // back to its pool
+        }
+    };
+    GameObject& shot = Make("Shot", {0, 0});
+    Body(shot).SetGravityScale(0);
+    Circle(shot, 2).SetIsTrigger(true);
+    auto* pooler = shot.AddComponent<Pooler>();
+    ContactLog& later = Log(shot);
+    for (float x : {-1.0f, 1.0f}) Box(Make("Target", {x, 0}), {2, 2});
+    h.Step(3);
+    EXPECT_EQ(pooler->returns, 1);
+    EXPECT_EQ(later.Count("trigger-enter"), 0);
 }
 
 TEST_F(PhysicsTest, DisablingAColliderEndsItsContacts) {
@@ -435,7 +478,7 @@ TEST_F(PhysicsTest, ReloadingASceneMidContactLeavesNothingBehind) {
     ASSERT_EQ(h.LoadScene("scenes/FallingCrate.scene.json"), "");
     h.Step(5);
     EXPECT_EQ(world().colliderCount(), 2u);
-    EXPECT_EQ(world().box2d().GetBodyCount(), 2);
+    EXPECT_EQ(world().simulatedBodyCount(), 2u);
 }
 
 } // namespace

@@ -167,6 +167,24 @@ TEST_F(PhysicsTest, ZeroLengthBoxCastIsAnExactOverlap) {
     }
 }
 
+// A strike's circle that starts over a target counts it, at fraction 0, ahead of one further on.
+TEST_F(PhysicsTest, ACircleCastCountsATargetItStartsOverlapping) {
+    GameObject& near = Make("Near", {0, 0});
+    Box(near, {4, 4});
+    GameObject& far = Make("Far", {20, 0});
+    Box(far, {4, 4});
+    RaycastHit2D hits[2];
+    int count = Physics2D::CircleCastNonAlloc({1, 0}, 3.0f, {1, 0}, hits, 30.0f);
+    ASSERT_EQ(count, 2);
+    EXPECT_EQ(hits[0].transform(), &near.transform());
+    EXPECT_EQ(hits[0].fraction, 0.0f);
+    EXPECT_EQ(hits[0].distance, 0.0f);
+    EXPECT_EQ(hits[1].transform(), &far.transform());
+    EXPECT_GT(hits[1].fraction, 0.0f);
+    RaycastHit2D first = Physics2D::CircleCast({1, 0}, 3.0f, {1, 0}, 30.0f);
+    EXPECT_EQ(first.transform(), &near.transform());
+}
+
 TEST_F(PhysicsTest, RaycastReportsPointNormalDistanceAndFraction) {
     GameObject& block = Make("Block", {0, 0});
     Box(block, {10, 10});

@@ -34,7 +34,7 @@ TEST_F(PhysicsTest, FlushingThousandsOfNewBodiesNeedsNoDeepStack) {
     }
     OnSmallStack([this] { world().Flush(); });
     EXPECT_EQ(world().bodyCount(), static_cast<std::size_t>(kBodies));
-    EXPECT_EQ(world().box2d().GetBodyCount(), kBodies);
+    EXPECT_EQ(world().simulatedBodyCount(), static_cast<std::size_t>(kBodies));
 }
 
 TEST_F(PhysicsTest, APileOfAThousandBodiesSettlesOnTheGround) {

@@ -43,16 +43,17 @@ TEST_F(AgentTest, TheFactoryHandsOutEveryBuiltKindAndRefusesUnknownOnes) {
 TEST_F(AgentTest, ADeadHeroTakesNoOtherState) {
     agent->AgentDied();
     EXPECT_TRUE(agent->AgentIsDead());
-    // The die state arrives with the hero's death; until then nothing else may be entered.
-    for (StateType kind : {StateType::Idle, StateType::Fall, StateType::Jump, StateType::JumpPadJump}) {
+    EXPECT_EQ(StateName(), "Die");
+    for (StateType kind : {StateType::Idle, StateType::Fall, StateType::Jump, StateType::JumpPadJump, StateType::Hit}) {
         agent->TransitionToState(Kind(kind));
-        EXPECT_EQ(StateName(), "Idle") << StateTypeName(kind);
+        EXPECT_EQ(StateName(), "Die") << StateTypeName(kind);
     }
     agent->ResetToIdleState();
     agent->SetAgentSequenceState(true);
-    EXPECT_EQ(agent->currentState.Get(), Kind(StateType::Idle));
+    agent->GetHit(nullptr, {30, 30});
+    EXPECT_EQ(agent->currentState.Get(), Kind(StateType::Die));
     Tap("space");
-    EXPECT_EQ(StateName(), "Idle");
+    EXPECT_EQ(StateName(), "Die");
 }
 
 TEST_F(AgentTest, DisablingAndEnablingTheHeroKeepsItPlayable) {

@@ -1,6 +1,6 @@
-// The contact half of PhysicsWorld2D: which collider pairs touch after a step, and the
+// The contact half of PhysicsSimulation: which collider pairs touch after a step, and the
 // enter/stay/exit callbacks that follow from it.
-#include "engine/physics/PhysicsWorld2D.h"
+#include "engine/physics/PhysicsSimulation.h"
 
 #include "engine/log/Assert.h"
 #include "engine/physics/Collider2D.h"
@@ -11,7 +11,7 @@
 
 namespace engine {
 
-bool PhysicsWorld2D::HasListeners(const GameObject& object) const {
+bool PhysicsSimulation::HasListeners(const GameObject& object) const {
     for (const auto& component : object.components()) {
         if (std::find(_ownTypes.begin(), _ownTypes.end(), component->type()) != _ownTypes.end()) continue;
         if (component->IsBehaviour()) return true;
@@ -20,36 +20,37 @@ bool PhysicsWorld2D::HasListeners(const GameObject& object) const {
 }
 
 // Whether anything would hear this collider's contacts; worked out once per step.
-bool PhysicsWorld2D::Listens(Collider2D& c) {
-    if (c._listenStep == _stepCount) return c._listens;
-    c._listenStep = _stepCount;
-    c._listens = HasListeners(c.gameObject()) || (c._rigidbody && &c._rigidbody->gameObject() != &c.gameObject() &&
-                                                  HasListeners(c._rigidbody->gameObject()));
-    return c._listens;
+bool PhysicsSimulation::Listens(ColliderRecord& c) {
+    if (c.listenStep == _stepCount) return c.listens;
+    c.listenStep = _stepCount;
+    GameObject& object = c.collider->gameObject();
+    c.listens = HasListeners(object) ||
+                (c.rigidbody && &c.rigidbody->gameObject() != &object && HasListeners(c.rigidbody->gameObject()));
+    return c.listens;
 }
 
-Vector2 PhysicsWorld2D::BodyVelocity(const Collider2D& c) const {
-    if (!c._body || c._body->GetType() == b2_staticBody) return {};
-    return ToUnits(c._body->GetLinearVelocity());
+Vector2 PhysicsSimulation::BodyVelocity(const ColliderRecord& c) const {
+    if (!c.body || c.body->GetType() == b2_staticBody) return {};
+    return ToUnits(c.body->GetLinearVelocity());
 }
 
-void PhysicsWorld2D::CollectPairs() {
+void PhysicsSimulation::CollectPairs() {
     _raw.clear();
-    auto indexOf = [](const FixtureInfo* f) { return static_cast<std::uint64_t>(f - f->collider->_fixtures.data()); };
+    auto indexOf = [](const FixtureInfo* f) { return static_cast<std::uint64_t>(f - f->record->fixtures.data()); };
     for (b2Contact* contact = _world.GetContactList(); contact; contact = contact->GetNext()) {
         if (!contact->IsTouching() || !contact->IsEnabled()) continue;
         const FixtureInfo* fa = FixtureInfo::Of(contact->GetFixtureA());
         const FixtureInfo* fb = FixtureInfo::Of(contact->GetFixtureB());
-        if (!fa || !fb || fa->collider == fb->collider) continue;
+        if (!fa || !fb || fa->record == fb->record) continue;
         int childA = contact->GetChildIndexA(), childB = contact->GetChildIndexB();
-        if (fb->collider->GetInstanceID() < fa->collider->GetInstanceID()) {
+        if (fb->record->collider->GetInstanceID() < fa->record->collider->GetInstanceID()) {
             std::swap(fa, fb);
             std::swap(childA, childB);
         }
         std::uint64_t order = (indexOf(fa) << 40) | (static_cast<std::uint64_t>(childA) << 20) | (indexOf(fb) << 10) |
                               static_cast<std::uint64_t>(childB);
-        _raw.push_back(
-            {fa->collider->GetInstanceID(), fb->collider->GetInstanceID(), fa->collider, fb->collider, contact, order});
+        _raw.push_back({fa->record->collider->GetInstanceID(), fb->record->collider->GetInstanceID(), fa->record,
+                        fb->record, contact, order});
     }
     CollectTriggerPairs();
     std::sort(_begins.begin(), _begins.end(),
@@ -87,7 +88,7 @@ void PhysicsWorld2D::CollectPairs() {
         for (; i < end; ++i) {
             b2Contact* contact = _raw[i].contact;
             if (!contact) continue;
-            bool aIsFixtureA = FixtureInfo::Of(contact->GetFixtureA())->collider == pair.a;
+            bool aIsFixtureA = FixtureInfo::Of(contact->GetFixtureA())->record == pair.a;
             if (!firstTouch) {
                 auto begin =
                     std::lower_bound(_begins.begin(), _begins.end(), contact,
@@ -110,8 +111,8 @@ void PhysicsWorld2D::CollectPairs() {
                 point.normalImpulse = manifold->points[p].normalImpulse * _unitsPerMetre;
                 point.tangentImpulse = manifold->points[p].tangentImpulse * _unitsPerMetre;
                 point.relativeVelocity = pair.relativeVelocity;
-                point.collider = pair.b;
-                point.otherCollider = pair.a;
+                point.collider = pair.b->collider;
+                point.otherCollider = pair.a->collider;
                 _nextPoints.push_back(point);
             }
         }
@@ -123,46 +124,49 @@ void PhysicsWorld2D::CollectPairs() {
     }
 }
 
-void PhysicsWorld2D::CollectTriggerPairs() {
-    for (Collider2D* c : _colliders) {
-        if (!c->_isTrigger || !c->_body || !c->_body->IsEnabled() || c->_fixtures.empty()) continue;
-        const b2Transform& xf = c->_body->GetTransform();
-        bool staticTrigger = c->_body->GetType() == b2_staticBody;
-        for (const FixtureInfo& info : c->_fixtures) {
+void PhysicsSimulation::CollectTriggerPairs() {
+    for (const auto& owned : _colliders) {
+        ColliderRecord* c = owned.get();
+        if (!c->collider->isTrigger() || !c->body || !c->body->IsEnabled() || c->fixtures.empty()) continue;
+        const b2Transform& xf = c->body->GetTransform();
+        bool staticTrigger = c->body->GetType() == b2_staticBody;
+        std::uint64_t id = c->collider->GetInstanceID();
+        for (const FixtureInfo& info : c->fixtures) {
             const b2Shape& shape = info.exact();
             for (int child = 0; child < info.childCount(); ++child) {
                 b2AABB box;
                 shape.ComputeAABB(&box, xf, child);
                 GatherCandidates(box);
                 for (const Candidate& candidate : _candidates) {
-                    Collider2D* other = candidate.info->collider;
-                    if (other == c || other->_body == c->_body) continue;
+                    ColliderRecord* other = candidate.info->record;
+                    if (other == c || other->body == c->body) continue;
                     // Two bodies that never move never meet.
-                    if (staticTrigger && other->_body->GetType() == b2_staticBody) continue;
-                    if (!LayersCollide(c->_layer, other->_layer)) continue;
-                    if (!_ignoredPairs.empty() && IgnoredPair(c->GetInstanceID(), other->GetInstanceID())) continue;
-                    const b2Transform& otherXf = other->_body->GetTransform();
+                    if (staticTrigger && other->body->GetType() == b2_staticBody) continue;
+                    if (!LayersCollide(c->layer, other->layer)) continue;
+                    std::uint64_t otherId = other->collider->GetInstanceID();
+                    if (!_ignoredPairs.empty() && IgnoredPair(id, otherId)) continue;
+                    const b2Transform& otherXf = other->body->GetTransform();
                     bool overlap = false;
                     for (int k = 0; k < candidate.info->childCount() && !overlap; ++k) {
                         if (candidate.child >= 0 && k != candidate.child) continue;
                         overlap = b2TestOverlap(&shape, child, &candidate.info->exact(), k, xf, otherXf);
                     }
                     if (!overlap) continue;
-                    bool low = c->GetInstanceID() < other->GetInstanceID();
-                    Collider2D* a = low ? c : other;
-                    Collider2D* b = low ? other : c;
-                    _raw.push_back({a->GetInstanceID(), b->GetInstanceID(), a, b, nullptr, 0});
+                    bool low = id < otherId;
+                    _raw.push_back(
+                        {low ? id : otherId, low ? otherId : id, low ? c : other, low ? other : c, nullptr, 0});
                 }
             }
         }
     }
 }
 
-void PhysicsWorld2D::DiffPairs() {
+void PhysicsSimulation::DiffPairs() {
     _events.clear();
     auto push = [&](EventKind kind, const Pair& pair, bool withContacts) {
-        _events.push_back({kind, Ref<Collider2D>(pair.a), Ref<Collider2D>(pair.b), pair.relativeVelocity,
-                           withContacts ? pair.firstContact : 0u, withContacts ? pair.contactCount : 0u});
+        _events.push_back({kind, Ref<Collider2D>(pair.a->collider), Ref<Collider2D>(pair.b->collider),
+                           pair.relativeVelocity, withContacts ? pair.firstContact : 0u,
+                           withContacts ? pair.contactCount : 0u});
     };
     auto before = [](const Pair& x, const Pair& y) { return x.idA != y.idA ? x.idA < y.idA : x.idB < y.idB; };
     std::size_t i = 0, j = 0;
@@ -191,17 +195,18 @@ void PhysicsWorld2D::DiffPairs() {
     _points.swap(_nextPoints);
 }
 
-void PhysicsWorld2D::PurgePairs(Collider2D& c) {
+void PhysicsSimulation::PurgePairs(ColliderRecord& c) {
     auto it = std::remove_if(_pairs.begin(), _pairs.end(), [&](const Pair& pair) {
         if (pair.a != &c && pair.b != &c) return false;
         _pendingExits.push_back({pair.trigger ? EventKind::TriggerExit : EventKind::CollisionExit,
-                                 Ref<Collider2D>(pair.a), Ref<Collider2D>(pair.b), pair.relativeVelocity, 0u, 0u});
+                                 Ref<Collider2D>(pair.a->collider), Ref<Collider2D>(pair.b->collider),
+                                 pair.relativeVelocity, 0u, 0u});
         return true;
     });
     _pairs.erase(it, _pairs.end());
 }
 
-void PhysicsWorld2D::Deliver() {
+void PhysicsSimulation::Deliver() {
     ENGINE_ASSERT(!_delivering, "contact delivery was entered again from a contact callback");
     _delivering = true;
     for (std::size_t i = 0; i < _pendingExits.size(); ++i) {
@@ -225,31 +230,36 @@ void PhysicsWorld2D::Deliver() {
     _delivering = false;
 }
 
-void PhysicsWorld2D::DeliverEvent(const PendingEvent& event) {
+void PhysicsSimulation::DeliverEvent(const PendingEvent& event) {
     Collider2D* a = event.a.Get();
     Collider2D* b = event.b.Get();
     if (!a || !b || a->destructionRequested() || b->destructionRequested()) return;
     bool exit = event.kind == EventKind::CollisionExit || event.kind == EventKind::TriggerExit;
-    if (!exit && (!a->_world || !b->_world)) return;
+    if (!exit && (!Find(*a) || !Find(*b))) return;
+    // The records are looked up at each use: a callback may have taken either collider out.
+    auto bodyOf = [this](const Collider2D& c) {
+        const ColliderRecord* record = Find(c);
+        return record ? record->rigidbody : nullptr;
+    };
     bool trigger = event.kind == EventKind::TriggerEnter || event.kind == EventKind::TriggerStay ||
                    event.kind == EventKind::TriggerExit;
     if (trigger) {
-        DeliverTo(*a, *b, event.kind, nullptr);
-        DeliverTo(*b, *a, event.kind, nullptr);
+        DeliverTo(*a, bodyOf(*a), *b, event.kind, nullptr);
+        DeliverTo(*b, bodyOf(*b), *a, event.kind, nullptr);
         return;
     }
     Collision2D seenByA;
     seenByA.collider = b;
     seenByA.otherCollider = a;
-    seenByA.rigidbody = b->_rigidbody;
-    seenByA.otherRigidbody = a->_rigidbody;
+    seenByA.rigidbody = bodyOf(*b);
+    seenByA.otherRigidbody = bodyOf(*a);
     seenByA.gameObject = &b->gameObject();
     seenByA.transform = &b->transform();
     seenByA.relativeVelocity = event.relativeVelocity;
     seenByA.contacts = std::span<const ContactPoint2D>(_points.data() + event.firstContact, event.contactCount);
-    DeliverTo(*a, *b, event.kind, &seenByA);
+    DeliverTo(*a, seenByA.otherRigidbody, *b, event.kind, &seenByA);
 
-    if (!b->_world && !exit) return;
+    if (!Find(*b) && !exit) return;
     _flipped.clear();
     for (std::uint32_t p = event.firstContact; p < event.firstContact + event.contactCount; ++p) {
         ContactPoint2D point = _points[p];
@@ -261,18 +271,19 @@ void PhysicsWorld2D::DeliverEvent(const PendingEvent& event) {
     Collision2D seenByB;
     seenByB.collider = a;
     seenByB.otherCollider = b;
-    seenByB.rigidbody = a->_rigidbody;
-    seenByB.otherRigidbody = b->_rigidbody;
+    seenByB.rigidbody = bodyOf(*a);
+    seenByB.otherRigidbody = bodyOf(*b);
     seenByB.gameObject = &a->gameObject();
     seenByB.transform = &a->transform();
     seenByB.relativeVelocity = -event.relativeVelocity;
     seenByB.contacts = _flipped;
-    DeliverTo(*b, *a, event.kind, &seenByB);
+    DeliverTo(*b, seenByB.otherRigidbody, *a, event.kind, &seenByB);
 }
 
 // Every behaviour of the collider's object, and of its body's object when that is another one,
 // enabled or not: contact messages reach disabled behaviours as well.
-void PhysicsWorld2D::DeliverTo(Collider2D& self, Collider2D& other, EventKind kind, const Collision2D* collision) {
+void PhysicsSimulation::DeliverTo(Collider2D& self, Rigidbody2D* body, Collider2D& other, EventKind kind,
+                                  const Collision2D* collision) {
     GameObject& object = self.gameObject();
     if (!object.activeInHierarchy() || object.destructionRequested()) return;
     _receivers.clear();
@@ -283,12 +294,12 @@ void PhysicsWorld2D::DeliverTo(Collider2D& self, Collider2D& other, EventKind ki
         }
     };
     gather(object);
-    if (self._rigidbody && &self._rigidbody->gameObject() != &object &&
-        self._rigidbody->gameObject().activeInHierarchy()) {
-        gather(self._rigidbody->gameObject());
-    }
+    if (body && &body->gameObject() != &object && body->gameObject().activeInHierarchy()) gather(body->gameObject());
     Ref<Collider2D> keepOther(&other);
     for (std::size_t i = 0; i < _receivers.size(); ++i) {
+        // A receiver may deactivate the object (a projectile going back to its pool): the rest of
+        // its behaviours hear nothing more of this contact.
+        if (!object.activeInHierarchy()) break;
         Behaviour* receiver = _receivers[i];
         if (receiver->destructionRequested() || !keepOther) continue;
         switch (kind) {
@@ -314,7 +325,7 @@ void PhysicsWorld2D::DeliverTo(Collider2D& self, Collider2D& other, EventKind ki
     }
 }
 
-bool PhysicsWorld2D::IsTouching(const Collider2D& a, const Collider2D& b) const {
+bool PhysicsSimulation::IsTouching(const Collider2D& a, const Collider2D& b) const {
     std::uint64_t ia = std::min(a.GetInstanceID(), b.GetInstanceID());
     std::uint64_t ib = std::max(a.GetInstanceID(), b.GetInstanceID());
     auto at = std::lower_bound(_pairs.begin(), _pairs.end(), std::pair{ia, ib},
@@ -324,19 +335,23 @@ bool PhysicsWorld2D::IsTouching(const Collider2D& a, const Collider2D& b) const 
     return at != _pairs.end() && at->idA == ia && at->idB == ib;
 }
 
-bool PhysicsWorld2D::IsTouchingLayers(const Collider2D& c, LayerMask mask) const {
+bool PhysicsSimulation::IsTouchingLayers(const Collider2D& c, LayerMask mask) const {
     for (const Pair& pair : _pairs) {
-        const Collider2D* other = pair.a == &c ? pair.b : pair.b == &c ? pair.a : nullptr;
+        const Collider2D* other = pair.a->collider == &c   ? pair.b->collider
+                                  : pair.b->collider == &c ? pair.a->collider
+                                                           : nullptr;
         if (other && mask.Contains(other->gameObject().layer())) return true;
     }
     return false;
 }
 
-bool PhysicsWorld2D::IsTouchingLayers(const Rigidbody2D& body, LayerMask mask) const {
+bool PhysicsSimulation::IsTouchingLayers(const Rigidbody2D& body, LayerMask mask) const {
     for (const Pair& pair : _pairs) {
-        if (pair.a->_rigidbody == &body && pair.b->_rigidbody != &body && mask.Contains(pair.b->gameObject().layer()))
+        if (pair.a->rigidbody == &body && pair.b->rigidbody != &body &&
+            mask.Contains(pair.b->collider->gameObject().layer()))
             return true;
-        if (pair.b->_rigidbody == &body && pair.a->_rigidbody != &body && mask.Contains(pair.a->gameObject().layer()))
+        if (pair.b->rigidbody == &body && pair.a->rigidbody != &body &&
+            mask.Contains(pair.a->collider->gameObject().layer()))
             return true;
     }
     return false;

@@ -1,9 +1,10 @@
-// The query half of PhysicsWorld2D: rays, shape casts and overlaps against the exact shapes of
+// The query half of PhysicsSimulation: rays, shape casts and overlaps against the exact shapes of
 // the colliders, in a fixed order.
-#include "engine/physics/PhysicsWorld2D.h"
+#include "engine/physics/PhysicsSimulation.h"
 
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/FixtureInfo.h"
+#include "engine/physics/PhysicsWorld2D.h"
 
 #include <box2d/b2_distance.h>
 
@@ -31,7 +32,7 @@ float CoreDistance(const b2DistanceProxy& a, const b2Transform& xa, const b2Dist
 }
 } // namespace
 
-void PhysicsWorld2D::GatherCandidates(const b2AABB& box) {
+void PhysicsSimulation::GatherCandidates(const b2AABB& box) {
     struct Callback final : b2QueryCallback {
         std::vector<Candidate>* out;
         bool ReportFixture(b2Fixture* fixture) override {
@@ -52,13 +53,13 @@ void PhysicsWorld2D::GatherCandidates(const b2AABB& box) {
     _world.QueryAABB(&callback, box);
 }
 
-bool PhysicsWorld2D::Accept(const Collider2D& c, LayerMask mask, bool useTriggers) const {
-    if (!c._body || !c._body->IsEnabled()) return false;
-    if (c._isTrigger && !useTriggers) return false;
-    return mask.Contains(c.gameObject().layer());
+bool PhysicsSimulation::Accept(const ColliderRecord& c, LayerMask mask, bool useTriggers) const {
+    if (!c.body || !c.body->IsEnabled()) return false;
+    if (c.collider->isTrigger() && !useTriggers) return false;
+    return mask.Contains(c.collider->gameObject().layer());
 }
 
-int PhysicsWorld2D::FinishOverlaps(std::span<Ref<Collider2D>> results) {
+int PhysicsSimulation::FinishOverlaps(std::span<Ref<Collider2D>> results) {
     std::sort(_matches.begin(), _matches.end(),
               [](const Match& a, const Match& b) { return a.collider->GetInstanceID() < b.collider->GetInstanceID(); });
     _matches.erase(std::unique(_matches.begin(), _matches.end(),
@@ -70,7 +71,7 @@ int PhysicsWorld2D::FinishOverlaps(std::span<Ref<Collider2D>> results) {
     return static_cast<int>(n);
 }
 
-int PhysicsWorld2D::FinishHits(std::span<RaycastHit2D> results) {
+int PhysicsSimulation::FinishHits(std::span<RaycastHit2D> results) {
     // One hit per collider, its nearest, then nearest first.
     std::sort(_matches.begin(), _matches.end(), [](const Match& a, const Match& b) {
         if (a.collider != b.collider) return a.collider->GetInstanceID() < b.collider->GetInstanceID();
@@ -90,8 +91,8 @@ int PhysicsWorld2D::FinishHits(std::span<RaycastHit2D> results) {
     return static_cast<int>(n);
 }
 
-int PhysicsWorld2D::Raycast(Vector2 origin, Vector2 direction, float distance, LayerMask mask,
-                            std::span<RaycastHit2D> results) {
+int PhysicsSimulation::Raycast(Vector2 origin, Vector2 direction, float distance, LayerMask mask,
+                               std::span<RaycastHit2D> results) {
     Flush();
     _matches.clear();
     _lastMatchCount = 0;
@@ -105,13 +106,14 @@ int PhysicsWorld2D::Raycast(Vector2 origin, Vector2 direction, float distance, L
     box.upperBound = b2Max(p1, p2);
     GatherCandidates(box);
     for (const Candidate& candidate : _candidates) {
-        Collider2D* c = candidate.info->collider;
-        if (!Accept(*c, mask, queriesHitTriggers)) continue;
+        ColliderRecord* record = candidate.info->record;
+        if (!Accept(*record, mask, _owner.queriesHitTriggers)) continue;
+        Collider2D* c = record->collider;
         const b2Shape& shape = candidate.info->exact();
-        const b2Transform& xf = c->_body->GetTransform();
+        const b2Transform& xf = record->body->GetTransform();
         bool solid = candidate.info->kind != FixtureInfo::Kind::Chain;
         if (solid && shape.TestPoint(xf, p1)) {
-            if (queriesStartInColliders) _matches.push_back({c, 0.0f, origin, -d, origin});
+            if (_owner.queriesStartInColliders) _matches.push_back({c, 0.0f, origin, -d, origin});
             continue;
         }
         if (distance <= 0.0f) continue;
@@ -132,8 +134,8 @@ int PhysicsWorld2D::Raycast(Vector2 origin, Vector2 direction, float distance, L
     return n;
 }
 
-int PhysicsWorld2D::ShapeCast(const b2Shape& shape, Vector2 origin, float angle, Vector2 direction, float distance,
-                              LayerMask mask, std::span<RaycastHit2D> results) {
+int PhysicsSimulation::ShapeCast(const b2Shape& shape, Vector2 origin, float angle, Vector2 direction, float distance,
+                                 LayerMask mask, std::span<RaycastHit2D> results) {
     Flush();
     _matches.clear();
     _lastMatchCount = 0;
@@ -152,13 +154,14 @@ int PhysicsWorld2D::ShapeCast(const b2Shape& shape, Vector2 origin, float angle,
     b2DistanceProxy moving;
     moving.Set(&shape, 0);
     for (const Candidate& candidate : _candidates) {
-        Collider2D* c = candidate.info->collider;
-        if (!Accept(*c, mask, queriesHitTriggers)) continue;
+        ColliderRecord* record = candidate.info->record;
+        if (!Accept(*record, mask, _owner.queriesHitTriggers)) continue;
+        Collider2D* c = record->collider;
         const b2Shape& other = candidate.info->exact();
-        const b2Transform& xf = c->_body->GetTransform();
+        const b2Transform& xf = record->body->GetTransform();
         for (int child = 0; child < candidate.info->childCount(); ++child) {
             if (b2TestOverlap(&shape, 0, &other, child, start, xf)) {
-                if (queriesStartInColliders) _matches.push_back({c, 0.0f, origin, -d, origin});
+                if (_owner.queriesStartInColliders) _matches.push_back({c, 0.0f, origin, -d, origin});
                 break;
             }
             if (distance <= 0.0f) continue;
@@ -217,8 +220,8 @@ int PhysicsWorld2D::ShapeCast(const b2Shape& shape, Vector2 origin, float angle,
     return n;
 }
 
-int PhysicsWorld2D::BoxCast(Vector2 origin, Vector2 size, float angle, Vector2 direction, float distance,
-                            LayerMask mask, std::span<RaycastHit2D> results) {
+int PhysicsSimulation::BoxCast(Vector2 origin, Vector2 size, float angle, Vector2 direction, float distance,
+                               LayerMask mask, std::span<RaycastHit2D> results) {
     b2PolygonShape box;
     b2Vec2 half = ToMetres(Vector2{std::fabs(size.x), std::fabs(size.y)} * 0.5f);
     box.SetAsBox(std::max(half.x, b2_epsilon), std::max(half.y, b2_epsilon));
@@ -226,25 +229,25 @@ int PhysicsWorld2D::BoxCast(Vector2 origin, Vector2 size, float angle, Vector2 d
     return ShapeCast(box, origin, angle, direction, distance, mask, results);
 }
 
-int PhysicsWorld2D::CircleCast(Vector2 origin, float radius, Vector2 direction, float distance, LayerMask mask,
-                               std::span<RaycastHit2D> results) {
+int PhysicsSimulation::CircleCast(Vector2 origin, float radius, Vector2 direction, float distance, LayerMask mask,
+                                  std::span<RaycastHit2D> results) {
     b2CircleShape circle;
     circle.m_radius = std::max(std::fabs(radius) / _unitsPerMetre, b2_epsilon);
     return ShapeCast(circle, origin, 0.0f, direction, distance, mask, results);
 }
 
-int PhysicsWorld2D::OverlapShape(const b2Shape& shape, const b2Transform& xf, LayerMask mask, bool useTriggers,
-                                 const Collider2D* skip, std::span<Ref<Collider2D>> results) {
+int PhysicsSimulation::OverlapShape(const b2Shape& shape, const b2Transform& xf, LayerMask mask, bool useTriggers,
+                                    std::span<Ref<Collider2D>> results) {
     b2AABB box;
     shape.ComputeAABB(&box, xf, 0);
     GatherCandidates(box);
     for (const Candidate& candidate : _candidates) {
-        Collider2D* c = candidate.info->collider;
-        if (c == skip || !Accept(*c, mask, useTriggers)) continue;
-        const b2Transform& other = c->_body->GetTransform();
+        ColliderRecord* c = candidate.info->record;
+        if (!Accept(*c, mask, useTriggers)) continue;
+        const b2Transform& other = c->body->GetTransform();
         for (int child = 0; child < candidate.info->childCount(); ++child) {
             if (b2TestOverlap(&shape, 0, &candidate.info->exact(), child, xf, other)) {
-                _matches.push_back({c, 0.0f, {}, {}, {}});
+                _matches.push_back({c->collider, 0.0f, {}, {}, {}});
                 break;
             }
         }
@@ -252,8 +255,8 @@ int PhysicsWorld2D::OverlapShape(const b2Shape& shape, const b2Transform& xf, La
     return FinishOverlaps(results);
 }
 
-int PhysicsWorld2D::OverlapBox(Vector2 point, Vector2 size, float angle, LayerMask mask,
-                               std::span<Ref<Collider2D>> results) {
+int PhysicsSimulation::OverlapBox(Vector2 point, Vector2 size, float angle, LayerMask mask,
+                                  std::span<Ref<Collider2D>> results) {
     Flush();
     _matches.clear();
     if (!std::isfinite(point.x) || !std::isfinite(point.y) || !std::isfinite(angle)) return FinishOverlaps(results);
@@ -261,47 +264,48 @@ int PhysicsWorld2D::OverlapBox(Vector2 point, Vector2 size, float angle, LayerMa
     b2Vec2 half = ToMetres(Vector2{std::fabs(size.x), std::fabs(size.y)} * 0.5f);
     box.SetAsBox(std::max(half.x, b2_epsilon), std::max(half.y, b2_epsilon));
     box.m_radius = 0.0f;
-    return OverlapShape(box, b2Transform(ToMetres(point), b2Rot(angle / kDegrees)), mask, queriesHitTriggers, nullptr,
+    return OverlapShape(box, b2Transform(ToMetres(point), b2Rot(angle / kDegrees)), mask, _owner.queriesHitTriggers,
                         results);
 }
 
-int PhysicsWorld2D::OverlapCircle(Vector2 point, float radius, LayerMask mask, std::span<Ref<Collider2D>> results) {
+int PhysicsSimulation::OverlapCircle(Vector2 point, float radius, LayerMask mask, std::span<Ref<Collider2D>> results) {
     Flush();
     _matches.clear();
     if (!std::isfinite(point.x) || !std::isfinite(point.y)) return FinishOverlaps(results);
     b2CircleShape circle;
     circle.m_radius = std::max(std::fabs(radius) / _unitsPerMetre, b2_epsilon);
-    return OverlapShape(circle, b2Transform(ToMetres(point), b2Rot(0.0f)), mask, queriesHitTriggers, nullptr, results);
+    return OverlapShape(circle, b2Transform(ToMetres(point), b2Rot(0.0f)), mask, _owner.queriesHitTriggers, results);
 }
 
-int PhysicsWorld2D::OverlapPoint(Vector2 point, LayerMask mask, std::span<Ref<Collider2D>> results) {
+int PhysicsSimulation::OverlapPoint(Vector2 point, LayerMask mask, std::span<Ref<Collider2D>> results) {
     Flush();
     _matches.clear();
     if (!std::isfinite(point.x) || !std::isfinite(point.y)) return FinishOverlaps(results);
     b2CircleShape dot;
     dot.m_radius = 0.0f;
-    return OverlapShape(dot, b2Transform(ToMetres(point), b2Rot(0.0f)), mask, queriesHitTriggers, nullptr, results);
+    return OverlapShape(dot, b2Transform(ToMetres(point), b2Rot(0.0f)), mask, _owner.queriesHitTriggers, results);
 }
 
-int PhysicsWorld2D::OverlapCollider(const Collider2D& collider, const ContactFilter2D& filter,
-                                    std::span<Ref<Collider2D>> results) {
+int PhysicsSimulation::OverlapCollider(const Collider2D& collider, const ContactFilter2D& filter,
+                                       std::span<Ref<Collider2D>> results) {
     Flush();
     _matches.clear();
-    if (collider._world != this || !collider._body) return FinishOverlaps(results);
+    const ColliderRecord* self = Find(collider);
+    if (!self || !self->body) return FinishOverlaps(results);
     LayerMask mask = filter.useLayerMask ? filter.layerMask : LayerMask{-1};
-    const b2Transform& xf = collider._body->GetTransform();
-    for (const FixtureInfo& info : collider._fixtures) {
+    const b2Transform& xf = self->body->GetTransform();
+    for (const FixtureInfo& info : self->fixtures) {
         for (int child = 0; child < info.childCount(); ++child) {
             b2AABB box;
             info.exact().ComputeAABB(&box, xf, child);
             GatherCandidates(box);
             for (const Candidate& candidate : _candidates) {
-                Collider2D* c = candidate.info->collider;
-                if (c == &collider || !Accept(*c, mask, filter.useTriggers)) continue;
-                const b2Transform& other = c->_body->GetTransform();
+                ColliderRecord* c = candidate.info->record;
+                if (c == self || !Accept(*c, mask, filter.useTriggers)) continue;
+                const b2Transform& other = c->body->GetTransform();
                 for (int k = 0; k < candidate.info->childCount(); ++k) {
                     if (b2TestOverlap(&info.exact(), child, &candidate.info->exact(), k, xf, other)) {
-                        _matches.push_back({c, 0.0f, {}, {}, {}});
+                        _matches.push_back({c->collider, 0.0f, {}, {}, {}});
                         break;
                     }
                 }

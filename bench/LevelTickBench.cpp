@@ -1,0 +1,95 @@
+// Steps a level with the hero running through it, 200 static platforms and 300 dynamic props,
+// and reports microseconds per frame, heap allocations per steady frame (the goal is zero) and
+// the share of the frame the hero takes (its detector refresh and its state; the goal is at most
+// a tenth), measured in the same run.
+#include "engine/input/InputSystem.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/testing/Harness.h"
+#include "hero/Agent.h"
+#include "interface/GameTypes.h"
+#include "tests/CountingAllocator.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+namespace {
+// A level object made in code; its place is set before its parts, so the bodies start there.
+engine::GameObject& Prop(engine::testing::Harness& world, engine::Vector2 at, const char* layer) {
+    engine::GameObject& object = world.Create("Prop");
+    object.transform().SetPosition({at.x, at.y, 0});
+    object.SetLayer(engine::LayerMask::NameToLayer(layer));
+    return object;
+}
+
+void Populate(engine::testing::Harness& world) {
+    for (int i = 0; i < 200; ++i) {
+        engine::GameObject& platform =
+            Prop(world, {-2000.0f + 40.0f * static_cast<float>(i), 120.0f + 30.0f * (i % 5)}, "Ground");
+        platform.AddComponent<engine::BoxCollider2D>()->SetSize({24, 6});
+        platform.AddComponent<engine::SpriteRenderer>()->size = {24, 6};
+    }
+    for (int i = 0; i < 300; ++i) {
+        engine::GameObject& prop =
+            Prop(world, {-1500.0f + 10.0f * static_cast<float>(i), 300.0f + 8.0f * (i % 7)}, "Pushables");
+        prop.AddComponent<engine::Rigidbody2D>();
+        prop.AddComponent<engine::CircleCollider2D>()->SetRadius(3);
+        prop.AddComponent<engine::SpriteRenderer>()->size = {6, 6};
+    }
+}
+
+double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+} // namespace
+
+static void BM_LevelTickWithTheHero(benchmark::State& state) {
+    engine::testing::HarnessOptions options;
+    options.contentRoot = PLATFORMER_CONTENT_DIR;
+    options.registerTypes = RegisterGameTypes;
+    engine::testing::Harness world(options);
+    if (!world.LoadScene("scenes/Level2.scene.json").empty()) {
+        state.SkipWithError("level 2 did not load");
+        return;
+    }
+    Populate(world);
+    Agent* agent = world.runtime().FindObjectOfType<Agent>();
+    if (!agent) {
+        state.SkipWithError("level 2 has no hero");
+        return;
+    }
+    world.Step(120); // warm: the props settle, the hero lands, buffers reach their size
+    // The hero runs into the level's right wall and keeps pushing at it: a steady running frame.
+    world.runtime().GetModule<engine::InputSystem>()->QueueKey("d", true);
+    world.Step(900);
+    const std::size_t before = static_cast<std::size_t>(counting_allocator::allocations.load());
+    std::size_t frames = 0;
+    for (auto _ : state) {
+        world.Step();
+        ++frames;
+    }
+    const double allocations =
+        static_cast<double>(static_cast<std::size_t>(counting_allocator::allocations.load()) - before) /
+        static_cast<double>(frames);
+    // The hero's own work, timed on its own in the same world: a frame's state update and the
+    // detector refresh of each physics step the frame holds.
+    const float stepsPerFrame = world.frameDelta() / world.runtime().project.fixedTimestep;
+    constexpr int kRounds = 2000;
+    const auto refreshStart = std::chrono::steady_clock::now();
+    for (int i = 0; i < kRounds; ++i) agent->FixedUpdate();
+    const double refreshSeconds = Seconds(std::chrono::steady_clock::now() - refreshStart) / kRounds;
+    const auto updateStart = std::chrono::steady_clock::now();
+    for (int i = 0; i < kRounds; ++i) agent->OnUpdate(world.frameDelta());
+    const double updateSeconds = Seconds(std::chrono::steady_clock::now() - updateStart) / kRounds;
+    const auto frameStart = std::chrono::steady_clock::now();
+    for (int i = 0; i < 200; ++i) world.Step();
+    const double frameSeconds = Seconds(std::chrono::steady_clock::now() - frameStart) / 200;
+    state.counters["allocs_per_frame"] = benchmark::Counter(allocations);
+    state.counters["hero_share"] =
+        benchmark::Counter((refreshSeconds * static_cast<double>(stepsPerFrame) + updateSeconds) / frameSeconds);
+}
+BENCHMARK(BM_LevelTickWithTheHero)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();
