@@ -8,6 +8,7 @@
 #include "world/damage/WorldDamageTypes.h"
 #include "world/detectors/WorldDetectorsTypes.h"
 #include "world/goals/WorldGoalsTypes.h"
+#include "world/hazards/WorldHazardsTypes.h"
 #include "world/motion/WorldMotionTypes.h"
 #include "world/platforms/WorldPlatformsTypes.h"
 #include "world/props/WorldPropsTypes.h"
@@ -27,4 +28,5 @@ void RegisterWorldTypes(engine::TypeRegistry& registry) {
     RegisterWorldCheckpointsTypes(registry);
     RegisterWorldSwitchesTypes(registry);
     RegisterWorldPlatformsTypes(registry);
+    RegisterWorldHazardsTypes(registry);
 }
