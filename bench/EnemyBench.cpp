@@ -6,26 +6,9 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/testing/Harness.h"
 #include "interface/GameTypes.h"
+#include "tests/CountingAllocator.h"
 
 #include <benchmark/benchmark.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::atomic<std::size_t> gAllocations{0};
-}
-
-// Counting replacement of the global allocator; GCC cannot see that these two pair up.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 static void BM_LevelTickWithEnemies(benchmark::State& state) {
     engine::testing::HarnessOptions options;
@@ -47,14 +30,15 @@ static void BM_LevelTickWithEnemies(benchmark::State& state) {
         world.runtime().Instantiate(*prefab, {x, -19.5f, 0}, {});
     }
     world.Step(120); // warm: starts run, pools and lists reach their size
-    std::size_t before = gAllocations.load();
+    std::size_t before = static_cast<std::size_t>(counting_allocator::allocations.load());
     std::size_t frames = 0;
     for (auto _ : state) {
         world.Step();
         ++frames;
     }
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(gAllocations.load() - before) / static_cast<double>(frames));
+    state.counters["allocs_per_frame"] = benchmark::Counter(
+        static_cast<double>(static_cast<std::size_t>(counting_allocator::allocations.load()) - before) /
+        static_cast<double>(frames));
     state.counters["enemies"] = count;
 }
 BENCHMARK(BM_LevelTickWithEnemies)->Arg(0)->Arg(200)->Unit(benchmark::kMicrosecond);

@@ -4,32 +4,17 @@
 #include "core/framework/GameLogicSingletonComponent.h"
 #include "engine/testing/Harness.h"
 #include "interface/GameTypes.h"
+#include "tests/CountingAllocator.h"
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 namespace {
-std::atomic<std::size_t> gAllocations{0};
-
 class Counter : public engine::Behaviour, public IUpdateable {
 public:
     int ticks = 0;
     void OnUpdate(float) override { ++ticks; }
 };
 } // namespace
-
-// Counting replacement of the global allocator; GCC cannot see that these two pair up.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 static void BM_FrameWithRegistryAndChannel(benchmark::State& state) {
     engine::testing::HarnessOptions options;
@@ -50,14 +35,14 @@ static void BM_FrameWithRegistryAndChannel(benchmark::State& state) {
     }
     world.Step(3); // warm: starts run, buffers reach their size
     channel->Raise();
-    std::size_t before = gAllocations.load();
+    std::size_t before = static_cast<std::size_t>(counting_allocator::allocations.load());
     std::size_t frames = 0;
     for (auto _ : state) {
         world.Step();
         channel->Raise();
         ++frames;
     }
-    const std::size_t allocations = gAllocations.load() - before;
+    const std::size_t allocations = static_cast<std::size_t>(counting_allocator::allocations.load()) - before;
     state.counters["allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(frames));
     if (allocations != 0) state.SkipWithError("a steady frame allocated");

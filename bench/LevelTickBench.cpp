@@ -11,17 +11,13 @@
 #include "engine/testing/Harness.h"
 #include "hero/Agent.h"
 #include "interface/GameTypes.h"
+#include "tests/CountingAllocator.h"
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
-#include <new>
 
 namespace {
-std::atomic<std::size_t> gAllocations{0};
-
 // A level object made in code; its place is set before its parts, so the bodies start there.
 engine::GameObject& Prop(engine::testing::Harness& world, engine::Vector2 at, const char* layer) {
     engine::GameObject& object = world.Create("Prop");
@@ -49,16 +45,6 @@ void Populate(engine::testing::Harness& world) {
 double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 } // namespace
 
-// Counting replacement of the global allocator; GCC cannot see that these two pair up.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-
 static void BM_LevelTickWithTheHero(benchmark::State& state) {
     engine::testing::HarnessOptions options;
     options.contentRoot = PLATFORMER_CONTENT_DIR;
@@ -78,13 +64,15 @@ static void BM_LevelTickWithTheHero(benchmark::State& state) {
     // The hero runs into the level's right wall and keeps pushing at it: a steady running frame.
     world.runtime().GetModule<engine::InputSystem>()->QueueKey("d", true);
     world.Step(900);
-    const std::size_t before = gAllocations.load();
+    const std::size_t before = static_cast<std::size_t>(counting_allocator::allocations.load());
     std::size_t frames = 0;
     for (auto _ : state) {
         world.Step();
         ++frames;
     }
-    const double allocations = static_cast<double>(gAllocations.load() - before) / static_cast<double>(frames);
+    const double allocations =
+        static_cast<double>(static_cast<std::size_t>(counting_allocator::allocations.load()) - before) /
+        static_cast<double>(frames);
     // The hero's own work, timed on its own in the same world: a frame's state update and the
     // detector refresh of each physics step the frame holds.
     const float stepsPerFrame = world.frameDelta() / world.runtime().project.fixedTimestep;

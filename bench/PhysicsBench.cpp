@@ -8,35 +8,17 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "tests/CountingAllocator.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
-
-namespace {
-std::atomic<long long> gAllocations{0};
-} // namespace
-
-// Not inlined: GCC would otherwise pair the malloc and free across the boundary and warn.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new[](std::size_t size) { return operator new(size); }
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -63,7 +45,7 @@ struct EngineWorld {
         RuntimeOptions options;
         options.echoLog = false;
         runtime = std::make_unique<Runtime>(options);
-        physics = PhysicsWorld2D::Of(*runtime);
+        physics = runtime->GetModule<PhysicsWorld2D>();
         physics->SetGravity({0, -400});
         auto wall = [&](Vector2 at, Vector2 size) {
             GameObject& o = runtime->CreateGameObject("Wall");
@@ -125,14 +107,14 @@ void BM_EngineAgainstBox2D(benchmark::State& state) {
     Clock::duration engineTime{}, rawTime{};
     long long engineAllocations = 0, rawAllocations = 0;
     for (auto _ : state) {
-        long long a0 = gAllocations.load();
+        long long a0 = counting_allocator::allocations.load();
         Clock::time_point t0 = Clock::now();
         engine.Step();
         Clock::time_point t1 = Clock::now();
-        long long a1 = gAllocations.load();
+        long long a1 = counting_allocator::allocations.load();
         raw.Step(kStep, 8, 3);
         Clock::time_point t2 = Clock::now();
-        long long a2 = gAllocations.load();
+        long long a2 = counting_allocator::allocations.load();
         engineTime += t1 - t0;
         rawTime += t2 - t1;
         engineAllocations += a1 - a0;
@@ -158,10 +140,10 @@ BENCHMARK(BM_EngineAgainstBox2D)->Unit(benchmark::kMillisecond)->Iterations(kMea
 void BM_EngineWithListeners(benchmark::State& state) {
     EngineWorld engine(true);
     for (int i = 0; i < kWarmUp; ++i) engine.Step();
-    long long before = gAllocations.load();
+    long long before = counting_allocator::allocations.load();
     for (auto _ : state) engine.Step();
     state.counters["allocs/step"] =
-        static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(counting_allocator::allocations.load() - before) / static_cast<double>(state.iterations());
 }
 
 BENCHMARK(BM_EngineWithListeners)->Unit(benchmark::kMillisecond)->Iterations(kMeasured);

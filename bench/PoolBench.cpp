@@ -6,45 +6,11 @@
 #include "engine/asset/Prefab.h"
 #include "engine/object/Behaviour.h"
 #include "engine/reflection/TypeBuilder.h"
+#include "tests/CountingAllocator.h"
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
-
-// Every allocation of the process is counted, so that a frame's count can be read.
-namespace {
-std::atomic<long long> gAllocations{0};
-
-void* Allocate(std::size_t size, std::size_t alignment) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (size == 0) size = 1;
-    void* memory = alignment > alignof(std::max_align_t)
-                       ? std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment)
-                       : std::malloc(size);
-    if (!memory) throw std::bad_alloc();
-    return memory;
-}
-} // namespace
-
-void* operator new(std::size_t size) { return Allocate(size, 0); }
-void* operator new[](std::size_t size) { return Allocate(size, 0); }
-void* operator new(std::size_t size, std::align_val_t alignment) {
-    return Allocate(size, static_cast<std::size_t>(alignment));
-}
-void* operator new[](std::size_t size, std::align_val_t alignment) {
-    return Allocate(size, static_cast<std::size_t>(alignment));
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete(void* memory, std::align_val_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::align_val_t) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
 
 namespace {
 constexpr int kObjects = 10000;
@@ -99,9 +65,9 @@ void TakeAndReturn(benchmark::State& state) {
 
     long long allocations = 0;
     for (auto _ : state) {
-        long long before = gAllocations.load(std::memory_order_relaxed);
+        long long before = counting_allocator::allocations.load(std::memory_order_relaxed);
         frame();
-        allocations += gAllocations.load(std::memory_order_relaxed) - before;
+        allocations += counting_allocator::allocations.load(std::memory_order_relaxed) - before;
     }
     state.counters["allocations/frame"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
@@ -118,12 +84,12 @@ void RingReuse(benchmark::State& state) {
 
     long long allocations = 0;
     for (auto _ : state) {
-        long long before = gAllocations.load(std::memory_order_relaxed);
+        long long before = counting_allocator::allocations.load(std::memory_order_relaxed);
         for (int i = 0; i < kObjects; ++i) {
             benchmark::DoNotOptimize(manager->ReuseComponent(world.prefab, {1.0f, 2.0f, 0.0f}, {}));
         }
         world.runtime.Frame(kFrame);
-        allocations += gAllocations.load(std::memory_order_relaxed) - before;
+        allocations += counting_allocator::allocations.load(std::memory_order_relaxed) - before;
     }
     state.counters["allocations/frame"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));

@@ -136,7 +136,7 @@ PhysicsSimulation::~PhysicsSimulation() {
 }
 
 PhysicsSimulation* PhysicsSimulation::Of(Runtime& runtime) {
-    PhysicsWorld2D* world = PhysicsWorld2D::Of(runtime);
+    PhysicsWorld2D* world = runtime.GetModule<PhysicsWorld2D>();
     return world ? Of(*world) : nullptr;
 }
 

@@ -10,11 +10,9 @@ PhysicsWorld2D::PhysicsWorld2D(Runtime& runtime) : _simulation(std::make_unique<
 
 PhysicsWorld2D::~PhysicsWorld2D() = default;
 
-PhysicsWorld2D* PhysicsWorld2D::Of(Runtime& runtime) { return runtime.GetModule<PhysicsWorld2D>(); }
-
 PhysicsWorld2D* PhysicsWorld2D::Current() {
     Runtime* runtime = Runtime::Current();
-    return runtime ? Of(*runtime) : nullptr;
+    return runtime ? runtime->GetModule<PhysicsWorld2D>() : nullptr;
 }
 
 void PhysicsWorld2D::FixedStep(Runtime&, float dt) { _simulation->FixedStep(dt); }

@@ -28,7 +28,6 @@ public:
     PhysicsWorld2D(const PhysicsWorld2D&) = delete;
     PhysicsWorld2D& operator=(const PhysicsWorld2D&) = delete;
 
-    static PhysicsWorld2D* Of(Runtime& runtime);
     static PhysicsWorld2D* Current();
 
     void FixedStep(Runtime& runtime, float dt) override;

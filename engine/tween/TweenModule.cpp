@@ -6,8 +6,6 @@
 
 namespace engine {
 
-TweenModule* TweenModule::Of(Runtime& runtime) { return runtime.GetModule<TweenModule>(); }
-
 engine::Tween& TweenModule::Add(Object* target, float duration, engine::Tween::Begin begin) {
     _tweens.push_back(std::make_unique<engine::Tween>(_nextId++, target, duration, std::move(begin)));
     return *_tweens.back();

@@ -12,8 +12,6 @@ namespace engine {
 // real-time ones on the unscaled delta.
 class TweenModule final : public EngineModule {
 public:
-    static TweenModule* Of(Runtime& runtime);
-
     // The returned tween stays valid until it ends; keep its id, not the reference, beyond that.
     engine::Tween& Add(Object* target, float duration, engine::Tween::Begin begin);
 

@@ -16,7 +16,7 @@ namespace engine {
 namespace {
 TweenModule& Module() {
     Runtime* runtime = Runtime::Current();
-    TweenModule* module = runtime ? TweenModule::Of(*runtime) : nullptr;
+    TweenModule* module = runtime ? runtime->GetModule<TweenModule>() : nullptr;
     if (!module) {
         std::fprintf(stderr, "tweens need a runtime with the tween module\n");
         std::abort();

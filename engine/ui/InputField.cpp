@@ -42,7 +42,7 @@ void InputField::Refresh() {
 void InputField::ActivateInputField() {
     if (!IsInteractable()) return;
     _focused = true;
-    if (UiModule* ui = UiModule::Of(runtime())) ui->eventSystem().SetSelected(&gameObject());
+    if (UiModule* ui = runtime().GetModule<UiModule>()) ui->eventSystem().SetSelected(&gameObject());
 }
 
 void InputField::DeactivateInputField() {
@@ -91,7 +91,7 @@ void InputField::OnBackspace() {
 }
 
 void InputField::OnSubmit() {
-    if (UiModule* ui = UiModule::Of(runtime()); ui && ui->eventSystem().selected() == &gameObject()) {
+    if (UiModule* ui = runtime().GetModule<UiModule>(); ui && ui->eventSystem().selected() == &gameObject()) {
         ui->eventSystem().SetSelected(nullptr); // deselecting ends the edit
     } else {
         DeactivateInputField();

@@ -110,8 +110,6 @@ void UiModule::DrawScreen(SDL_Renderer* renderer) {
     }
 }
 
-UiModule* UiModule::Of(Runtime& runtime) { return runtime.GetModule<UiModule>(); }
-
 Vector2 UiModule::screenSize() const {
     if (_screenSize.x > 0.0f && _screenSize.y > 0.0f) return _screenSize;
     return UiRenderBridge::TargetSize(_runtime);

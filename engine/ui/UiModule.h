@@ -29,7 +29,6 @@ class UiModule final : public EngineModule {
 public:
     explicit UiModule(Runtime& runtime);
     ~UiModule() override;
-    static UiModule* Of(Runtime& runtime);
 
     EventSystem& eventSystem() { return _events; }
     FontCache& fonts() { return _fonts; }

@@ -25,6 +25,4 @@ VideoModule::VideoModule(Runtime& runtime, std::unique_ptr<IVideoBackend> backen
     }
 }
 
-VideoModule* VideoModule::Of(Runtime& runtime) { return runtime.GetModule<VideoModule>(); }
-
 } // namespace engine

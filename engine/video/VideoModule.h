@@ -13,7 +13,6 @@ class Runtime;
 class VideoModule final : public EngineModule {
 public:
     VideoModule(Runtime& runtime, std::unique_ptr<IVideoBackend> backend);
-    static VideoModule* Of(Runtime& runtime);
 
     IVideoBackend& backend() { return *_backend; }
     void SetBackend(std::unique_ptr<IVideoBackend> backend) { _backend = std::move(backend); }

@@ -29,7 +29,7 @@ void VideoPlayer::SetClip(VideoClip* newClip) {
 
 void VideoPlayer::Prepare() {
     if (!clip || _preparation || _decoder) return;
-    VideoModule* module = VideoModule::Of(runtime());
+    VideoModule* module = runtime().GetModule<VideoModule>();
     if (!module) return;
     _preparation = module->backend().Prepare(clip->file);
 }

@@ -4,6 +4,7 @@
 #include "core/flow/LevelEndTrigger.h"
 #include "engine/testing/Harness.h"
 #include "interface/GameTypes.h"
+#include "tests/CountingAllocator.h"
 
 #include <gtest/gtest.h>
 
@@ -12,31 +13,18 @@
 #include <execinfo.h>
 
 #include <cstdlib>
-#include <new>
 #include <sstream>
 #include <string>
 
 namespace {
 // Only the test's own thread is counted: audio and other platform threads keep their own pace.
-thread_local bool tCounting = false;
 thread_local long tAllocations = 0;
 thread_local void* tFirst[24];
 thread_local int tFirstDepth = 0;
 
-void* Allocate(std::size_t size, std::size_t alignment) {
-    if (tCounting) {
-        if (tAllocations++ == 0) {
-            tCounting = false; // the trace must not count itself
-            tFirstDepth = backtrace(tFirst, 24);
-            tCounting = true;
-        }
-    }
-    if (size == 0) size = 1;
-    void* memory = alignment > alignof(std::max_align_t)
-                       ? std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment)
-                       : std::malloc(size);
-    if (!memory) throw std::bad_alloc();
-    return memory;
+// The allocator clears its hook while calling it, so the trace does not count itself.
+void OnAllocate() {
+    if (tAllocations++ == 0) tFirstDepth = backtrace(tFirst, 24);
 }
 
 // The first allocation's callers, innermost first, without the allocator's own frames.
@@ -57,25 +45,6 @@ std::string FirstAllocationTrace() {
     return out.str();
 }
 } // namespace
-
-// GCC cannot see that these pair up with the deletes below.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) { return Allocate(size, 0); }
-void* operator new[](std::size_t size) { return Allocate(size, 0); }
-void* operator new(std::size_t size, std::align_val_t alignment) {
-    return Allocate(size, static_cast<std::size_t>(alignment));
-}
-void* operator new[](std::size_t size, std::align_val_t alignment) {
-    return Allocate(size, static_cast<std::size_t>(alignment));
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete(void* memory, std::align_val_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::align_val_t) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
 
 namespace {
 constexpr int kWarmFrames = 120;
@@ -108,9 +77,9 @@ TEST_P(SteadyFrame, AllocatesNothing) {
     backtrace(warm, 1); // loads the unwinder now, not inside a counted frame
     for (int frame = 0; frame < kSteadyFrames; ++frame) {
         tAllocations = 0;
-        tCounting = true;
+        counting_allocator::onAllocate = OnAllocate;
         world.Step();
-        tCounting = false;
+        counting_allocator::onAllocate = nullptr;
         ASSERT_EQ(tAllocations, 0) << GetParam() << ": frame " << kWarmFrames + frame << " allocated " << tAllocations
                                    << " times; the first from\n"
                                    << FirstAllocationTrace();

@@ -8,7 +8,9 @@ namespace {
 #ifndef NDEBUG
 class StepsAgain final : public Behaviour {
 public:
-    void OnCollisionEnter2D(const Collision2D&) override { PhysicsWorld2D::Of(runtime())->FixedStep(runtime(), 0.02f); }
+    void OnCollisionEnter2D(const Collision2D&) override {
+        runtime().GetModule<PhysicsWorld2D>()->FixedStep(runtime(), 0.02f);
+    }
 };
 
 TEST_F(PhysicsTest, AStepEnteredAgainFromAContactCallbackStopsTheDebugBuild) {

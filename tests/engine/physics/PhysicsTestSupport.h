@@ -71,7 +71,7 @@ class PhysicsTest : public ::testing::Test {
 protected:
     engine::testing::Harness h{TestWorld()};
 
-    PhysicsWorld2D& world() { return *PhysicsWorld2D::Of(h.runtime()); }
+    PhysicsWorld2D& world() { return *h.runtime().GetModule<PhysicsWorld2D>(); }
     int Layer(const char* name) { return h.runtime().project.NameToLayer(name); }
 
     GameObject& Make(const std::string& name, Vector2 position, const char* layer = "Default") {

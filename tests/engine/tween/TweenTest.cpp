@@ -105,7 +105,7 @@ TEST(TweenTest, ATweenOutlivingItsTargetEndsSilently) {
     bool completed = false;
     Tweens::Alpha(*text, 0.0f, 1.0f).OnComplete([&] { completed = true; });
     Tweens::Scale(label.transform(), {2, 2, 2}, 1.0f);
-    auto* module = engine::TweenModule::Of(world.harness.runtime());
+    auto* module = world.harness.runtime().GetModule<engine::TweenModule>();
     EXPECT_EQ(module->count(), 2u);
     world.harness.Step(10);
     world.harness.runtime().Destroy(&label);
@@ -130,7 +130,7 @@ TEST(TweenTest, KillByTargetOrAllAndTweensOfAnyFloat) {
     EXPECT_FALSE(Tweens::IsTweening(*image));
     EXPECT_NEAR(world.rect.anchoredPosition.x, 25.0f, 0.5f);
     EXPECT_FLOAT_EQ(volume, 1.0f);
-    EXPECT_FALSE(engine::TweenModule::Of(world.harness.runtime())->IsRunning(fade));
+    EXPECT_FALSE(world.harness.runtime().GetModule<engine::TweenModule>()->IsRunning(fade));
 
     int calls = 0;
     Tweens::DelayedCall(nullptr, 0.1f, [&] { ++calls; });

@@ -16,7 +16,7 @@
 namespace {
 struct MenuScene : ::testing::Test {
     engine::testing::Harness harness{uitest::Options()};
-    engine::UiModule& ui = *engine::UiModule::Of(harness.runtime());
+    engine::UiModule& ui = *harness.runtime().GetModule<engine::UiModule>();
 
     void SetUp() override {
         const std::string error = harness.LoadScene("scenes/samples/Menu.scene.json");

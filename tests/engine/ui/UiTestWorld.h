@@ -20,7 +20,7 @@ inline engine::testing::HarnessOptions Options() {
 
 struct UiWorld {
     engine::testing::Harness harness{Options()};
-    engine::UiModule& ui = *engine::UiModule::Of(harness.runtime());
+    engine::UiModule& ui = *harness.runtime().GetModule<engine::UiModule>();
     engine::Canvas* canvas = nullptr;
 
     UiWorld() {

@@ -177,7 +177,7 @@ struct PlayerWorld {
         clip.file = "clip.mp4";
     }
     engine::FakeVideoBackend& fake() {
-        return dynamic_cast<engine::FakeVideoBackend&>(engine::VideoModule::Of(harness.runtime())->backend());
+        return dynamic_cast<engine::FakeVideoBackend&>(harness.runtime().GetModule<engine::VideoModule>()->backend());
     }
 };
 } // namespace
@@ -242,7 +242,8 @@ TEST(VideoPlayerTest, RealBackendPlaysTheClipIntoTheImage) {
     std::string error;
     ASSERT_TRUE(WriteClip(file, error)) << error;
     PlayerWorld world;
-    engine::VideoModule::Of(world.harness.runtime())->SetBackend(std::make_unique<engine::FfmpegVideoBackend>(false));
+    world.harness.runtime().GetModule<engine::VideoModule>()->SetBackend(
+        std::make_unique<engine::FfmpegVideoBackend>(false));
     world.clip.file = file;
     world.player->SetClip(&world.clip);
     world.player->Play();
