@@ -9,6 +9,7 @@
 #include "world/detectors/WorldDetectorsTypes.h"
 #include "world/goals/WorldGoalsTypes.h"
 #include "world/motion/WorldMotionTypes.h"
+#include "world/platforms/WorldPlatformsTypes.h"
 #include "world/props/WorldPropsTypes.h"
 #include "world/switches/WorldSwitchesTypes.h"
 
@@ -25,4 +26,5 @@ void RegisterWorldTypes(engine::TypeRegistry& registry) {
     RegisterWorldGoalsTypes(registry);
     RegisterWorldCheckpointsTypes(registry);
     RegisterWorldSwitchesTypes(registry);
+    RegisterWorldPlatformsTypes(registry);
 }
