@@ -110,13 +110,14 @@ TEST_F(CheckpointTest, ASavedPointThatIsNoneOfThisLevelsFlagsStartsTheHeroAtTheL
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // Set once the level's own checkpoint record has read the file, as a save of that point left it.
+        EnterLevel();
         data()->SpawnPointObjectsActive.clear();
         auto* name = world.runtime().assets.Load<StringVariable>("values/progress/SpawnPointFlagName.json");
         name->SetValue(c.flag);
         world.runtime().assets.Load<IntVariable>("values/progress/SpawnPointLevel.json")->SetValue(c.level);
         world.runtime().assets.Load<FloatVariable>("values/progress/SpawnPointX.json")->SetValue(c.x);
         world.runtime().assets.Load<FloatVariable>("values/progress/SpawnPointY.json")->SetValue(c.y);
-        EnterLevel();
         GameManager::instance()->UpdateSavedGameData();
         EnterLevel();
         Place();
