@@ -8,6 +8,8 @@
 #include "world/damage/WorldDamageTypes.h"
 #include "world/detectors/WorldDetectorsTypes.h"
 #include "world/goals/WorldGoalsTypes.h"
+#include "world/groups/WorldGroupsTypes.h"
+#include "world/hazards/WorldHazardsTypes.h"
 #include "world/motion/WorldMotionTypes.h"
 #include "world/platforms/WorldPlatformsTypes.h"
 #include "world/props/WorldPropsTypes.h"
@@ -27,4 +29,6 @@ void RegisterWorldTypes(engine::TypeRegistry& registry) {
     RegisterWorldCheckpointsTypes(registry);
     RegisterWorldSwitchesTypes(registry);
     RegisterWorldPlatformsTypes(registry);
+    RegisterWorldHazardsTypes(registry);
+    RegisterWorldGroupsTypes(registry);
 }

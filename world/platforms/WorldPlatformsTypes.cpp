@@ -4,6 +4,8 @@
 #include "world/platforms/FadingPlatformController.h"
 #include "world/platforms/MovingObject.h"
 #include "world/platforms/MovingPlatform.h"
+#include "world/platforms/RotatingObject.h"
+#include "world/platforms/SpinningObjectController.h"
 #include "world/platforms/TogglePlatforms.h"
 
 void RegisterWorldPlatformsTypes(engine::TypeRegistry& registry) {
@@ -11,5 +13,7 @@ void RegisterWorldPlatformsTypes(engine::TypeRegistry& registry) {
     FadingPlatformController::Reflect(registry);
     MovingObject::Reflect(registry);
     MovingPlatform::Reflect(registry);
+    RotatingObject::Reflect(registry);
+    SpinningObjectController::Reflect(registry);
     TogglePlatforms::Reflect(registry);
 }

@@ -7,10 +7,13 @@
 #include "engine/render/Tilemap.h"
 #include "tests/core/CoreWorld.h"
 #include "tests/hero/HeroWorld.h"
+#include "world/motion/ShakeTransform.h"
 #include "world/platforms/FadingObject.h"
 #include "world/platforms/FadingPlatformController.h"
 #include "world/platforms/MovingObject.h"
 #include "world/platforms/MovingPlatform.h"
+#include "world/platforms/RotatingObject.h"
+#include "world/platforms/SpinningObjectController.h"
 
 #include <gtest/gtest.h>
 
@@ -239,5 +242,69 @@ TEST_F(RidingTest, TheHeroStandingOnAShuttleRidesIt) {
         EXPECT_LT(std::fabs(offset), 30.0f);
         EXPECT_GT(Position().y, 40.0f);
     }
+}
+} // namespace
+
+namespace {
+class RotatingTest : public ::testing::Test {
+protected:
+    RotatingObject& Rotator(const char* name, bool shake) {
+        GameObject& object = world.Create(name);
+        object.SetActive(false);
+        if (shake) object.AddComponent<ShakeTransform>();
+        auto* rotator = object.AddComponent<RotatingObject>();
+        object.SetActive(true);
+        return *rotator;
+    }
+    static float AngleZ(const RotatingObject& r) { return r.transform().eulerAngles().z; }
+
+    engine::testing::Harness world{CoreWorld()};
+};
+
+TEST_F(RotatingTest, AStandAloneFlipperWithoutShakeFlipsOnceAndStaysFlipped) {
+    RotatingObject& flipper = Rotator("Flipper", false);
+    flipper.standAloneObject = true;
+    flipper.lerpTime = 5.0f;
+    world.StepSeconds(1.1f);
+    EXPECT_TRUE(flipper.isFlipped);
+    world.StepSeconds(3.0f);
+    EXPECT_TRUE(flipper.isFlipped);
+    EXPECT_NEAR(std::fabs(AngleZ(flipper)), 180.0f, 1.0f);
+}
+
+TEST_F(RotatingTest, WithAShakeTheFlipWaitsForItAndInvertsWhateverTheState) {
+    RotatingObject& flipper = Rotator("Shaky", true);
+    int rotated = 0;
+    flipper.OnRotateEvent.AddListener(&rotated, [&] { ++rotated; });
+    flipper.RotateBackwards(); // already back: with a shake it still inverts, to flipped
+    world.StepSeconds(0.5f);
+    EXPECT_FALSE(flipper.isFlipped);
+    EXPECT_TRUE(flipper.GetComponent<ShakeTransform>()->IsShaking());
+    world.StepSeconds(0.3f);
+    EXPECT_TRUE(flipper.isFlipped);
+    EXPECT_EQ(rotated, 1);
+    EXPECT_FALSE(flipper.GetComponent<ShakeTransform>()->IsShaking());
+}
+
+TEST_F(RotatingTest, ASpinCycleTurnsOneGroupForwardAndTheOtherBackInTurn) {
+    RotatingObject& on = Rotator("On", false);
+    RotatingObject& off = Rotator("Off", false);
+    off.isFlipped = true;
+    auto* spinner = world.Create("Spinner").AddComponent<SpinningObjectController>();
+    spinner->spinTime = 2.0f;
+    spinner->onObjects.emplace_back(&on);
+    spinner->offObjects.emplace_back(&off);
+    world.StepSeconds(1.9f);
+    EXPECT_FALSE(on.isFlipped);
+    EXPECT_TRUE(off.isFlipped);
+    world.StepSeconds(0.2f);
+    EXPECT_TRUE(on.isFlipped);
+    EXPECT_FALSE(off.isFlipped);
+    world.StepSeconds(2.0f);
+    EXPECT_FALSE(on.isFlipped);
+    EXPECT_TRUE(off.isFlipped);
+    spinner->StopSpinCycle();
+    world.StepSeconds(4.0f);
+    EXPECT_FALSE(on.isFlipped);
 }
 } // namespace
