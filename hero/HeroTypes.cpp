@@ -5,6 +5,7 @@
 #include "hero/detectors/HeroDetectorsTypes.h"
 #include "hero/health/HeroHealthTypes.h"
 #include "hero/input/HeroInputTypes.h"
+#include "hero/projectiles/HeroProjectilesTypes.h"
 #include "hero/states/HeroStatesTypes.h"
 #include "hero/weapons/HeroWeaponsTypes.h"
 
@@ -12,6 +13,7 @@
 void RegisterHeroTypes(engine::TypeRegistry& registry) {
     RegisterHeroInputTypes(registry);
     RegisterHeroWeaponsTypes(registry);
+    RegisterHeroProjectilesTypes(registry);
     RegisterHeroHealthTypes(registry);
     Agent::Reflect(registry);
     RegisterHeroStatesTypes(registry);

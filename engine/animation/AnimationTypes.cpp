@@ -3,6 +3,7 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/animation/StateMachineBehaviour.h"
 
 namespace engine {
 
@@ -10,6 +11,7 @@ void RegisterAnimationTypes(TypeRegistry& registry) {
     AnimationClip::Reflect(registry);
     AnimatorController::Reflect(registry);
     Animator::Reflect(registry);
+    StateMachineBehaviour::Reflect(registry);
 }
 
 } // namespace engine

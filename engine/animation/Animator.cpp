@@ -2,7 +2,9 @@
 
 #include "engine/Runtime.h"
 #include "engine/animation/AnimationModule.h"
+#include "engine/animation/StateMachineBehaviour.h"
 #include "engine/log/Log.h"
+#include "engine/object/GameObject.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/reflection/TypeInfo.h"
 #include "engine/render/SpriteRenderer.h"
@@ -54,11 +56,30 @@ const MethodInfo* FindReceiver(const TypeInfo& type, const AnimationEvent& event
 } // namespace
 
 void Animator::OnEnable() {
+    GatherStateBehaviours();
     if (auto* module = runtime().GetModule<AnimationModule>()) module->Register(*this);
 }
 
 void Animator::OnDisable() {
     if (auto* module = runtime().GetModule<AnimationModule>()) module->Unregister(*this);
+}
+
+void Animator::GatherStateBehaviours() {
+    _stateBehaviours.clear();
+    gameObject().ForEachComponent<StateMachineBehaviour>(
+        [this](StateMachineBehaviour& behaviour) { _stateBehaviours.emplace_back(&behaviour); });
+}
+
+bool Animator::OnCurrentState(const StateMachineBehaviour& behaviour) const {
+    const auto* s = current();
+    return s && behaviour.enabled() && behaviour.state == s->name;
+}
+
+void Animator::Exit() {
+    if (_state < 0) return;
+    onStateExit.Invoke(currentStateName());
+    for (const auto& behaviour : _stateBehaviours)
+        if (behaviour && OnCurrentState(*behaviour)) behaviour->OnStateExit(*this);
 }
 
 void Animator::SetController(AnimatorController* c) {
@@ -77,7 +98,7 @@ void Animator::Rebind() {
     _values.clear();
     for (const auto& p : controller->parameters) _values.push_back(p.defaultValue);
     _stopped = false;
-    if (_state >= 0) onStateExit.Invoke(currentStateName());
+    Exit();
     _state = -1;
     Enter(controller->defaultState, 0.0f);
 }
@@ -90,9 +111,12 @@ void Animator::Enter(int state, float normalizedTime) {
     }
     _state = state;
     _time = normalizedTime * currentClipLength();
+    _elapsed = _time;
     _freshState = true;
     ShowFrame();
     onStateEnter.Invoke(currentStateName());
+    for (const auto& behaviour : _stateBehaviours)
+        if (behaviour && OnCurrentState(*behaviour)) behaviour->OnStateEnter(*this);
 }
 
 void Animator::Play(const std::string& stateName) { Play(stateName, -1, 0.0f); }
@@ -103,7 +127,7 @@ void Animator::Play(const std::string& stateName, int, float normalizedTime) {
         Log::Warning("Animator on '" + gameObject().name() + "': no state '" + stateName + "'");
         return;
     }
-    if (_state >= 0) onStateExit.Invoke(currentStateName());
+    Exit();
     _stopped = false;
     Enter(state, normalizedTime);
 }
@@ -190,7 +214,7 @@ bool Animator::TakeTransition() {
                 _values[static_cast<std::size_t>(c.parameter)] = 0.0f;
             }
         }
-        onStateExit.Invoke(currentStateName());
+        Exit();
         Enter(t.to, 0.0f);
         return true;
     }
@@ -211,9 +235,17 @@ void Animator::Advance(float dt) {
     bool includeFrom = _freshState;
     _freshState = false;
     _time = to;
+    _elapsed += step;
     int before = _state;
     FireEvents(from, to, includeFrom);
-    if (_state == before) ShowFrame();
+    if (_state != before) return;
+    ShowFrame();
+    // A state without a clip counts as one second long.
+    float normalized = _elapsed / (length > 0.0f ? length : 1.0f);
+    for (const auto& behaviour : _stateBehaviours) {
+        if (_state != before) break; // a behaviour moved the animator on
+        if (behaviour && OnCurrentState(*behaviour)) behaviour->OnStateUpdate(*this, normalized);
+    }
 }
 
 void Animator::FireEvents(float from, float to, bool includeFrom) {

@@ -3,6 +3,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Callback.h"
+#include "engine/object/Ref.h"
 
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@ namespace engine {
 class TypeRegistry;
 
 class SpriteRenderer;
+class StateMachineBehaviour;
 
 // Where an animator stands: the state, how far into it, and its clip's length.
 struct AnimatorStateInfo {
@@ -77,6 +79,9 @@ private:
     float* Parameter(const std::string& name, const char* use);
     const float* Parameter(const std::string& name) const;
     void Enter(int state, float normalizedTime);
+    void Exit(); // leaves the current state, if any
+    void GatherStateBehaviours();
+    bool OnCurrentState(const StateMachineBehaviour& behaviour) const;
     bool TakeTransition();
     void FireEvents(float from, float to, bool includeFrom);
     void SendEvent(const AnimationEvent& event, const std::string& clipPath);
@@ -85,7 +90,9 @@ private:
 
     std::vector<float> _values;
     int _state = -1;
-    float _time = 0.0f; // seconds into the state, unbounded for loops
+    float _time = 0.0f;                                       // seconds into the state, unbounded for loops
+    float _elapsed = 0.0f;                                    // seconds into the state, unbounded for every state
+    std::vector<Ref<StateMachineBehaviour>> _stateBehaviours; // of its object, taken when enabled
     bool _freshState = false;
     bool _stopped = false;
 };

@@ -297,6 +297,9 @@ void PhysicsSimulation::DeliverTo(Collider2D& self, Rigidbody2D* body, Collider2
     if (body && &body->gameObject() != &object && body->gameObject().activeInHierarchy()) gather(body->gameObject());
     Ref<Collider2D> keepOther(&other);
     for (std::size_t i = 0; i < _receivers.size(); ++i) {
+        // A receiver may deactivate the object (a projectile going back to its pool): the rest of
+        // its behaviours hear nothing more of this contact.
+        if (!object.activeInHierarchy()) break;
         Behaviour* receiver = _receivers[i];
         if (receiver->destructionRequested() || !keepOther) continue;
         switch (kind) {

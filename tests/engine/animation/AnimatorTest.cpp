@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/Runtime.h"
 #include "engine/animation/AnimationClip.h"
+#include "engine/animation/StateMachineBehaviour.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -174,6 +175,41 @@ TEST_F(AnimatorTest, RebindResetsParametersAndState) {
     EXPECT_EQ(animator->GetInteger("AnimState"), 0);
     EXPECT_EQ(animator->currentStateName(), "Idle");
     EXPECT_FLOAT_EQ(animator->normalizedTime(), 0.0f);
+}
+
+namespace {
+// Writes what its state tells it.
+class StateRecorder : public StateMachineBehaviour {
+public:
+    std::vector<std::string> calls;
+    float lastTime = -1.0f;
+    void OnStateEnter(Animator&) override { calls.push_back("enter"); }
+    void OnStateUpdate(Animator&, float normalizedTime) override {
+        if (calls.empty() || calls.back() != "update") calls.push_back("update");
+        lastTime = normalizedTime;
+    }
+    void OnStateExit(Animator&) override { calls.push_back("exit"); }
+};
+} // namespace
+
+TEST_F(AnimatorTest, StateBehavioursHearTheirOwnStateOnly) {
+    GameObject& platform = world.Create("Platform");
+    platform.AddComponent<SpriteRenderer>();
+    auto* onDie = platform.AddComponent<StateRecorder>();
+    onDie->state = "Die";
+    auto* onRun = platform.AddComponent<StateRecorder>();
+    onRun->state = "Run";
+    auto* own = platform.AddComponent<Animator>();
+    own->SetController(animator->controller);
+    world.Step();
+    own->SetInteger("AnimState", 4);
+    world.Step(30); // 0.5 s into a 0.2 s clip that does not loop
+    EXPECT_EQ(onDie->calls, (std::vector<std::string>{"enter", "update"}));
+    EXPECT_NEAR(onDie->lastTime, 0.5f / 0.2f, 0.1f) << "goes on past 1";
+    EXPECT_FLOAT_EQ(own->normalizedTime(), 1.0f) << "the animator itself holds the last frame";
+    own->Play("Idle");
+    EXPECT_EQ(onDie->calls.back(), "exit");
+    EXPECT_TRUE(onRun->calls.empty());
 }
 
 TEST(AnimatorDataTest, BadControllersAndClipsGiveLoadErrorsNamingTheFile) {

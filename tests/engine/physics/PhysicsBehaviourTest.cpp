@@ -273,6 +273,25 @@ TEST_F(PhysicsTest, ChangesInsideCallbacksTakeEffectSafely) {
     EXPECT_EQ(otherLog.Count("enter"), 1); // lands on the stopped crate
 }
 
+TEST_F(PhysicsTest, AnObjectDeactivatedByAContactGetsNoFurtherCallbacksThatStep) {
+    struct Pooler final : Behaviour {
+        int returns = 0;
+        void OnTriggerEnter2D(Collider2D&) override {
+            ++returns;
+            gameObject().SetActive(false); // back to its pool
+        }
+    };
+    GameObject& shot = Make("Shot", {0, 0});
+    Body(shot).SetGravityScale(0);
+    Circle(shot, 2).SetIsTrigger(true);
+    auto* pooler = shot.AddComponent<Pooler>();
+    ContactLog& later = Log(shot);
+    for (float x : {-1.0f, 1.0f}) Box(Make("Target", {x, 0}), {2, 2});
+    h.Step(3);
+    EXPECT_EQ(pooler->returns, 1);
+    EXPECT_EQ(later.Count("trigger-enter"), 0);
+}
+
 TEST_F(PhysicsTest, DisablingAColliderEndsItsContacts) {
     GameObject& ground = Make("Ground", {0, 0});
     BoxCollider2D& floor = Box(ground, {100, 10});

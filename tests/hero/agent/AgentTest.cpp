@@ -2,6 +2,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "hero/detectors/GroundDetector.h"
+#include "hero/health/Damageable.h"
 #include "hero/input/AgentInput.h"
 #include "tests/hero/HeroWorld.h"
 
@@ -41,6 +42,9 @@ TEST_F(AgentTest, TheFactoryHandsOutEveryBuiltKindAndRefusesUnknownOnes) {
 }
 
 TEST_F(AgentTest, ADeadHeroTakesNoOtherState) {
+    agent->AgentDied();
+    EXPECT_FALSE(agent->AgentIsDead()) << "a death notice while health is above 0 changes nothing";
+    agent->damageable->SetCurrentHealth(0);
     agent->AgentDied();
     EXPECT_TRUE(agent->AgentIsDead());
     EXPECT_EQ(StateName(), "Die");

@@ -1,0 +1,11 @@
+#include "hero/projectiles/HeroProjectilesTypes.h"
+
+#include "hero/projectiles/Bullet.h"
+#include "hero/projectiles/BulletDestroy.h"
+#include "hero/projectiles/HomingMissle.h"
+
+void RegisterHeroProjectilesTypes(engine::TypeRegistry& registry) {
+    Bullet::Reflect(registry);
+    HomingMissle::Reflect(registry);
+    BulletDestroy::Reflect(registry);
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+class TypeRegistry;
+}
+
+void RegisterWorldCheckpointsTypes(engine::TypeRegistry& registry);
