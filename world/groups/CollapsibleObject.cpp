@@ -46,6 +46,10 @@ void CollapsibleObject::Start() {
 }
 
 void CollapsibleObject::Update() {
+    if (_retractDelay >= 0.0f) {
+        _retractDelay -= engine::Time::deltaTime();
+        if (_retractDelay < 0.0f) _isRetracting = true;
+    }
     if (CollapseType() == ::CollapseType::Ranged && _detectDistance && _detectDistance->targetInRange &&
         !_isCollapsing) {
         if (_shake) _shake->StartShake();
@@ -88,15 +92,10 @@ void CollapsibleObject::OnCollisionEnter2D(const engine::Collision2D& collision)
         DestroyObject();
     } else if (!_isRetracting) {
         Settle();
-        if (CollapseType() != ::CollapseType::Manual) StartRoutine(RetractAfterWait());
+        if (CollapseType() != ::CollapseType::Manual) _retractDelay = 1.0f; // a timer: a routine would allocate
         ShakeCamera();
     }
     if (!particleExplosionPoints.empty()) MultipleExplosion();
-}
-
-engine::Routine CollapsibleObject::RetractAfterWait() {
-    co_await engine::WaitForSeconds{1.0f};
-    _isRetracting = true;
 }
 
 void CollapsibleObject::ShakeCamera() {
@@ -131,7 +130,7 @@ void CollapsibleObject::MultipleExplosion() {
 }
 
 void CollapsibleObject::OnDisable() {
-    StopAllRoutines();
+    _retractDelay = -1.0f;
     transform().SetPosition(_originalPos);
     _isRetracting = false;
     Settle();

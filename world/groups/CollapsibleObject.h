@@ -4,7 +4,6 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
-#include "engine/time/Routine.h"
 
 #include <vector>
 
@@ -53,7 +52,6 @@ private:
     void ShakeCamera();
     void DestroyObject();
     void MultipleExplosion();
-    engine::Routine RetractAfterWait();
 
     engine::Ref<ShakeTransform> _shake;
     engine::Ref<DetectDistance> _detectDistance;
@@ -65,4 +63,5 @@ private:
     engine::Vector3 _originalPos;
     bool _isRetracting = false;
     bool _shakeCamera = true;
+    float _retractDelay = -1.0f; // counts down to the pull back after landing; below 0 when none
 };

@@ -1,5 +1,7 @@
 #include "world/groups/WorldGroupsTypes.h"
 
+#include "world/groups/BounceObject.h"
+#include "world/groups/BounceObjectController.h"
 #include "world/groups/CollapsibleObject.h"
 #include "world/groups/CollapsibleObjectController.h"
 #include "world/groups/RetractableAnimatedObject.h"
@@ -8,6 +10,8 @@
 #include "world/groups/TurretController.h"
 
 void RegisterWorldGroupsTypes(engine::TypeRegistry& registry) {
+    BounceObject::Reflect(registry);
+    BounceObjectController::Reflect(registry);
     CollapsibleObject::Reflect(registry);
     CollapsibleObjectController::Reflect(registry);
     RetractableAnimatedObject::Reflect(registry);

@@ -1,9 +1,13 @@
 #include "core/data/CollapsibleObjectDataSO.h"
+#include "core/framework/GameLogicSingletonComponent.h"
 #include "engine/Runtime.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "tests/core/CoreWorld.h"
+#include "world/groups/BounceObject.h"
 #include "world/groups/CollapsibleObject.h"
 #include "world/groups/CollapsibleObjectController.h"
 #include "world/groups/FiringOrder.h"
@@ -11,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -159,5 +164,46 @@ TEST_F(CollapsingGroupTest, ARangedBlockIgnoresItsGroup) {
     world.StepSeconds(2.5f);
     EXPECT_FALSE(Falling(block));
     EXPECT_FALSE(block.HasCollapsed());
+}
+} // namespace
+
+namespace {
+TEST_F(GroupsTest, ALavaBubbleLeapsFallsBackHiddenAndLeapsAgainOnItsTimer) {
+    world.Create("GameLogic").AddComponent<GameLogicSingletonComponent>();
+    engine::GameObject& lava = world.Create("Bubble");
+    lava.SetActive(false);
+    lava.transform().SetPosition({0, 0, 0});
+    lava.AddComponent<engine::SpriteRenderer>();
+    lava.AddComponent<engine::Rigidbody2D>()->SetGravityScale(0.0f);
+    lava.AddComponent<engine::CapsuleCollider2D>();
+    auto* bubble = lava.AddComponent<BounceObject>();
+    bubble->autoPlay = true;
+    bubble->timer = 1.0f;
+    bubble->force = 40.0f;
+    int shots = 0;
+    int impacts = 0;
+    bubble->ShotAudioEvent.AddListener(&shots, [&] { ++shots; });
+    bubble->ImpactAudioEvent.AddListener(&impacts, [&] { ++impacts; });
+    lava.SetActive(true);
+    world.Step();
+    auto* look = lava.GetComponent<engine::SpriteRenderer>();
+    EXPECT_EQ(look->color.a, 0.0f); // resting unseen
+    world.StepSeconds(1.05f);
+    EXPECT_EQ(shots, 1);
+    world.StepSeconds(0.2f);
+    EXPECT_GT(lava.transform().position().y, 1.0f);
+    EXPECT_EQ(look->color.a, 1.0f);
+    float highest = 0.0f;
+    for (int frame = 0; frame < 120 && impacts == 0; ++frame) {
+        world.Step();
+        highest = std::max(highest, lava.transform().position().y);
+    }
+    EXPECT_EQ(impacts, 1);
+    EXPECT_GT(highest, 5.0f);
+    EXPECT_FLOAT_EQ(lava.transform().position().y, 0.0f);
+    EXPECT_EQ(look->color.a, 0.0f);
+    EXPECT_FALSE(lava.GetComponent<engine::CapsuleCollider2D>()->enabled());
+    world.StepSeconds(1.1f);
+    EXPECT_EQ(shots, 2);
 }
 } // namespace
