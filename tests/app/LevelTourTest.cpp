@@ -21,10 +21,10 @@ TEST_F(LevelTourTest, GoesHomeToALevelToTheNextAndBackHomeSavingOnTheWay) {
         "tour: scene 1 'Home', loading progress seen: 11% 100%",
         "tour: select level 2",
         "tour: scene 0 'Loader'",
-        "tour: scene 2 'Level2', loading progress seen: 11% 86% 100%",
+        "tour: scene 2 'Level2', loading progress seen: 11% 65% 100%",
         "tour: level end reached in scene 2",
         "tour: scene 0 'Loader'",
-        "tour: scene 3 'Level3', loading progress seen: 11% 100%",
+        "tour: scene 3 'Level3', loading progress seen: 11% 76% 100%",
         "tour: level end reached in scene 3",
         "tour: exit to the home scene",
         "tour: scene 1 'Home', loaded directly",
@@ -35,6 +35,9 @@ TEST_F(LevelTourTest, GoesHomeToALevelToTheNextAndBackHomeSavingOnTheWay) {
     auto progress = SaveSystem::LoadGameData();
     ASSERT_TRUE(progress);
     EXPECT_EQ(progress->levelsCleared, 3);
-    EXPECT_TRUE(SaveSystem::LoadShopData());
+    EXPECT_GT(progress->gemsCollected, 0) << "the gems picked up on the way are saved";
+    auto shop = SaveSystem::LoadShopData();
+    ASSERT_TRUE(shop);
+    EXPECT_GT(shop->coinsCollected, 0) << "and so are the coins";
     EXPECT_EQ(data()->CurrentLevel, 1);
 }
