@@ -8,7 +8,9 @@
 #include "world/damage/WorldDamageTypes.h"
 #include "world/detectors/WorldDetectorsTypes.h"
 #include "world/goals/WorldGoalsTypes.h"
+#include "world/hazards/WorldHazardsTypes.h"
 #include "world/motion/WorldMotionTypes.h"
+#include "world/platforms/WorldPlatformsTypes.h"
 #include "world/props/WorldPropsTypes.h"
 #include "world/switches/WorldSwitchesTypes.h"
 
@@ -25,4 +27,6 @@ void RegisterWorldTypes(engine::TypeRegistry& registry) {
     RegisterWorldGoalsTypes(registry);
     RegisterWorldCheckpointsTypes(registry);
     RegisterWorldSwitchesTypes(registry);
+    RegisterWorldPlatformsTypes(registry);
+    RegisterWorldHazardsTypes(registry);
 }

@@ -34,6 +34,13 @@ struct Vector3 {
     }
     static float Distance(Vector3 a, Vector3 b) { return (a - b).magnitude(); }
     static Vector3 Lerp(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
+    // Steps from `current` toward `target` by at most `maxDistance`, landing on it when closer.
+    static Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistance) {
+        const Vector3 to = target - current;
+        const float distance = to.magnitude();
+        if (distance <= maxDistance || distance == 0.0f) return target;
+        return current + to / distance * maxDistance;
+    }
     static Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
 
     constexpr Vector3 operator+(Vector3 o) const { return {x + o.x, y + o.y, z + o.z}; }
