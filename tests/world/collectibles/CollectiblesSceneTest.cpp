@@ -7,11 +7,13 @@
 #include "engine/testing/Harness.h"
 #include "hero/Agent.h"
 #include "hero/health/Damageable.h"
+#include "hero/health/ForceFieldController.h"
 #include "hero/weapons/WeaponData.h"
 #include "tests/core/CoreWorld.h"
 #include "world/collectibles/AgentSpawnItems.h"
 #include "world/collectibles/AttractBehavior.h"
 #include "world/collectibles/Collectible.h"
+#include "world/collectibles/PowerUp.h"
 
 #include <gtest/gtest.h>
 
@@ -127,4 +129,15 @@ TEST_F(CollectiblesSceneTest, ADropScattersWithinTheVelocityRangeAndSettles) {
         EXPECT_NEAR(body->transform().position().y, 5.0f, 1.0f) << "on the ground";
     }
     EXPECT_EQ(Gems(), 0) << "far from the hero, nothing is taken";
+}
+
+TEST_F(CollectiblesSceneTest, TheForceFieldPowerUpRaisesItsEventScoresAndGoes) {
+    auto* powerUp = world.Find<PowerUp>("ForceFieldPowerUp");
+    auto* field = agent->gameObject().GetComponentInChildren<ForceFieldController>(true);
+    ASSERT_TRUE(powerUp && field);
+    powerUp->ActivatePowerUp();
+    EXPECT_TRUE(field->ForceFieldEnabled()) << "the pickup event turns the hero's shield on";
+    EXPECT_EQ(Value("progress/GameScore")->Value, powerUp->scoreAmount);
+    EXPECT_FALSE(powerUp->gameObject().activeSelf()) << "a power-up placed in the level is switched off";
+    field->ToggleForceField(false);
 }
