@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/StorageModule.h"
 #include "engine/ui/Slider.h"
+#include "world/checkpoints/Banner.h"
 
 #include <cmath>
 #include <cstdio>
@@ -83,14 +84,22 @@ bool LevelTour::ReachScene(int buildIndex, const char* leg) {
 // Plays the level's recording until its level end has been reached; the level's own finish runs
 // the level-end responses bound in the scene.
 bool LevelTour::PlayToLevelEnd(int buildIndex) {
-    auto* finish = _runtime.FindObjectOfType<LevelEndTrigger>();
-    if (!finish) {
+    // The level's real end is its finale flag; a scene without one may still have a plain end zone.
+    engine::Ref<engine::Behaviour> finishRef;
+    engine::Event<>* levelEnd = nullptr;
+    if (Banner* finale = Banner::LevelFinale(_runtime)) {
+        finishRef.Reset(finale);
+        levelEnd = &finale->OnFinaleEvent;
+    } else if (auto* trigger = _runtime.FindObjectOfType<LevelEndTrigger>()) {
+        finishRef.Reset(trigger);
+        levelEnd = &trigger->OnLevelEnd;
+    }
+    if (!levelEnd) {
         Report("tour failed: scene " + std::to_string(buildIndex) + " has no level end");
         return false;
     }
-    engine::Ref<LevelEndTrigger> finishRef(finish);
     bool ended = false;
-    finish->OnLevelEnd.AddListener(this, [this, buildIndex, &ended] {
+    levelEnd->AddListener(this, [this, buildIndex, &ended] {
         ended = true;
         GameManager* level = GameManager::instance();
         Report(std::string("tour: level end reached in scene ") + std::to_string(buildIndex) +
@@ -105,7 +114,7 @@ bool LevelTour::PlayToLevelEnd(int buildIndex) {
     engine::InputRecording recording;
     std::string error;
     if (!engine::InputRecording::Load(file, recording, error)) {
-        finish->OnLevelEnd.RemoveListener(this);
+        levelEnd->RemoveListener(this);
         Report("tour failed: " + error);
         return false;
     }
@@ -114,7 +123,7 @@ bool LevelTour::PlayToLevelEnd(int buildIndex) {
     // The recording is over: whatever it left running gets the rest of the leg's time.
     const bool reached = ended || Step([&] { return ended; }, "playing the level to its end");
     if (!reached && _levelReport) Report("tour: " + _levelReport());
-    if (finishRef) finishRef->OnLevelEnd.RemoveListener(this);
+    if (finishRef) levelEnd->RemoveListener(this);
     return reached;
 }
 

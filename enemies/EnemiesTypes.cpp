@@ -8,6 +8,7 @@
 #include "enemies/body/EnemiesBodyTypes.h"
 #include "enemies/movement/EnemiesMovementTypes.h"
 #include "enemies/occlusion/EnemiesOcclusionTypes.h"
+#include "enemies/spawners/EnemiesSpawnersTypes.h"
 
 // One call per folder; a base registers before the types derived from it.
 void RegisterEnemiesTypes(engine::TypeRegistry& registry) {
@@ -19,4 +20,5 @@ void RegisterEnemiesTypes(engine::TypeRegistry& registry) {
     RegisterEnemiesMovementTypes(registry);
     RegisterEnemiesOcclusionTypes(registry);
     RegisterEnemiesAttacksTypes(registry);
+    RegisterEnemiesSpawnersTypes(registry);
 }

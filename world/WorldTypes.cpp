@@ -8,6 +8,7 @@
 #include "world/damage/WorldDamageTypes.h"
 #include "world/detectors/WorldDetectorsTypes.h"
 #include "world/goals/WorldGoalsTypes.h"
+#include "world/groups/WorldGroupsTypes.h"
 #include "world/hazards/WorldHazardsTypes.h"
 #include "world/motion/WorldMotionTypes.h"
 #include "world/platforms/WorldPlatformsTypes.h"
@@ -29,4 +30,5 @@ void RegisterWorldTypes(engine::TypeRegistry& registry) {
     RegisterWorldSwitchesTypes(registry);
     RegisterWorldPlatformsTypes(registry);
     RegisterWorldHazardsTypes(registry);
+    RegisterWorldGroupsTypes(registry);
 }

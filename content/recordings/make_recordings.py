@@ -32,7 +32,7 @@ SECTIONS = {
         "items": [("slow", 1720, 87)],
         "motion": [],
         "enemies": [("jump", 3185)],
-        "levelobj": [],
+        "levelobj": [("jump", 3505), ("wait", 3745, 30), ("tap", "c", 3746), ("wait", 3747, 330)],
         "platforms": [],
     },
     "Level3": {
@@ -40,7 +40,7 @@ SECTIONS = {
         "items": [("slow", 1720, 87)],
         "motion": [],
         "enemies": [("jump", 3050)],
-        "levelobj": [],
+        "levelobj": [("jump", 3505), ("wait", 3745, 30), ("tap", "c", 3746), ("wait", 3747, 330)],
         "platforms": [],
     },
 }

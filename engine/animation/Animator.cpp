@@ -276,8 +276,12 @@ void Animator::FireEvents(float from, float to, bool includeFrom) {
 void Animator::SendEvent(const AnimationEvent& event, const std::string& clipPath) {
     bool received = false;
     Ref<GameObject> self(&gameObject());
-    for (Component* component : gameObject().GetComponents<Component>()) {
-        if (!component->type()) continue;
+    // By index over the live list: no copy (clip events fire in steady frames), and a component
+    // added by a receiver does not invalidate the walk; removals wait for the end of the frame.
+    const auto& components = gameObject().components();
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        Component* component = components[i].get();
+        if (component->destructionRequested() || !component->type()) continue;
         const MethodInfo* method = FindReceiver(*component->type(), event);
         if (!method) continue;
         received = true;

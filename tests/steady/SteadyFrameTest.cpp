@@ -52,8 +52,13 @@ constexpr int kSteadyFrames = 300;
 
 // Every playable scene belongs here, so that none of them slips into allocating per frame.
 const char* const kScenes[] = {
-    "scenes/Level2.scene.json",       "scenes/Level3.scene.json",          "scenes/Home.scene.json",
-    "scenes/samples/Menu.scene.json", "scenes/samples/Effects.scene.json", "scenes/samples/Enemies.scene.json",
+    "scenes/Level2.scene.json",
+    "scenes/Level3.scene.json",
+    "scenes/Home.scene.json",
+    "scenes/samples/Menu.scene.json",
+    "scenes/samples/Effects.scene.json",
+    "scenes/samples/Enemies.scene.json",
+    "scenes/samples/EnemyAttacks.scene.json",
 };
 
 class SteadyFrame : public ::testing::TestWithParam<const char*> {};

@@ -1,5 +1,4 @@
 #include "core/events/ObjectGameEvent.h"
-#include "core/saves/GameDataController.h"
 #include "core/saves/SaveSystem.h"
 #include "core/values/FloatVariable.h"
 #include "core/values/IntVariable.h"
@@ -48,17 +47,6 @@ struct CheckpointTest : LevelObjectWorld {
 
     void EnterLevel() {
         Enter(2);
-        auto* bridge = world.runtime().FindObjectOfType<GameDataController>();
-        bridge->spawnPointFlagName.Variable =
-            world.runtime().assets.Load<StringVariable>("values/progress/SpawnPointFlagName.json");
-        bridge->spawnPointLevel = {};
-        bridge->spawnPointLevel.UseConstant = false;
-        bridge->spawnPointLevel.Variable =
-            world.runtime().assets.Load<IntVariable>("values/progress/SpawnPointLevel.json");
-        bridge->spawnPointX.useConstant = false;
-        bridge->spawnPointX.variable = world.runtime().assets.Load<FloatVariable>("values/progress/SpawnPointX.json");
-        bridge->spawnPointY.useConstant = false;
-        bridge->spawnPointY.variable = world.runtime().assets.Load<FloatVariable>("values/progress/SpawnPointY.json");
         hero = &world.Create("Hero");
         hero->transform().SetPosition({0, 30, 0});
     }
@@ -122,13 +110,14 @@ TEST_F(CheckpointTest, ASavedPointThatIsNoneOfThisLevelsFlagsStartsTheHeroAtTheL
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // Set once the level's own checkpoint record has read the file, as a save of that point left it.
+        EnterLevel();
         data()->SpawnPointObjectsActive.clear();
         auto* name = world.runtime().assets.Load<StringVariable>("values/progress/SpawnPointFlagName.json");
         name->SetValue(c.flag);
         world.runtime().assets.Load<IntVariable>("values/progress/SpawnPointLevel.json")->SetValue(c.level);
         world.runtime().assets.Load<FloatVariable>("values/progress/SpawnPointX.json")->SetValue(c.x);
         world.runtime().assets.Load<FloatVariable>("values/progress/SpawnPointY.json")->SetValue(c.y);
-        EnterLevel();
         GameManager::instance()->UpdateSavedGameData();
         EnterLevel();
         Place();

@@ -3,11 +3,18 @@
 #include "core/data/GameManagerDataSO.h"
 #include "core/data/LevelIdentityAssets.h"
 #include "core/events/GameEvent.h"
+#include "engine/Runtime.h"
 #include "engine/animation/Animator.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
+
+Banner* Banner::LevelFinale(engine::Runtime& runtime) {
+    for (Banner* banner : runtime.FindObjectsOfType<Banner>())
+        if (banner->bannerType == BannerType::Finale) return banner;
+    return nullptr;
+}
 
 void Banner::Awake() { _animator.Reset(GetComponent<engine::Animator>()); }
 

@@ -6,6 +6,7 @@
 
 namespace engine {
 class Animator;
+class Runtime;
 class TypeRegistry;
 } // namespace engine
 class BannerDataSO;
@@ -31,6 +32,8 @@ public:
     engine::Event<> OnChallengeModeCompleted;
 
     bool waving() const { return _waveBanner; }
+    // The running level's finale flag (its real end), or null.
+    static Banner* LevelFinale(engine::Runtime& runtime);
 
     void Awake() override;
     void Start() override;

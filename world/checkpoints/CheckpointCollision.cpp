@@ -7,9 +7,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/object/GameObject.h"
-#include "engine/object/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/reflection/TypeBuilder.h"
+#include "hero/health/Damageable.h"
 
 #include <algorithm>
 
@@ -35,17 +35,9 @@ void CheckpointCollision::OnBannerEnter(engine::Collider2D* collider) {
     if (applyFullHealth) RefillHealth(collider);
 }
 
-// The hero's health is found by its reflected name until the health component is in the hero layer.
 void CheckpointCollision::RefillHealth(engine::Collider2D* collider) {
-    if (!collider) return;
-    for (engine::Transform* at = &collider->transform(); at; at = at->parent()) {
-        for (engine::Behaviour* behaviour : at->gameObject().GetComponents<engine::Behaviour>()) {
-            const engine::TypeInfo* type = behaviour->type();
-            if (!type || type->name != "Damageable") continue;
-            if (const engine::MethodInfo* refill = type->FindMethod("RefillHealth", {})) refill->invoke(*behaviour, {});
-            return;
-        }
-    }
+    Damageable* health = collider ? collider->gameObject().GetComponentInParent<Damageable>() : nullptr;
+    if (health && health->CurrentHealth() < health->MaxHealth()) health->AddHealth(health->MaxHealth());
 }
 
 void CheckpointCollision::ActivateCheckpointOnLoad() {

@@ -3,6 +3,8 @@
 #include "core/data/GameManagerDataSO.h"
 #include "core/events/SequenceGameEvent.h"
 #include "core/utils/Utils.h"
+#include "engine/Runtime.h"
+#include "engine/camera/CameraBrain.h"
 #include "engine/camera/FollowCamera.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -13,6 +15,16 @@
 #include <cmath>
 
 void CameraSequenceController::Start() {
+    // Unset, the rig works with the camera that is live at the start (the hero's) and its target.
+    if (!mainVirtualCamera) {
+        auto* brain = runtime().GetModule<engine::CameraBrain>();
+        engine::FollowCamera* live = brain ? brain->liveCamera() : nullptr;
+        if (live != secondaryVirtualCamera.Get()) mainVirtualCamera.Reset(live);
+    }
+    if (!followTarget && mainVirtualCamera) followTarget = mainVirtualCamera->follow;
+    // Waiting, the secondary camera keeps to the hero, so a pan starts where the view is.
+    if (secondaryVirtualCamera && !secondaryVirtualCamera->follow)
+        secondaryVirtualCamera->SetFollow(followTarget.Get());
     startTime = engine::Time::time();
     _speed = gameData ? gameData->CameraSpeed : 0.0f;
 }

@@ -53,6 +53,25 @@ def knight(x, y):
     return CLEAR
 
 
+def swordsman(blade):
+    # The swordsman: a green-cloaked fighter whose sword is raised (0), swung level (1) or down (2).
+    def draw(x, y):
+        if blade == 0 and x == 12 and 0 <= y <= 7:
+            return (220, 225, 235, 255)
+        if blade == 1 and y == 8 and 10 <= x <= 15:
+            return (220, 225, 235, 255)
+        if blade == 2 and 9 <= y <= 14 and x == 9 + (y - 9):
+            return (220, 225, 235, 255)
+        if 5 <= x <= 9 and 1 <= y <= 5:
+            return (30, 30, 30, 255) if (x, y) == (8, 3) else (230, 190, 150, 255)  # head
+        if 4 <= x <= 10 and 6 <= y <= 12:
+            return (40, 120, 60, 255)  # cloak
+        if (4 <= x <= 6 or 8 <= x <= 10) and 13 <= y <= 15:
+            return (90, 60, 40, 255)  # boots
+        return CLEAR
+    return draw
+
+
 def bat(awake):
     # The sleeper: a purple bat, wings folded around it while asleep, spread when awake.
     def draw(x, y):
@@ -113,7 +132,8 @@ def pop(size):
 
 
 FRAMES = [("Slime_0", slime), ("Knight_0", knight), ("Bat_0", bat(False)), ("Bat_1", bat(True)),
-          ("Pop_0", pop(2.5)), ("Pop_1", pop(4.5)), ("Pop_2", pop(6.5)), ("Hawk_0", hawk), ("Frog_0", frog)]
+          ("Pop_0", pop(2.5)), ("Pop_1", pop(4.5)), ("Pop_2", pop(6.5)), ("Hawk_0", hawk), ("Frog_0", frog),
+          ("Sword_0", swordsman(0)), ("Sword_1", swordsman(1)), ("Sword_2", swordsman(2))]
 
 
 def sheet(x, y):

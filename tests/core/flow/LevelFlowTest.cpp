@@ -191,8 +191,8 @@ TEST_F(LevelFlowTest, TheHeroReachingTheLevelEndSavesAndMovesOn) {
     Enter(2);
     world.Step(60);
     EXPECT_EQ(world.runtime().scenes.active().buildIndex(), 2) << "nothing ends the level before the hero arrives";
-    // The hero (the object tagged "Player") is put into the level end's trigger.
-    auto* finish = world.runtime().FindObjectOfType<LevelEndTrigger>();
+    // The hero (the object tagged "Player") is put at the level end.
+    engine::GameObject* finish = world.Find("LevelEnd");
     engine::GameObject* hero = world.Find("Hero");
     ASSERT_TRUE(finish && hero);
     hero->transform().SetPosition(finish->transform().position());

@@ -1,11 +1,14 @@
-#include "core/flow/LevelEndTrigger.h"
 #include "engine/input/InputRecording.h"
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/testing/Harness.h"
 #include "hero/Agent.h"
 #include "tests/core/CoreWorld.h"
+#include "world/checkpoints/Banner.h"
+#include "world/detectors/BoxDetector.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 // The committed recording of the tour, played through its level: the hero runs and jumps to the
@@ -18,22 +21,22 @@ TEST(LevelRunTest, TheRecordingTakesTheHeroThroughLevelTwoToItsEndZone) {
                                              recording, error))
         << error;
     ASSERT_EQ(world.LoadScene(recording.scene), "");
-    auto* finish = world.runtime().FindObjectOfType<LevelEndTrigger>();
+    auto* finish = Banner::LevelFinale(world.runtime());
     auto* agent = world.runtime().FindObjectOfType<Agent>();
     ASSERT_TRUE(finish && agent);
-    const auto* zone = finish->GetComponent<engine::Collider2D>();
+    const auto* zone = finish->GetComponent<BoxDetector>();
     ASSERT_NE(zone, nullptr);
-    bool inZone = false;
-    bool ended = false; // the trigger is gone once the level end has loaded the next scene
-    finish->OnLevelEnd.AddListener(&world, [&] {
+    bool atFlag = false;
+    bool ended = false; // the flag is gone once the level end has loaded the next scene
+    finish->OnFinaleEvent.AddListener(&world, [&] {
         ended = true;
-        const engine::Vector3 at = agent->transform().position();
-        inZone = zone->bounds().Contains({at.x, at.y}) || zone->IsTouching(*agent->capsuleCollider);
+        atFlag = std::abs(agent->transform().position().x - finish->transform().position().x) <
+                 zone->boxCastWidth / 2 + agent->capsuleCollider->size().x;
     });
     engine::InputReplay replay(recording);
     while (!ended && replay.Step(world.runtime())) {
     }
     ASSERT_TRUE(ended) << "the hero stopped at x=" << agent->transform().position().x;
-    EXPECT_TRUE(inZone);
+    EXPECT_TRUE(atFlag);
 }
 } // namespace

@@ -14,8 +14,8 @@
 #include <vector>
 
 namespace {
-// The outdoor set is drawn behind level 2; the camera is moved by hand (the hero's follow camera
-// is switched off) and one screen row through the far mountains is read at two camera places.
+// The outdoor set is drawn behind level 2; the camera is moved by hand (the follow cameras
+// are switched off) and one screen row through the far mountains is read at two camera places.
 class LevelBackgroundTest : public ::testing::Test {
 protected:
     engine::testing::Harness world{CoreWorld()};
@@ -60,7 +60,7 @@ TEST_F(LevelBackgroundTest, TheFarMountainsScrollATenthAsFastAsTheLevel) {
     Load(2);
     auto* render = world.runtime().GetModule<engine::RenderModule>();
     render->SetTargetSize(320, 180); // a unit a pixel at the camera's size of 90
-    world.runtime().FindObjectOfType<engine::FollowCamera>()->SetEnabled(false);
+    for (auto* follow : world.runtime().FindObjectsOfType<engine::FollowCamera>()) follow->SetEnabled(false);
     engine::Camera* camera = engine::Camera::main();
     ASSERT_NE(camera, nullptr);
     camera->orthographicSize = 90.0f;
