@@ -2,6 +2,9 @@
 // and reports microseconds per frame, heap allocations per steady frame (the goal is zero) and
 // the share of the frame the hero takes (its detector refresh and its state; the goal is at most
 // a tenth), measured in the same run.
+#include "core/data/BulletDataSO.h"
+#include "core/pools/PoolManager.h"
+#include "engine/asset/Prefab.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -10,6 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/Harness.h"
 #include "hero/Agent.h"
+#include "hero/projectiles/Bullet.h"
 #include "interface/GameTypes.h"
 #include "tests/CountingAllocator.h"
 
@@ -91,5 +95,47 @@ static void BM_LevelTickWithTheHero(benchmark::State& state) {
         benchmark::Counter((refreshSeconds * static_cast<double>(stepsPerFrame) + updateSeconds) / frameSeconds);
 }
 BENCHMARK(BM_LevelTickWithTheHero)->Unit(benchmark::kMicrosecond);
+
+// The same level with 500 bullets from a ring pool in flight high above it; allocations per
+// steady frame are reported (the goal is zero).
+static void BM_LevelTickWithBullets(benchmark::State& state) {
+    engine::testing::HarnessOptions options;
+    options.contentRoot = PLATFORMER_CONTENT_DIR;
+    options.registerTypes = RegisterGameTypes;
+    engine::testing::Harness world(options);
+    if (!world.LoadScene("scenes/Level2.scene.json").empty()) {
+        state.SkipWithError("level 2 did not load");
+        return;
+    }
+    auto* prefab = world.runtime().assets.Load<engine::Prefab>("prefabs/projectiles/EnemyShot.prefab.json");
+    // No range limit: they stay in flight for the whole measure.
+    world.runtime().assets.Load<BulletDataSO>("data/projectiles/EnemyShot.json")->AttackRange = 0;
+    auto* pools = world.Create("Pools").AddComponent<PoolManager>();
+    world.Step(1);
+    pools->CreatePool(prefab, 500, "Bullet");
+    for (int i = 0; i < 500; ++i) {
+        engine::Vector3 at{-400.0f + 8.0f * static_cast<float>(i % 100), 400.0f + 10.0f * static_cast<float>(i / 100),
+                           0};
+        auto* bullet = pools->ReuseComponent<Bullet>(prefab, at, {});
+        if (!bullet) {
+            state.SkipWithError("no bullet from the pool");
+            return;
+        }
+        bullet->gameObject().SetActive(true);
+        bullet->SetIsInitialized(true);
+        bullet->FireAtTarget(at + engine::Vector3{100, 10, 0});
+    }
+    world.Step(60);
+    const std::size_t before = static_cast<std::size_t>(counting_allocator::allocations.load());
+    std::size_t frames = 0;
+    for (auto _ : state) {
+        world.Step();
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] = benchmark::Counter(
+        static_cast<double>(static_cast<std::size_t>(counting_allocator::allocations.load()) - before) /
+        static_cast<double>(frames));
+}
+BENCHMARK(BM_LevelTickWithBullets)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

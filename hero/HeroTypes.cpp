@@ -3,6 +3,7 @@
 #include "hero/Agent.h"
 #include "hero/animation/HeroAnimationTypes.h"
 #include "hero/detectors/HeroDetectorsTypes.h"
+#include "hero/gun/HeroGunTypes.h"
 #include "hero/health/HeroHealthTypes.h"
 #include "hero/input/HeroInputTypes.h"
 #include "hero/projectiles/HeroProjectilesTypes.h"
@@ -14,6 +15,7 @@ void RegisterHeroTypes(engine::TypeRegistry& registry) {
     RegisterHeroInputTypes(registry);
     RegisterHeroWeaponsTypes(registry);
     RegisterHeroProjectilesTypes(registry);
+    RegisterHeroGunTypes(registry);
     RegisterHeroHealthTypes(registry);
     Agent::Reflect(registry);
     RegisterHeroStatesTypes(registry);

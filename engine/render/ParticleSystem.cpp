@@ -51,6 +51,7 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::Advance(float dt) {
+    dt *= simulationSpeed;
     if (_paused || dt <= 0.0f) return;
     if (_emitting) {
         _time += dt;
@@ -107,6 +108,7 @@ void ParticleSystem::Reflect(TypeRegistry& registry) {
         .Field("playOnAwake", &ParticleSystem::playOnAwake)
         .Field("startLifetime", &ParticleSystem::startLifetime)
         .Field("startSpeed", &ParticleSystem::startSpeed)
+        .Field("simulationSpeed", &ParticleSystem::simulationSpeed)
         .Field("startSize", &ParticleSystem::startSize)
         .Field("startColor", &ParticleSystem::startColor)
         .Field("endColor", &ParticleSystem::endColor)

@@ -33,6 +33,7 @@ public:
     bool playOnAwake = true;
     float startLifetime = 1.0f;
     float startSpeed = 5.0f;
+    float simulationSpeed = 1.0f; // scales the time it is advanced by
     float startSize = 0.2f;
     Color startColor = Color::white();
     Color endColor{1, 1, 1, 0};

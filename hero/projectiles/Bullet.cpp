@@ -193,7 +193,7 @@ void Bullet::RemoveBullet() {
 }
 
 void Bullet::PoolOrDestroy() {
-    if (_bulletData && _bulletData->BulletPrefab)
+    if (_bulletData && _bulletData->BulletPrefab && !destroyOnRemove)
         Poolable();
     else
         runtime().Destroy(&gameObject());
@@ -255,6 +255,7 @@ void Bullet::Reflect(engine::TypeRegistry& registry) {
         .Field("OnPlayerImpact", &Bullet::OnPlayerImpact)
         .Field("OnHomingMissleDestroyed", &Bullet::OnHomingMissleDestroyed)
         .Field("OnBulletDestroyedEvent", &Bullet::OnBulletDestroyedEvent)
+        .Method("SetIsInitialized", &Bullet::SetIsInitialized)
         .Method("Fire", &Bullet::Fire)
         .Method("FireArchedBullet", &Bullet::FireArchedBullet)
         .Method("RemoveBullet", &Bullet::RemoveBullet)

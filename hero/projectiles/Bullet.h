@@ -48,6 +48,8 @@ public:
     bool playMovingSoundEffect = false;
     bool selfExplode = false;
     std::string playerImpactExplosionName;
+    // Set by whoever made it outside a pool (the aimed gun): removal destroys it.
+    bool destroyOnRemove = false;
     GameEvent* OnBulletDestroyed = nullptr;
     GameEvent* OnPlayerImpact = nullptr;
     engine::Event<> OnHomingMissleDestroyed;

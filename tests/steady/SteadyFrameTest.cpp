@@ -1,8 +1,14 @@
 // Once a scene has warmed up, its frames must not touch the heap. Every global allocation of the
 // test thread is counted through the replaced allocator below, and the first one of a frame is
 // traced, so that a failure names the scene, the frame and the caller.
+#include "core/data/BulletDataSO.h"
 #include "core/flow/LevelEndTrigger.h"
+#include "core/pools/PoolManager.h"
+#include "engine/asset/Prefab.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
 #include "engine/testing/Harness.h"
+#include "hero/projectiles/Bullet.h"
 #include "interface/GameTypes.h"
 #include "tests/CountingAllocator.h"
 
@@ -94,3 +100,45 @@ std::string SceneName(const ::testing::TestParamInfo<const char*>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SteadyFrame, ::testing::ValuesIn(kScenes), SceneName);
 } // namespace
+
+// Five hundred bullets from a ring pool in flight over a level: once they fly, a frame touches the
+// heap no more than any other steady frame.
+TEST(BulletsInFlight, FiveHundredFromAPoolAllocateNothingPerFrame) {
+    engine::testing::HarnessOptions options;
+    options.contentRoot = PLATFORMER_CONTENT_DIR;
+    options.registerTypes = RegisterGameTypes;
+    engine::testing::Harness world(options);
+    ASSERT_EQ(world.LoadScene("scenes/Level2.scene.json"), "");
+    auto* prefab = world.runtime().assets.Load<engine::Prefab>("prefabs/projectiles/EnemyShot.prefab.json");
+    ASSERT_NE(prefab, nullptr);
+    // No range limit: they stay in flight for the whole measure.
+    auto* data = world.runtime().assets.Load<BulletDataSO>("data/projectiles/EnemyShot.json");
+    ASSERT_NE(data, nullptr);
+    const float range = data->AttackRange;
+    data->AttackRange = 0;
+    auto* pools = world.Create("Pools").AddComponent<PoolManager>();
+    world.Step(1);
+    pools->CreatePool(prefab, 500, "Bullet");
+    for (int i = 0; i < 500; ++i) {
+        // Rows high above the level, flying right and up: they meet nothing.
+        engine::Vector3 at{-400.0f + 8.0f * static_cast<float>(i % 100), 400.0f + 10.0f * static_cast<float>(i / 100),
+                           0};
+        auto* bullet = pools->ReuseComponent<Bullet>(prefab, at, {});
+        ASSERT_NE(bullet, nullptr);
+        bullet->gameObject().SetActive(true);
+        bullet->SetIsInitialized(true);
+        bullet->FireAtTarget(at + engine::Vector3{100, 10, 0});
+    }
+    world.Step(kWarmFrames);
+    int flying = 0;
+    for (Bullet* bullet : world.runtime().FindObjectsOfType<Bullet>()) flying += bullet->IsInitialized() ? 1 : 0;
+    ASSERT_EQ(flying, 500);
+    for (int frame = 0; frame < 120; ++frame) {
+        tAllocations = 0;
+        counting_allocator::onAllocate = OnAllocate;
+        world.Step();
+        counting_allocator::onAllocate = nullptr;
+        ASSERT_EQ(tAllocations, 0) << "frame " << frame << "; the first from\n" << FirstAllocationTrace();
+    }
+    data->AttackRange = range;
+}

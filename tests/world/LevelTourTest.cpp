@@ -15,9 +15,9 @@ struct LevelTourTest : LevelObjectWorld {};
 } // namespace
 
 // The committed recording of level 2, played through the level objects' section: the children are
-// rescued, the switch opens the gate, the flags are raised, the secret area is found, and the
-// finale flag ends the level with the progress saved.
-TEST_F(LevelTourTest, TheRecordingRescuesTheChildrenOpensTheGateAndEndsAtTheFinale) {
+// rescued, the keys picked up on the way open the chests, the switch opens the gate, the flags are raised, the secret
+// area is found, and the finale flag ends the level with the progress saved.
+TEST_F(LevelTourTest, TheRecordingRescuesTheChildrenOpensTheChestsAndTheGateAndEndsAtTheFinale) {
     engine::InputRecording recording;
     std::string error;
     ASSERT_TRUE(engine::InputRecording::Load(std::string(PLATFORMER_CONTENT_DIR) + "/recordings/Level2.replay.json",
@@ -46,6 +46,9 @@ TEST_F(LevelTourTest, TheRecordingRescuesTheChildrenOpensTheGateAndEndsAtTheFina
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->levelOneKidsRescued,
               (std::vector<std::string>{"LevelTwoChildOne", "LevelTwoChildTwo", "LevelTwoChildThree"}));
+    // Each key picked up on the way opened the chest of its colour.
+    EXPECT_EQ(saved->levelOneChestsCollected,
+              (std::vector<std::string>{"LevelTwoChestOne", "LevelTwoChestTwo", "LevelTwoChestThree"}));
     // The level end cleared the checkpoint and saved.
     EXPECT_EQ(saved->spawnPointX, 0.0f);
     EXPECT_EQ(saved->secretAreaLocations, std::vector<std::string>{"LevelTwoSecret"});

@@ -144,6 +144,35 @@ TEST_F(BreakablesTest, ProjectilesClearExactlyTheTouchedTilesAndABodyThenFallsTh
     EXPECT_GT(knife.transform().position().x, 20) << "through the gap";
 }
 
+TEST_F(BreakablesTest, EachContactPointBreaksTheCellItsNormalPointsInto) {
+    GameObject& layer = world.Create("Tiles");
+    auto* tiles = layer.AddComponent<engine::TilemapCollider2D>();
+    tiles->SetCellSize({16, 16});
+    for (int x = 0; x < 3; ++x)
+        for (int y = 0; y < 2; ++y) tiles->SetTile({x, y}, true);
+    auto* breakable = layer.AddComponent<BreakableTiles>();
+    GameObject& fireball = world.Create("Fireball");
+    fireball.SetTag("Fireball_Bullet");
+    world.Step(1);
+    // Two points on the floor between rows 0 and 1, struck from row 1's side: the normal points
+    // from the fireball into the layer, down into row 0.
+    engine::ContactPoint2D points[2];
+    points[0].point = {8, 16};
+    points[1].point = {24, 16};
+    for (auto& p : points) p.normal = {0, -1};
+    engine::Collision2D collision;
+    collision.gameObject = &fireball;
+    collision.contacts = points;
+    breakable->OnCollisionEnter2D(collision);
+    EXPECT_FALSE(tiles->HasTile({0, 0}));
+    EXPECT_FALSE(tiles->HasTile({1, 0}));
+    EXPECT_EQ(tiles->tileCount(), 4);
+    fireball.SetTag("Untagged");
+    points[0].point = {40, 16};
+    breakable->OnCollisionEnter2D(collision);
+    EXPECT_EQ(tiles->tileCount(), 4) << "only the two projectile tags break tiles";
+}
+
 namespace {
 // The crumbling platform's animator: whole, breaking, collapsed, rebuilding, each clip 1 s.
 engine::AnimatorController* PlatformController(Harness& world) {

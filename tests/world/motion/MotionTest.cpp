@@ -6,12 +6,14 @@
 #include "engine/object/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/testing/Harness.h"
 #include "engine/time/Time.h"
 #include "tests/core/CoreWorld.h"
 #include "world/motion/BounceBehavior.h"
 #include "world/motion/CircularMovement.h"
 #include "world/motion/FollowAndRepelBehavior.h"
+#include "world/motion/JumpPad.h"
 #include "world/motion/OscillatingMovement.h"
 #include "world/motion/Patrol.h"
 #include "world/motion/PendulumBehavior.h"
@@ -411,4 +413,30 @@ TEST_F(MotionTest, BounceBehaviorSurvivesItsBouncesAndLavaEndsItAtOnce) {
     EXPECT_EQ(bounce->Bounces(), 3) << "recovered when it was disabled";
     bounce->OnTriggerEnter2D(*lavaBox);
     EXPECT_EQ(ending->pooled, 2);
+}
+
+TEST_F(MotionTest, AJumpPadLaunchesShakesAndSpeedsItsParticlesForAWhile) {
+    GameObject& pad = Make("Pad");
+    pad.AddComponent<engine::BoxCollider2D>()->SetSize({30, 4});
+    auto* particles = pad.AddComponent<engine::ParticleSystem>();
+    auto* shake = pad.AddComponent<ShakeTransform>();
+    auto* jumpPad = pad.AddComponent<JumpPad>();
+    jumpPad->_jumpForce = 300;
+    jumpPad->_shakeTransform = shake;
+    jumpPad->particleSystems = {particles};
+    GameObject& runner = Make("Runner", {0, 10, 0});
+    auto* body = runner.AddComponent<engine::Rigidbody2D>();
+    runner.AddComponent<engine::BoxCollider2D>()->SetSize({8, 8});
+    world.Step(2);
+    EXPECT_EQ(particles->simulationSpeed, 5);
+    body->SetVelocity({90, -50});
+    for (int frame = 0; frame < 30 && !jumpPad->IsSpeedingUp(); ++frame) world.Step(1);
+    ASSERT_TRUE(jumpPad->IsSpeedingUp());
+    EXPECT_NEAR(body->velocity().x, 0, 1e-3f);
+    EXPECT_GT(body->velocity().y, 250);
+    EXPECT_TRUE(shake->IsShaking());
+    world.Step(1);
+    EXPECT_EQ(particles->simulationSpeed, 10);
+    world.StepSeconds(1.1f);
+    EXPECT_EQ(particles->simulationSpeed, 5);
 }
