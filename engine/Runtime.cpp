@@ -108,6 +108,7 @@ void Runtime::Frame(float realDelta) {
     for (auto& module : _modules) module->Render(*this);
     for (auto& module : _modules) module->UpdateAudio(*this);
     lifecycle.FlushDestroys();
+    assets.CompletePendingLoads();
     scenes.ProcessEndOfFrame();
     for (auto& module : _modules) module->EndFrame(*this);
 }

@@ -5,6 +5,8 @@
 
 #include "engine/asset/AssetRegistry.h"
 #include "engine/reflection/JsonCheck.h"
+#include "engine/reflection/LoadContext.h"
+#include "engine/reflection/LoadError.h"
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteSheet.h"
@@ -48,48 +50,45 @@ bool ReadArgument(const nlohmann::json& arg, Value& out) {
 } // namespace
 
 std::unique_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& document, AssetRegistry& assets,
-                                                       const std::string& where, std::string& error) {
-    auto fail = [&](const std::string& path, const std::string& what) {
-        error = where + ": " + path + ": " + what;
-        return nullptr;
+                                                       LoadContext& context) {
+    // A failure at a key of this clip: the key is pushed onto the context's path for the message.
+    auto failAt = [&](const std::string& key, const std::string& what) {
+        PathScope scope(context, key);
+        context.Fail(what);
     };
-    if (!document.is_object()) return fail("/", "a clip is an object");
+    if (!document.is_object()) context.Fail("a clip is an object");
     auto clip = std::make_unique<AnimationClip>();
-    if (const std::string* key =
-            FirstUnknownKey(document, {"frameRate", "loop", "sheet", "frames", "events", "length", "tag"})) {
-        return fail("/" + *key, "unknown key");
-    }
+    CheckKeys(document, {"frameRate", "loop", "sheet", "frames", "events", "length", "tag"}, context);
     if (document.contains("frameRate")) {
         if (!IsFloat(document["frameRate"]) || !(document["frameRate"].get<float>() > 0.0f)) {
-            return fail("/frameRate", "expected a number above 0");
+            failAt("frameRate", "expected a number above 0");
         }
         clip->frameRate = document["frameRate"].get<float>();
     }
     if (document.contains("loop")) {
-        if (!document["loop"].is_boolean()) return fail("/loop", "expected true or false");
-        clip->loop = document["loop"].get<bool>();
+        PathScope scope(context, "loop");
+        clip->loop = ExpectBool(document["loop"], context);
     }
     if (document.contains("length")) {
-        if (!IsFloat(document["length"])) return fail("/length", "expected a number");
-        clip->_explicitLength = document["length"].get<float>();
+        PathScope scope(context, "length");
+        clip->_explicitLength = ExpectFloat(document["length"], context);
     }
     std::string sheet;
     if (document.contains("sheet")) {
-        if (!document["sheet"].is_string()) return fail("/sheet", "expected a sprite sheet path");
+        if (!document["sheet"].is_string()) failAt("sheet", "expected a sprite sheet path");
         sheet = document["sheet"].get<std::string>();
     }
     nlohmann::json frames = document.value("frames", nlohmann::json::array());
     if (document.contains("tag")) {
         // The frames of one tag of the sheet, each for its own duration when the sheet gives one.
         if (sheet.empty() || !document["tag"].is_string() || document.contains("frames")) {
-            return fail("/tag", "a tag names frames of the clip's \"sheet\", in place of \"frames\"");
+            failAt("tag", "a tag names frames of the clip's \"sheet\", in place of \"frames\"");
         }
         std::string sheetError;
         auto* source = dynamic_cast<SpriteSheet*>(assets.Load(sheet, assets.types().Of<SpriteSheet>(), sheetError));
-        if (!source) return fail("/sheet", sheetError);
+        if (!source) failAt("sheet", sheetError);
         const SpriteSheet::Tag* tag = source->FindTag(document["tag"].get<std::string>());
-        if (!tag)
-            return fail("/tag", "sprite sheet '" + sheet + "' has no tag '" + document["tag"].get<std::string>() + "'");
+        if (!tag) failAt("tag", "sprite sheet '" + sheet + "' has no tag '" + document["tag"].get<std::string>() + "'");
         for (int i = tag->from; i <= tag->to; ++i) {
             const SpriteSheet::Frame& frame = source->frames()[static_cast<std::size_t>(i)];
             nlohmann::json entry{{"sprite", frame.name}};
@@ -97,53 +96,60 @@ std::unique_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& doc
             frames.push_back(entry);
         }
     }
-    if (!frames.is_array()) return fail("/frames", "expected an array");
-    for (std::size_t i = 0; i < frames.size(); ++i) {
-        std::string path = "/frames/" + std::to_string(i);
-        const nlohmann::json& entry = frames[i];
-        std::string name;
-        float duration = 1.0f / clip->frameRate;
-        if (entry.is_string()) {
-            name = entry.get<std::string>();
-        } else if (entry.is_object() && entry.contains("sprite") && entry["sprite"].is_string()) {
-            name = entry["sprite"].get<std::string>();
-            if (entry.contains("duration")) {
-                if (!IsFloat(entry["duration"])) return fail(path + "/duration", "expected seconds");
-                duration = entry["duration"].get<float>();
+    if (!frames.is_array()) failAt("frames", "expected an array");
+    {
+        PathScope inFrames(context, "frames");
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            PathScope at(context, i);
+            const nlohmann::json& entry = frames[i];
+            std::string name;
+            float duration = 1.0f / clip->frameRate;
+            if (entry.is_string()) {
+                name = entry.get<std::string>();
+            } else if (entry.is_object() && entry.contains("sprite") && entry["sprite"].is_string()) {
+                CheckKeys(entry, {"sprite", "duration"}, context);
+                name = entry["sprite"].get<std::string>();
+                if (entry.contains("duration")) {
+                    if (!IsFloat(entry["duration"])) failAt("duration", "expected seconds");
+                    duration = entry["duration"].get<float>();
+                }
+            } else {
+                context.Fail("expected a frame name or {\"sprite\", \"duration\"}");
             }
-        } else {
-            return fail(path, "expected a frame name or {\"sprite\", \"duration\"}");
+            std::string spritePath = sheet.empty() ? name : sheet + "#" + name;
+            std::string loadError;
+            auto* sprite = dynamic_cast<Sprite*>(assets.Load(spritePath, assets.types().Of<Sprite>(), loadError));
+            if (!sprite) context.Fail(loadError);
+            clip->frames.push_back({sprite, duration});
         }
-        std::string spritePath = sheet.empty() ? name : sheet + "#" + name;
-        std::string loadError;
-        auto* sprite = dynamic_cast<Sprite*>(assets.Load(spritePath, assets.types().Of<Sprite>(), loadError));
-        if (!sprite) return fail(path, loadError);
-        clip->frames.push_back({sprite, duration});
     }
     const nlohmann::json events = document.value("events", nlohmann::json::array());
-    if (!events.is_array()) return fail("/events", "expected an array");
-    for (std::size_t i = 0; i < events.size(); ++i) {
-        std::string path = "/events/" + std::to_string(i);
-        const nlohmann::json& entry = events[i];
-        if (!entry.is_object() || !entry.contains("function") || !entry["function"].is_string()) {
-            return fail(path, "expected {\"function\": name, \"time\" or \"frame\", \"arg\"}");
+    if (!events.is_array()) failAt("events", "expected an array");
+    {
+        PathScope inEvents(context, "events");
+        for (std::size_t i = 0; i < events.size(); ++i) {
+            PathScope at(context, i);
+            const nlohmann::json& entry = events[i];
+            if (!entry.is_object() || !entry.contains("function") || !entry["function"].is_string()) {
+                context.Fail("expected {\"function\": name, \"time\" or \"frame\", \"arg\"}");
+            }
+            CheckKeys(entry, {"function", "time", "frame", "arg"}, context);
+            AnimationEvent event;
+            event.functionName = entry["function"].get<std::string>();
+            if (entry.contains("time")) {
+                if (!IsFloat(entry["time"])) failAt("time", "expected seconds");
+                event.time = entry["time"].get<float>();
+            } else if (entry.contains("frame")) {
+                if (!entry["frame"].is_number_integer()) failAt("frame", "expected a frame index");
+                int frame = entry["frame"].get<int>();
+                if (frame < 0 || frame > static_cast<int>(clip->frames.size())) failAt("frame", "no such frame");
+                for (int f = 0; f < frame; ++f) event.time += clip->frames[static_cast<std::size_t>(f)].duration;
+            }
+            if (entry.contains("arg") && !ReadArgument(entry["arg"], event.argument)) {
+                failAt("arg", "expected a number, text or true/false");
+            }
+            clip->events.push_back(std::move(event));
         }
-        AnimationEvent event;
-        event.functionName = entry["function"].get<std::string>();
-        if (entry.contains("time")) {
-            if (!IsFloat(entry["time"])) return fail(path + "/time", "expected seconds");
-            event.time = entry["time"].get<float>();
-        } else if (entry.contains("frame")) {
-            if (!entry["frame"].is_number_integer()) return fail(path + "/frame", "expected a frame index");
-            int frame = entry["frame"].get<int>();
-            if (frame < 0 || frame > static_cast<int>(clip->frames.size()))
-                return fail(path + "/frame", "no such frame");
-            for (int f = 0; f < frame; ++f) event.time += clip->frames[static_cast<std::size_t>(f)].duration;
-        }
-        if (entry.contains("arg") && !ReadArgument(entry["arg"], event.argument)) {
-            return fail(path + "/arg", "expected a number, text or true/false");
-        }
-        clip->events.push_back(std::move(event));
     }
     std::stable_sort(clip->events.begin(), clip->events.end(),
                      [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
@@ -163,10 +169,13 @@ void RegisterClipLoader(AssetRegistry& assets) {
                                   return nullptr;
                               }
                               std::unique_ptr<AnimationClip> clip;
+                              LoadContext context(relative, registry);
                               try {
-                                  clip = AnimationClip::FromJson(document, *registry, relative, error);
+                                  clip = AnimationClip::FromJson(document, *registry, context);
+                              } catch (const LoadError& e) {
+                                  error = e.what();
                               } catch (const nlohmann::json::exception& e) {
-                                  error = relative + ": " + e.what();
+                                  error = relative + ": " + context.Path() + ": " + e.what();
                               }
                               if (!clip) return nullptr;
                               clip->SetName(file.stem().stem().string());

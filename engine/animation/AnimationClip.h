@@ -15,6 +15,7 @@ namespace engine {
 class TypeRegistry;
 
 class AssetRegistry;
+class LoadContext;
 class Sprite;
 
 // A named method called on the animator's object when playback passes `time`.
@@ -47,9 +48,10 @@ public:
     // The frame showing at `time` seconds into one pass (clamped to the clip).
     Sprite* SpriteAt(float time) const;
 
-    // Reads a clip from its JSON; `where` names the file (and JSON path) in errors.
+    // Reads a clip from its JSON at the context's path; a fault fails the load (LoadError) naming
+    // the file and the JSON path.
     static std::unique_ptr<AnimationClip> FromJson(const nlohmann::json& document, AssetRegistry& assets,
-                                                   const std::string& where, std::string& error);
+                                                   LoadContext& context);
 
 private:
     float _explicitLength = 0.0f;

@@ -64,6 +64,9 @@ public:
                                                     AssetRegistry& assets, std::string& error);
 
 private:
+    // Fills the controller from its JSON; a fault fails the load (LoadError) at the context's path.
+    void Read(const nlohmann::json& document, AssetRegistry& assets, LoadContext& context);
+
     std::vector<std::unique_ptr<AnimationClip>> _inlineClips;
 };
 

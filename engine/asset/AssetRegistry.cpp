@@ -40,6 +40,25 @@ const AssetRegistry::Loader* AssetRegistry::FindLoader(const std::string& file) 
     return best;
 }
 
+std::shared_ptr<AssetLoadRequest> AssetRegistry::LoadAsync(const std::string& path, const TypeInfo* expected) {
+    auto request = std::make_shared<AssetLoadRequest>();
+    request->_path = path;
+    request->_expected = expected;
+    _pendingLoads.push_back(request);
+    return request;
+}
+
+void AssetRegistry::CompletePendingLoads() {
+    // By place: a completion handler may ask for more, which join the end of this pass.
+    for (std::size_t i = 0; i < _pendingLoads.size(); ++i) {
+        std::shared_ptr<AssetLoadRequest> request = _pendingLoads[i];
+        request->_asset = Load(request->_path, request->_expected, request->_error);
+        request->_done = true;
+        request->completed.Invoke(*request);
+    }
+    _pendingLoads.clear();
+}
+
 Asset* AssetRegistry::Load(const std::string& path, const TypeInfo* expected, std::string& error) {
     Asset* asset = nullptr;
     if (auto it = _assets.find(path); it != _assets.end()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/asset/Asset.h"
+#include "engine/asset/AssetLoadRequest.h"
 
 #include <filesystem>
 #include <functional>
@@ -37,6 +38,13 @@ public:
         return dynamic_cast<T*>(Load(path, nullptr, error));
     }
 
+    // Asks for a load that completes at the end of the frame (CompletePendingLoads); the request
+    // is the caller's to keep.
+    std::shared_ptr<AssetLoadRequest> LoadAsync(const std::string& path, const TypeInfo* expected = nullptr);
+    // Loads what LoadAsync asked for and completes the requests, in the order asked. A load asked
+    // for from a completion handler completes in the same call.
+    void CompletePendingLoads();
+
     // Makes an asset in code, registered under a made-up path; used by tests and tools.
     template <class T> T* Create(const std::string& name);
     Asset* Adopt(std::unique_ptr<Asset> asset, const std::string& path);
@@ -53,6 +61,7 @@ private:
     std::map<std::string, std::unique_ptr<Asset>> _assets;
     std::map<std::string, Loader> _loaders;
     std::vector<std::string> _loading; // paths being loaded, to break reference cycles
+    std::vector<std::shared_ptr<AssetLoadRequest>> _pendingLoads;
 };
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/log/Assert.h"
+
 #include <cstddef>
 #include <vector>
 
@@ -11,6 +13,7 @@ namespace engine {
 template <class T> class LiveList {
 public:
     bool Add(T& item, int& slot) {
+        ENGINE_ASSERT(!item.destructionRequested(), "a component whose destruction was requested joined a module");
         if (slot >= 0) return false;
         slot = static_cast<int>(_items.size());
         _items.push_back({&item, &slot});

@@ -32,16 +32,48 @@ void Transform::SetLocalScale(Vector3 s) {
     Changed();
 }
 
-Vector3 Transform::position() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }
+void Transform::RefreshWorld() const {
+    if (!_worldStale) return;
+    if (!_parent) {
+        _worldPosition = _localPosition;
+        _worldRotation = _localRotation;
+        _worldScale = _localScale;
+        _worldVersion = _version;
+    } else {
+        _parent->RefreshWorld();
+        _worldPosition =
+            _parent->_worldPosition + _parent->_worldRotation * Vector3::Scale(_parent->_worldScale, _localPosition);
+        _worldRotation = _parent->_worldRotation * _localRotation;
+        _worldScale = Vector3::Scale(_parent->_worldScale, _localScale);
+        _worldVersion = std::max(_version, _parent->_worldVersion);
+    }
+    _worldStale = false;
+}
+
+void Transform::MarkWorldStale() {
+    // A stale transform's descendants are stale already: the walk stops there.
+    if (_worldStale) return;
+    _worldStale = true;
+    for (Transform* child : _children) child->MarkWorldStale();
+}
+
+Vector3 Transform::position() const {
+    RefreshWorld();
+    return _worldPosition;
+}
 
 void Transform::SetPosition(Vector3 p) { SetLocalPosition(_parent ? _parent->InverseTransformPoint(p) : p); }
 
-Quaternion Transform::rotation() const { return _parent ? _parent->rotation() * _localRotation : _localRotation; }
+Quaternion Transform::rotation() const {
+    RefreshWorld();
+    return _worldRotation;
+}
 
 void Transform::SetRotation(Quaternion q) { SetLocalRotation(_parent ? _parent->rotation().inverse() * q : q); }
 
 Vector3 Transform::lossyScale() const {
-    return _parent ? Vector3::Scale(_parent->lossyScale(), _localScale) : _localScale;
+    RefreshWorld();
+    return _worldScale;
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
@@ -110,12 +142,12 @@ void Transform::Changed() {
     // Stamps come from one rising counter, so the newest stamp on the chain never repeats.
     static std::uint64_t stamp = 0;
     _version = ++stamp;
+    MarkWorldStale();
 }
 
 std::uint64_t Transform::version() const {
-    std::uint64_t newest = _version;
-    for (const Transform* t = _parent; t; t = t->_parent) newest = std::max(newest, t->_version);
-    return newest;
+    RefreshWorld();
+    return _worldVersion;
 }
 
 void Transform::Reflect(TypeRegistry& registry) {

@@ -62,6 +62,7 @@ public:
     void DetachAllForTeardown() {
         _parent = nullptr;
         _children.clear();
+        _worldStale = true;
     }
 
     // Bumped on every change of this transform or an ancestor; physics and rendering watch it.
@@ -69,6 +70,10 @@ public:
 
 private:
     void Changed();
+    // The world pose is kept until this transform or an ancestor changes: reading it costs no
+    // walk up the chain, so deep hierarchies stay linear.
+    void MarkWorldStale();
+    void RefreshWorld() const;
 
     Vector3 _localPosition;
     Quaternion _localRotation;
@@ -76,6 +81,11 @@ private:
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
     std::uint64_t _version = 0;
+    mutable bool _worldStale = true; // when set, so is every descendant's
+    mutable Vector3 _worldPosition;
+    mutable Quaternion _worldRotation;
+    mutable Vector3 _worldScale = Vector3::one();
+    mutable std::uint64_t _worldVersion = 0; // the newest stamp on the chain
 };
 
 } // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/object/Transform.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/Material.h"
+#include "engine/render/PngWriter.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteSheet.h"
@@ -14,7 +15,6 @@
 #include "engine/time/Time.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <set>
@@ -30,29 +30,6 @@ int Pixel(float value) {
 }
 
 constexpr int kMaxWindowWidth = 1280;
-
-// An SDL stream that appends what is written to `bytes`.
-SDL_RWops* MemorySink(std::string& bytes) {
-    SDL_RWops* sink = SDL_AllocRW();
-    sink->type = SDL_RWOPS_UNKNOWN;
-    sink->hidden.unknown.data1 = &bytes;
-    sink->size = [](SDL_RWops* self) -> Sint64 {
-        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
-    };
-    sink->seek = [](SDL_RWops* self, Sint64, int) -> Sint64 {
-        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
-    };
-    sink->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
-    sink->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
-        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
-        return count;
-    };
-    sink->close = [](SDL_RWops* self) -> int {
-        SDL_FreeRW(self);
-        return 0;
-    };
-    return sink;
-}
 
 void ClearWith(SDL_Renderer* renderer, Color c) {
     auto ch = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
@@ -418,9 +395,10 @@ std::string RenderModule::WritePng(const std::string& path) {
     if (_window) SDL_RenderSetLogicalSize(_renderer, _width, _height);
     // Encoded in memory and written in one checked step, so a full disk is an error, not an empty file.
     std::string png;
-    SDL_RWops* sink = MemorySink(png);
-    if (IMG_SavePNG_RW(shot, sink, 1) != 0) {
-        error = "cannot write screenshot '" + path + "': " + IMG_GetError();
+    if (std::string encoding =
+            EncodePng(static_cast<const std::uint32_t*>(shot->pixels), shot->w, shot->h, shot->pitch, png);
+        !encoding.empty()) {
+        error = "cannot write screenshot '" + path + "': " + encoding;
     } else if (std::string why; !StorageFile::Write(path, png, why)) {
         error = "cannot write screenshot '" + path + "': " + why;
     }

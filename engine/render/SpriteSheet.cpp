@@ -3,6 +3,8 @@
 #include "engine/asset/AssetRegistry.h"
 #include "engine/log/Log.h"
 #include "engine/reflection/JsonParse.h"
+#include "engine/reflection/LoadContext.h"
+#include "engine/reflection/LoadError.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/render/Texture.h"
@@ -31,17 +33,6 @@ std::string RelativeTo(const std::filesystem::path& file, const std::filesystem:
 
 std::unique_ptr<SpriteSheet> SpriteSheet::Load(const std::filesystem::path& file, const std::string& relativePath,
                                                std::string& error) {
-    try {
-        return Read(file, relativePath, error);
-    } catch (const nlohmann::json::exception& e) {
-        // A value of the wrong kind somewhere in the file.
-        error = relativePath + ": " + e.what();
-        return nullptr;
-    }
-}
-
-std::unique_ptr<SpriteSheet> SpriteSheet::Read(const std::filesystem::path& file, const std::string& relativePath,
-                                               std::string& error) {
     std::string text;
     bool missing = false;
     if (!ReadContentFile(file, relativePath, text, error, missing)) {
@@ -56,47 +47,76 @@ std::unique_ptr<SpriteSheet> SpriteSheet::Read(const std::filesystem::path& file
         error = relativePath + ": /: malformed JSON: " + e.what();
         return nullptr;
     }
-    auto fail = [&](const std::string& where, const std::string& what) {
-        error = relativePath + ": " + where + ": " + what;
-        return nullptr;
+    LoadContext context(relativePath, nullptr);
+    try {
+        return Read(document, file, context);
+    } catch (const LoadError& e) {
+        error = e.what();
+    } catch (const nlohmann::json::exception& e) {
+        // A value of the wrong kind that no check below names.
+        error = relativePath + ": " + context.Path() + ": " + e.what();
+    }
+    return nullptr;
+}
+
+// Sheets come from sprite packers, which write many keys of their own: only the keys read here are
+// checked, and unknown ones are left alone.
+std::unique_ptr<SpriteSheet> SpriteSheet::Read(const nlohmann::ordered_json& document,
+                                               const std::filesystem::path& file, LoadContext& context) {
+    auto failAt = [&](const std::string& key, const std::string& what) {
+        PathScope scope(context, key);
+        context.Fail(what);
     };
     if (!document.is_object() || !document.contains("frames") || !document["frames"].is_object()) {
-        return fail("/frames", "a sprite sheet needs a \"frames\" object (JSON-hash format)");
+        failAt("frames", "a sprite sheet needs a \"frames\" object (JSON-hash format)");
     }
     auto sheet = std::make_unique<SpriteSheet>();
+    if (document.contains("meta") && !document["meta"].is_object()) failAt("meta", "expected an object");
     const nlohmann::ordered_json meta = document.value("meta", nlohmann::ordered_json::object());
     float ppu = 1.0f;
-    if (Number(meta, "pixelsPerUnit", ppu) && !(ppu > 0.0f)) return fail("/meta/pixelsPerUnit", "must be above 0");
+    if (Number(meta, "pixelsPerUnit", ppu) && !(ppu > 0.0f)) {
+        PathScope inMeta(context, "meta");
+        failAt("pixelsPerUnit", "must be above 0");
+    }
     sheet->_pixelsPerUnit = ppu;
-    for (const auto& [name, entry] : document["frames"].items()) {
-        std::string where = "/frames/" + name;
-        Frame frame;
-        frame.name = name;
-        const nlohmann::ordered_json rect =
-            entry.is_object() ? entry.value("frame", nlohmann::ordered_json()) : nlohmann::ordered_json();
-        if (!Number(rect, "x", frame.rect.x) || !Number(rect, "y", frame.rect.y) ||
-            !Number(rect, "w", frame.rect.width) || !Number(rect, "h", frame.rect.height)) {
-            return fail(where + "/frame", "expected {\"x\", \"y\", \"w\", \"h\"}");
-        }
-        if (frame.rect.width <= 0 || frame.rect.height <= 0) return fail(where + "/frame", "empty frame");
-        if (entry.value("rotated", false)) return fail(where + "/rotated", "rotated frames are not supported");
-        if (entry.contains("pivot")) {
-            if (!Number(entry["pivot"], "x", frame.pivot.x) || !Number(entry["pivot"], "y", frame.pivot.y)) {
-                return fail(where + "/pivot", "expected {\"x\", \"y\"}");
+    {
+        PathScope inFrames(context, "frames");
+        for (const auto& [name, entry] : document["frames"].items()) {
+            PathScope at(context, name);
+            Frame frame;
+            frame.name = name;
+            const nlohmann::ordered_json rect =
+                entry.is_object() ? entry.value("frame", nlohmann::ordered_json()) : nlohmann::ordered_json();
+            if (!Number(rect, "x", frame.rect.x) || !Number(rect, "y", frame.rect.y) ||
+                !Number(rect, "w", frame.rect.width) || !Number(rect, "h", frame.rect.height)) {
+                failAt("frame", "expected {\"x\", \"y\", \"w\", \"h\"}");
             }
-            // Packers give the pivot from the top-left corner; sprites keep it from the bottom.
-            frame.pivot.y = 1.0f - frame.pivot.y;
+            if (frame.rect.width <= 0 || frame.rect.height <= 0) failAt("frame", "empty frame");
+            if (entry.contains("rotated")) {
+                if (!entry["rotated"].is_boolean()) failAt("rotated", "expected true or false");
+                if (entry["rotated"].get<bool>()) failAt("rotated", "rotated frames are not supported");
+            }
+            if (entry.contains("pivot")) {
+                if (!Number(entry["pivot"], "x", frame.pivot.x) || !Number(entry["pivot"], "y", frame.pivot.y)) {
+                    failAt("pivot", "expected {\"x\", \"y\"}");
+                }
+                // Packers give the pivot from the top-left corner; sprites keep it from the bottom.
+                frame.pivot.y = 1.0f - frame.pivot.y;
+            }
+            float duration = 0;
+            // Milliseconds; a day at most, so a value like 1e30 cannot overflow the count.
+            if (Number(entry, "duration", duration))
+                frame.durationMs = static_cast<int>(std::clamp(duration, 0.0f, 8.64e7f));
+            sheet->_frames.push_back(frame);
         }
-        float duration = 0;
-        // Milliseconds; a day at most, so a value like 1e30 cannot overflow the count.
-        if (Number(entry, "duration", duration))
-            frame.durationMs = static_cast<int>(std::clamp(duration, 0.0f, 8.64e7f));
-        sheet->_frames.push_back(frame);
     }
     if (meta.contains("frameTags")) {
+        PathScope inMetaTags(context, "meta");
+        PathScope inTags(context, "frameTags");
         const auto& tags = meta["frameTags"];
-        if (!tags.is_array()) return fail("/meta/frameTags", "expected an array");
+        if (!tags.is_array()) context.Fail("expected an array");
         for (std::size_t i = 0; i < tags.size(); ++i) {
+            PathScope at(context, i);
             const auto& tag = tags[i];
             Tag read;
             read.name = tag.is_object() && tag.contains("name") && tag["name"].is_string()
@@ -107,8 +127,7 @@ std::unique_ptr<SpriteSheet> SpriteSheet::Read(const std::filesystem::path& file
             Number(tag, "to", to);
             int last = static_cast<int>(sheet->_frames.size()) - 1;
             if (read.name.empty() || from < 0 || to < from || to > static_cast<float>(last)) {
-                return fail("/meta/frameTags/" + std::to_string(i),
-                            "expected {\"name\", \"from\", \"to\"} within the frames");
+                context.Fail("expected {\"name\", \"from\", \"to\"} within the frames");
             }
             read.from = static_cast<int>(from);
             read.to = static_cast<int>(to);
@@ -122,7 +141,7 @@ std::unique_ptr<SpriteSheet> SpriteSheet::Read(const std::filesystem::path& file
         if (texture)
             sheet->_texture = std::move(texture);
         else
-            Log::Warning(relativePath + ": " + imageError + " (its frames draw as boxes)");
+            Log::Warning(context.file() + ": " + imageError + " (its frames draw as boxes)");
     }
     return sheet;
 }

@@ -3,6 +3,8 @@
 #include "engine/asset/Asset.h"
 #include "engine/render/Sprite.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -14,6 +16,7 @@ namespace engine {
 class TypeRegistry;
 
 class AssetRegistry;
+class LoadContext;
 class Texture;
 
 // A packed image and its named frames, in the JSON-hash format that sprite packers and Aseprite
@@ -53,8 +56,8 @@ public:
     std::unique_ptr<Sprite> MakeSprite(const Frame& frame) const;
 
 private:
-    static std::unique_ptr<SpriteSheet> Read(const std::filesystem::path& file, const std::string& relativePath,
-                                             std::string& error);
+    static std::unique_ptr<SpriteSheet> Read(const nlohmann::ordered_json& document, const std::filesystem::path& file,
+                                             LoadContext& context);
 
     std::vector<Frame> _frames;
     std::vector<Tag> _tags;

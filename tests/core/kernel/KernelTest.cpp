@@ -1,9 +1,12 @@
+#include "core/data/CollectibleDataSO.h"
+#include "core/data/EnemyDataSO.h"
 #include "core/kernel/GameDataSaveLoadService.h"
 #include "core/kernel/GameSaver.h"
 #include "core/kernel/Logger.h"
 #include "core/kernel/NumberExtensions.h"
 #include "core/kernel/ObjectExtensions.h"
 #include "core/kernel/SaveClient.h"
+#include "core/kernel/TaskExtensions.h"
 #include "core/kernel/VectorExtensions.h"
 #include "core/saves/GameDataController.h"
 #include "core/saves/ShopDataController.h"
@@ -253,4 +256,39 @@ TEST(KernelExtensionsTest, ChildrenAreReadAsTheSequenceIsWalked) {
     world.Create("late").transform().SetParent(&menu.transform()); // after the sequence was made
     std::vector<engine::RectTransform*> seen(children.begin(), children.end());
     EXPECT_EQ(seen, (std::vector<engine::RectTransform*>{cardRect, nullptr}));
+}
+
+// A load asked for completes at the end of the frame; its tasks follow it.
+TEST(KernelExtensionsTest, LoadRequestsAsTasks) {
+    using Kernel::Extensions::TaskExtensions;
+    engine::testing::Harness world{CoreWorld()};
+    auto& assets = world.runtime().assets;
+
+    auto coin = assets.LoadAsync("data/pickups/Coin.json");
+    Task<std::shared_ptr<engine::AssetLoadRequest>> plain = TaskExtensions::AsTask(coin);
+    Task<CollectibleDataSO*> typed = TaskExtensions::AsTask<CollectibleDataSO>(coin);
+    EXPECT_FALSE(plain.IsCompleted());
+    EXPECT_FALSE(typed.IsCompleted());
+    EXPECT_FALSE(coin->isDone());
+    world.Step();
+    ASSERT_TRUE(plain.IsCompleted());
+    EXPECT_EQ(plain.Result(), coin);
+    ASSERT_TRUE(typed.IsCompleted() && !typed.IsFaulted()) << typed.Error();
+    EXPECT_NE(typed.Result(), nullptr);
+    EXPECT_EQ(typed.Result(), coin->asset());
+
+    // The wrong type fails at once on a request that is done.
+    Task<EnemyDataSO*> wrong = TaskExtensions::AsTask<EnemyDataSO>(coin);
+    ASSERT_TRUE(wrong.IsFaulted());
+    EXPECT_EQ(wrong.Error(),
+              "The request resource with type: (CollectibleDataSO) is not assignable to the type: (EnemyDataSO)");
+
+    // A load that fails completes too, and fails a typed task with its error.
+    auto missing = assets.LoadAsync("data/pickups/Nothing.json");
+    Task<CollectibleDataSO*> lost = TaskExtensions::AsTask<CollectibleDataSO>(missing);
+    world.Step();
+    EXPECT_TRUE(missing->isDone());
+    EXPECT_EQ(missing->asset(), nullptr);
+    ASSERT_TRUE(lost.IsFaulted());
+    EXPECT_NE(lost.Error().find("Nothing.json"), std::string::npos) << lost.Error();
 }
