@@ -29,7 +29,7 @@ SECTIONS = {
     "Level2": {
         "hero": [("jump", 240), ("jump", 985), ("jump", 1102), ("tap", "space", 1137),
                  ("tap", "space", 1185), ("tap", "space", 1230), ("slow", 1290, 127)],
-        "items": [],
+        "items": [("slow", 1720, 87)],
         "motion": [],
         "enemies": [("jump", 3185)],
         "levelobj": [("jump", 3505), ("wait", 3745, 30), ("tap", "c", 3746), ("wait", 3747, 330)],
@@ -37,7 +37,7 @@ SECTIONS = {
     },
     "Level3": {
         "hero": [("jump", 360)],
-        "items": [],
+        "items": [("slow", 1720, 87)],
         "motion": [],
         "enemies": [("jump", 3050)],
         "levelobj": [("jump", 3505), ("wait", 3745, 30), ("tap", "c", 3746), ("wait", 3747, 330)],

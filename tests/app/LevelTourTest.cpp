@@ -48,6 +48,9 @@ TEST_F(LevelTourTest, GoesHomeToALevelToTheNextAndBackHomeSavingOnTheWay) {
     auto progress = SaveSystem::LoadGameData();
     ASSERT_TRUE(progress);
     EXPECT_EQ(progress->levelsCleared, 3);
-    EXPECT_TRUE(SaveSystem::LoadShopData());
+    EXPECT_GT(progress->gemsCollected, 0) << "the gems picked up on the way are saved";
+    auto shop = SaveSystem::LoadShopData();
+    ASSERT_TRUE(shop);
+    EXPECT_GT(shop->coinsCollected, 0) << "and so are the coins";
     EXPECT_EQ(data()->CurrentLevel, 1);
 }
