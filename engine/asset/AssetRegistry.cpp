@@ -55,6 +55,9 @@ void AssetRegistry::CompletePendingLoads() {
         request->_asset = Load(request->_path, request->_expected, request->_error);
         request->_done = true;
         request->completed.Invoke(*request);
+        // A handler may hold the request (a task waiting on it does): letting go of the handlers
+        // after their one run breaks that cycle, so both are freed.
+        request->completed.Clear();
     }
     _pendingLoads.clear();
 }
