@@ -7,8 +7,10 @@ capsule (14 x 28 units) is centred on the pivot.
 """
 import json
 import os
-import struct
-import zlib
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from pngfile import write_png_rows  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 W, H = 24, 32
@@ -22,19 +24,6 @@ SCARF = (220, 60, 50, 255)
 HURT = (250, 90, 90, 255)
 GOLD = (250, 215, 60, 255)
 
-
-def write_png(path, width, height, pixels):
-    rows = b""
-    for y in range(height):
-        rows += b"\x00" + b"".join(bytes(pixels[y][x]) for x in range(width))
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
 
 
 class Frame:
@@ -218,7 +207,7 @@ def main():
                 pixels[y][i * W + x] = frame.px[y][x]
         # The pivot sits 14 rows above the feet: the centre of the 28-unit capsule.
         frames[name] = {"frame": {"x": i * W, "y": 0, "w": W, "h": H}, "pivot": {"x": 0.5, "y": 18 / 32}, "duration": 100}
-    write_png(os.path.join(HERE, "hero.png"), sheet_w, H, pixels)
+    write_png_rows(os.path.join(HERE, "hero.png"), sheet_w, H, pixels)
     with open(os.path.join(HERE, "hero.sheet.json"), "w") as f:
         json.dump({"frames": frames, "meta": {"image": "hero.png", "pixelsPerUnit": 1}}, f, indent=1)
         f.write("\n")

@@ -6,8 +6,10 @@ Run from anywhere: python3 content/sprites/items/make_items.py
 import json
 import math
 import os
-import struct
-import zlib
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from pngfile import write_png_rows  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 S = 16  # every item frame is 16 x 16; the force field ring is 40 x 40
@@ -26,19 +28,6 @@ STEEL = (200, 210, 220, 255)
 HILT = (140, 90, 40, 255)
 SHIELD = (90, 220, 250, 255)
 
-
-def write_png(path, width, height, pixels):
-    rows = b""
-    for y in range(height):
-        rows += b"\x00" + b"".join(bytes(pixels[y][x]) for x in range(width))
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
 
 
 class Frame:
@@ -148,7 +137,7 @@ def main():
             pixels[y][left + x] = shield.px[y][x]
     frames["ForceField"] = {"frame": {"x": left, "y": 0, "w": RING, "h": RING}, "pivot": {"x": 0.5, "y": 0.5},
                             "duration": 100}
-    write_png(os.path.join(HERE, "items.png"), width, height, pixels)
+    write_png_rows(os.path.join(HERE, "items.png"), width, height, pixels)
     with open(os.path.join(HERE, "items.sheet.json"), "w") as f:
         json.dump({"frames": frames, "meta": {"image": "items.png", "pixelsPerUnit": 1}}, f, indent=1)
         f.write("\n")

@@ -6,27 +6,16 @@ Run from anywhere: python3 content/sprites/levelobj/make_levelobj.py
 """
 import json
 import os
-import struct
-import zlib
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from pngfile import write_png_rows  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CLEAR = (0, 0, 0, 0)
 CHEST_COLORS = {"gold": (235, 190, 40), "blue": (50, 110, 230), "purple": (150, 70, 200),
                 "red": (210, 50, 50), "green": (60, 170, 70)}
 
-
-def write_png(path, width, height, pixels):
-    rows = b""
-    for y in range(height):
-        rows += b"\x00" + b"".join(bytes(pixels[y][x]) for x in range(width))
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
 
 
 def shade(color, k):
@@ -199,7 +188,7 @@ def main():
             for xx in range(w):
                 pixels[yy][left + xx] = draw(xx, yy)
         sheet[name] = {"frame": {"x": left, "y": 0, "w": w, "h": h}}
-    write_png(os.path.join(HERE, "levelobj.png"), width, height, pixels)
+    write_png_rows(os.path.join(HERE, "levelobj.png"), width, height, pixels)
     doc = {"frames": sheet, "meta": {"image": "levelobj.png", "size": {"w": width, "h": height}, "pixelsPerUnit": 1}}
     lines = [f'    "{name}": {json.dumps(entry)}' for name, entry in sheet.items()]
     meta = json.dumps(doc["meta"])

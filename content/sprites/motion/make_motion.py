@@ -7,23 +7,15 @@ Frames are 16x16 pixels at one pixel a world unit, pivot in the middle.
 import json
 import math
 import os
-import struct
-import zlib
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from pngfile import write_png_rows  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 S = 16
 CLEAR = (0, 0, 0, 0)
 
-
-def write_png(path, width, height, rows):
-    raw = b"".join(b"\x00" + b"".join(bytes(p) for p in row) for row in rows)
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
 def frame(paint):
@@ -133,7 +125,7 @@ def main():
         for y in range(S):
             rows[y] += pixels[y]
         frames[name] = {"frame": {"x": i * S, "y": 0, "w": S, "h": S}, "pivot": {"x": 0.5, "y": 0.5}}
-    write_png(os.path.join(HERE, "motion.png"), S * len(FRAMES), S, rows)
+    write_png_rows(os.path.join(HERE, "motion.png"), S * len(FRAMES), S, rows)
     with open(os.path.join(HERE, "motion.sheet.json"), "w") as f:
         json.dump({"frames": frames, "meta": {"image": "motion.png", "pixelsPerUnit": 1}}, f, indent=1)
         f.write("\n")
