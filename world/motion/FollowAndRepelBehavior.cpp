@@ -62,9 +62,9 @@ void FollowAndRepelBehavior::OnUpdate(float deltaTime) {
         bool targetRight = offset.normalized().x > 0.0f;
         engine::Vector3 flee{targetRight ? own.x - _repelAmount : own.x + _repelAmount, own.y + _verticalRepelAmount,
                              0.0f};
-        transform().SetPosition(motion::MoveTowards(own, flee, _repelSpeed * deltaTime));
+        transform().SetPosition(engine::Vector3::MoveTowards(own, flee, _repelSpeed * deltaTime));
     } else {
-        transform().SetPosition(motion::MoveTowards(own, goal, _followSpeed * deltaTime));
+        transform().SetPosition(engine::Vector3::MoveTowards(own, goal, _followSpeed * deltaTime));
     }
 }
 

@@ -40,11 +40,4 @@ void RotateAround(engine::Transform& transform, engine::Vector3 pivot, engine::V
     transform.SetRotation(turn * transform.rotation());
 }
 
-engine::Vector3 MoveTowards(engine::Vector3 current, engine::Vector3 target, float maxDistance) {
-    engine::Vector3 delta = target - current;
-    float distance = delta.magnitude();
-    if (distance <= maxDistance || distance == 0.0f) return target;
-    return current + delta / distance * maxDistance;
-}
-
 } // namespace motion

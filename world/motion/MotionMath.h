@@ -16,7 +16,5 @@ engine::Quaternion Lerp(engine::Quaternion a, engine::Quaternion b, float t);
 engine::Quaternion Slerp(engine::Quaternion a, engine::Quaternion b, float t);
 // Turns the transform about axis through pivot by degrees, moving and rotating it.
 void RotateAround(engine::Transform& transform, engine::Vector3 pivot, engine::Vector3 axis, float degrees);
-// The position moved toward target by at most maxDistance.
-engine::Vector3 MoveTowards(engine::Vector3 current, engine::Vector3 target, float maxDistance);
 
 } // namespace motion

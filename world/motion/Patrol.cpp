@@ -18,7 +18,8 @@ void Patrol::FixedUpdate() {
     if (_patrolPoints.empty()) return;
     float step = speed * engine::Time::fixedDeltaTime();
     engine::Vector3 own = transform().position();
-    engine::Vector3 moved = motion::MoveTowards({own.x, own.y, 0.0f}, {_currentTarget.x, _currentTarget.y, 0.0f}, step);
+    engine::Vector3 moved =
+        engine::Vector3::MoveTowards({own.x, own.y, 0.0f}, {_currentTarget.x, _currentTarget.y, 0.0f}, step);
     transform().SetPosition(moved);
     engine::Vector3 toTarget = _currentTarget - moved;
     if (engine::Vector2(toTarget).sqrMagnitude() < _distanceRange * _distanceRange) {
