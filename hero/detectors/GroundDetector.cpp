@@ -22,22 +22,11 @@ void GroundDetector::Start() {
     if (!agent) agent = GetComponentInParent<Agent>();
 }
 
-void GroundDetector::LeavePlatform() {
-    engine::Transform* platformTransform = _platform.Get();
-    if (platformTransform && agent && platformTransform->gameObject().activeInHierarchy()) {
-        // Carry the hero by what the platform moved since the last step.
-        const engine::Vector3 moved = platformTransform->position() - _platformPosition;
-        if (moved.x != 0.0f || moved.y != 0.0f) agent->RootObject().transform().Translate(moved);
-    }
-    _platform.Reset();
-    if (agent && agent->rb2d && agent->agentData) agent->rb2d->SetGravityScale(agent->agentData->playerGravity);
-}
-
 void GroundDetector::CheckIsGrounded() {
     onOneWayPlatform = false;
     if (onMovingPlatform) {
         onMovingPlatform = false;
-        LeavePlatform();
+        _ride.Leave(agent.Get());
     }
     onRotatingPlatform = false;
     const engine::Vector2 centre = BoundsCentre(agentCollider.Get()) + engine::Vector2{boxCastXOffset, boxCastYOffset};
@@ -54,8 +43,7 @@ void GroundDetector::CheckIsGrounded() {
             onRotatingPlatform = true;
         } else if (!(agent && agent->sideDetectors && agent->sideDetectors->isHittingObject)) {
             onMovingPlatform = true;
-            _platform = &ground.transform();
-            _platformPosition = ground.transform().position();
+            _ride.Board(ground.transform());
         }
         if (IMoveable* moveable = ground.GetComponentInParent<IMoveable>()) moveable->TriggerCollision();
     }

@@ -7,6 +7,7 @@
 #include "engine/object/Ref.h"
 #include "engine/physics/LayerMask.h"
 #include "hero/detectors/DetectorBox.h"
+#include "hero/detectors/PlatformRide.h"
 
 namespace engine {
 class CapsuleCollider2D;
@@ -47,7 +48,7 @@ public:
     void ShrinkCollider();
     void RestoreCollider();
     // The moving platform the hero stands on, if any.
-    engine::Transform* platform() const { return _platform.Get(); }
+    engine::Transform* platform() const { return _ride.platform.Get(); }
 
     void Awake() override;
     void Start() override;
@@ -55,14 +56,12 @@ public:
     static void Reflect(engine::TypeRegistry& registry);
 
 private:
-    void LeavePlatform();
     void MoveWeaponHolder(float dy);
 
     DetectorBuffer _colliders;
     // The platform is followed by carrying its motion, not by parenting: a platform switched off
     // or destroyed must not take the hero with it.
-    engine::Ref<engine::Transform> _platform;
-    engine::Vector3 _platformPosition;
+    PlatformRide _ride;
     int _oneWayLayer = -1;
     int _movingPlatformLayer = -1;
 };

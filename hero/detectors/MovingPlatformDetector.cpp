@@ -16,20 +16,10 @@ void MovingPlatformDetector::Start() {
     _movingPlatformLayer = engine::LayerMask::NameToLayer("MovingPlatform");
 }
 
-void MovingPlatformDetector::LeavePlatform() {
-    engine::Transform* platformTransform = _platform.Get();
-    if (platformTransform && agent && platformTransform->gameObject().activeInHierarchy()) {
-        const engine::Vector3 moved = platformTransform->position() - _platformPosition;
-        if (moved.x != 0.0f || moved.y != 0.0f) agent->RootObject().transform().Translate(moved);
-    }
-    _platform.Reset();
-    if (agent && agent->rb2d && agent->agentData) agent->rb2d->SetGravityScale(agent->agentData->playerGravity);
-}
-
 void MovingPlatformDetector::MovingPlatformDetection() {
     if (onMovingPlatform) {
         onMovingPlatform = false;
-        LeavePlatform();
+        _ride.Leave(agent.Get());
     }
     onRotatingPlatform = false;
     const engine::Vector2 centre = BoundsCentre(agentCollider.Get()) + _boxCastOffsetVector;
@@ -42,8 +32,7 @@ void MovingPlatformDetector::MovingPlatformDetection() {
     }
     onMovingPlatform = true;
     if (groundDetector) groundDetector->isGrounded = true;
-    _platform = &platform.transform();
-    _platformPosition = platform.transform().position();
+    _ride.Board(platform.transform());
     if (IMoveable* moveable = platform.GetComponentInParent<IMoveable>()) moveable->TriggerCollision();
 }
 

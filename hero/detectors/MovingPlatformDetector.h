@@ -7,6 +7,7 @@
 #include "engine/object/Ref.h"
 #include "engine/physics/LayerMask.h"
 #include "hero/detectors/DetectorBox.h"
+#include "hero/detectors/PlatformRide.h"
 
 namespace engine {
 class CapsuleCollider2D;
@@ -41,12 +42,9 @@ public:
     static void Reflect(engine::TypeRegistry& registry);
 
 private:
-    void LeavePlatform();
-
     DetectorBuffer _colliders;
     engine::Vector2 _boxCastOffsetVector;
     engine::Vector2 _boxCastSizeVector;
-    engine::Ref<engine::Transform> _platform;
-    engine::Vector3 _platformPosition;
+    PlatformRide _ride;
     int _movingPlatformLayer = -1;
 };
