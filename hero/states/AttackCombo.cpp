@@ -1,6 +1,8 @@
 #include "hero/states/AttackCombo.h"
 
 #include "engine/object/Transform.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/time/Random.h"
 #include "hero/Agent.h"
 
 #include <cmath>
@@ -37,6 +39,36 @@ void AttackCombo::SetUpStep(const AttackLists& lists, const State::Sequence* sin
 int AttackCombo::Index() const { return static_cast<int>(std::floor(counter)); }
 
 void AttackCombo::Advance(float deltaTime) { counter += deltaTime * speed * 2.0f * static_cast<float>(Length()); }
+
+AttackCombo::Phase AttackCombo::CurrentPhase() const {
+    if (counter < static_cast<float>(Length())) return Phase::Playing;
+    if (shouldCombo && iteration < numberOfAttacks) return Phase::Chain;
+    return Phase::Done;
+}
+
+void AttackCombo::Chain(const AttackLists& lists, const State::Sequence* single) {
+    counter = 0.0f;
+    struck = false;
+    SetUpStep(lists, single);
+}
+
+void AttackCombo::EndStrikeWindow(int index, engine::Rigidbody2D& body) {
+    const int end = static_cast<int>(frames.y);
+    if (end <= 0 || end != index || !struck) return;
+    struck = false;
+    if (body.bodyType() != engine::RigidbodyType2D::Static) body.SetVelocity({});
+}
+
+void PlayComboVoice(bool randomVoice, const AttackCombo& combo, const engine::Event<>& voice,
+                    const engine::Event<>& finalVoice) {
+    if (randomVoice) {
+        if (engine::Random::Range(1, 3) == 1) voice.Invoke();
+    } else if (combo.LastStep() && combo.numberOfAttacks >= 2) {
+        finalVoice.Invoke();
+    } else {
+        voice.Invoke();
+    }
+}
 
 engine::Vector3 StrikeDirection(const Agent& agent) {
     const engine::Transform& hero = agent.transform();

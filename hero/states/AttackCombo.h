@@ -1,12 +1,16 @@
 #pragma once
 
 #include "engine/math/Vector2.h"
+#include "engine/object/Event.h"
 #include "engine/physics/LayerMask.h"
 #include "hero/states/State.h"
 
 #include <vector>
 
 class Agent;
+namespace engine {
+class Rigidbody2D;
+}
 
 // The lists one kind of combo attack reads from the weapon: step count, strike and end frames,
 // speeds and a sequence for each step (a step past the last keeps the previous sequence).
@@ -39,7 +43,20 @@ struct AttackCombo {
     bool LastStep() const { return iteration >= numberOfAttacks; }
     // Counter += frame time x speed x 2 x length.
     void Advance(float deltaTime);
+
+    // Where a step stands: its frames still playing, the next step chained, or the combo over.
+    enum class Phase { Playing, Chain, Done };
+    Phase CurrentPhase() const;
+    // Starts the chained step from its first frame.
+    void Chain(const AttackLists& lists, const State::Sequence* single);
+    // At the strike window's end frame the lunge stops (a static body keeps still anyway).
+    void EndStrikeWindow(int index, engine::Rigidbody2D& body);
 };
+
+// The voice of a strike: a random one one time in two, else the final one on the last step of a
+// combo of two or more, else the plain one.
+void PlayComboVoice(bool randomVoice, const AttackCombo& combo, const engine::Event<>& voice,
+                    const engine::Event<>& finalVoice);
 
 // The strike direction: the hero's right vector, mirrored when it faces left.
 engine::Vector3 StrikeDirection(const Agent& agent);

@@ -47,34 +47,24 @@ void CrouchAttackState::StateUpdate() {
         _combo.struck = true;
         weapon->PerformAttack(agent.Get(), hittableLayerMask, StrikeDirection(*agent), 0.0f, 1);
         OnWeaponSound.Invoke(weapon->weaponSound);
-        if (playRandomVoiceSound) {
-            if (engine::Random::Range(1, 3) == 1) VoiceSoundEvent.Invoke();
-        } else if (_combo.LastStep() && _combo.numberOfAttacks >= 2) {
-            VoiceFinalSoundEvent.Invoke();
-        } else {
-            VoiceSoundEvent.Invoke();
-        }
+        PlayComboVoice(playRandomVoiceSound, _combo, VoiceSoundEvent, VoiceFinalSoundEvent);
     }
-    const int end = static_cast<int>(_combo.frames.y);
-    if (end > 0 && end == index && _combo.struck) {
-        _combo.struck = false;
-        if (body.bodyType() != engine::RigidbodyType2D::Static) body.SetVelocity({});
-    }
-    if (_combo.counter < static_cast<float>(_combo.Length())) {
+    _combo.EndStrikeWindow(index, body);
+    switch (_combo.CurrentPhase()) {
+    case AttackCombo::Phase::Playing:
         DrawFrame(*_combo.sequence, index);
-    } else if (_combo.shouldCombo && _combo.iteration < _combo.numberOfAttacks) {
-        _combo.counter = 0.0f;
-        _combo.struck = false;
-        _combo.SetUpStep(Lists(), &weapon->crouchAttackSequence);
+        _combo.Advance(engine::Time::deltaTime());
         return;
-    } else {
+    case AttackCombo::Phase::Chain:
+        _combo.Chain(Lists(), &weapon->crouchAttackSequence);
+        return;
+    case AttackCombo::Phase::Done:
         if (HittingCeiling() || MovementInput().y < 0)
             Transition(StateType::Crouch);
         else
             Transition(IdleState.Get());
         return;
     }
-    _combo.Advance(engine::Time::deltaTime());
 }
 
 void CrouchAttackState::HandleAttack() {

@@ -36,15 +36,7 @@ void GroundAttackState::EnterState() {
     _combo.SetUpStep(Lists(), &weapon->firstAttackSequence);
 }
 
-void GroundAttackState::Voice() {
-    if (playRandomVoiceSound) {
-        if (engine::Random::Range(1, 3) == 1) VoiceSoundEvent.Invoke();
-    } else if (_combo.LastStep() && _combo.numberOfAttacks >= 2) {
-        VoiceFinalSoundEvent.Invoke();
-    } else {
-        VoiceSoundEvent.Invoke();
-    }
-}
+void GroundAttackState::Voice() { PlayComboVoice(playRandomVoiceSound, _combo, VoiceSoundEvent, VoiceFinalSoundEvent); }
 
 void GroundAttackState::StateUpdate() {
     const WeaponSystem::WeaponData* weapon = agent->CurrentWeapon();
@@ -63,23 +55,19 @@ void GroundAttackState::StateUpdate() {
         _combo.soundPlayed = true;
         OnWeaponSound.Invoke(weapon->weaponSound);
     }
-    const int end = static_cast<int>(_combo.frames.y);
-    if (end > 0 && end == index && _combo.struck) {
-        _combo.struck = false;
-        if (body.bodyType() != engine::RigidbodyType2D::Static) body.SetVelocity({});
-    }
-    if (_combo.counter < static_cast<float>(_combo.Length())) {
+    _combo.EndStrikeWindow(index, body);
+    switch (_combo.CurrentPhase()) {
+    case AttackCombo::Phase::Playing:
         DrawFrame(*_combo.sequence, index);
-    } else if (_combo.shouldCombo && _combo.iteration < _combo.numberOfAttacks) {
-        _combo.counter = 0.0f;
-        _combo.struck = false;
-        _combo.SetUpStep(Lists(), &weapon->firstAttackSequence);
+        _combo.Advance(engine::Time::deltaTime());
         return;
-    } else {
+    case AttackCombo::Phase::Chain:
+        _combo.Chain(Lists(), &weapon->firstAttackSequence);
+        return;
+    case AttackCombo::Phase::Done:
         Transition(StateType::Idle);
         return;
     }
-    _combo.Advance(engine::Time::deltaTime());
 }
 
 void GroundAttackState::PerformInlineAttack(int attackIteration) {

@@ -59,19 +59,19 @@ void JumpAttackState::StateUpdate() {
         OnWeaponSound.Invoke(weapon->weaponSound);
         if (!playRandomVoiceSound || engine::Random::Range(1, 3) == 1) VoiceSoundEvent.Invoke();
     }
-    if (_combo.counter < static_cast<float>(_combo.Length())) {
+    switch (_combo.CurrentPhase()) {
+    case AttackCombo::Phase::Playing:
         DrawFrame(*_combo.sequence, index);
-    } else if (_combo.shouldCombo && _combo.iteration < _combo.numberOfAttacks) {
-        if (_pauseDuringAttack) Freeze(false);
-        _combo.counter = 0.0f;
-        _combo.struck = false;
-        _combo.SetUpStep(Lists(), SingleSequence());
+        _combo.Advance(engine::Time::deltaTime());
         return;
-    } else {
+    case AttackCombo::Phase::Chain:
+        if (_pauseDuringAttack) Freeze(false);
+        _combo.Chain(Lists(), SingleSequence());
+        return;
+    case AttackCombo::Phase::Done:
         Transition(StateType::Fall);
         return;
     }
-    _combo.Advance(engine::Time::deltaTime());
 }
 
 void JumpAttackState::SetPlayerVelocity() {
