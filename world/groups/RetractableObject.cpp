@@ -37,6 +37,10 @@ void RetractableObject::StartMoving() {
 }
 
 void RetractableObject::Update() {
+    if (_rest >= 0.0f) {
+        _rest -= engine::Time::deltaTime();
+        if (_rest < 0.0f) _canMove = true;
+    }
     if (!_canMove) return;
     const engine::Vector3 target = _isRetracting ? _startPosition : _endPosition;
     const engine::Vector3 at =
@@ -48,12 +52,7 @@ void RetractableObject::Update() {
 void RetractableObject::Arrive() {
     _canMove = false;
     _isRetracting = !_isRetracting;
-    if (standAlone) StartRoutine(RestThenMove());
-}
-
-engine::Routine RetractableObject::RestThenMove() {
-    co_await engine::WaitForSeconds{retractTime};
-    _canMove = true;
+    if (standAlone) _rest = retractTime; // a timer: a routine would allocate each rest
 }
 
 void RetractableObject::Reflect(engine::TypeRegistry& registry) {

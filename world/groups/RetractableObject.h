@@ -3,7 +3,6 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
-#include "engine/time/Routine.h"
 
 namespace engine {
 class AudioSource;
@@ -34,11 +33,11 @@ public:
     static void Reflect(engine::TypeRegistry& registry);
 
 private:
-    engine::Routine RestThenMove();
     void Arrive();
 
     bool _canMove = false;
     bool _isRetracting = false;
     engine::Vector3 _startPosition;
     engine::Vector3 _endPosition;
+    float _rest = -1.0f; // seconds left to rest at an end; below 0 when not resting
 };
