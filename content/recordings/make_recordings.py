@@ -31,7 +31,7 @@ SECTIONS = {
                  ("tap", "space", 1185), ("tap", "space", 1230), ("slow", 1290, 127)],
         "items": [("slow", 1720, 87)],
         "motion": [],
-        "enemies": [("jump", 3185)],
+        "enemies": [("jump", 2750), ("jump", 3185)],
         "levelobj": [("jump", 3505), ("wait", 3745, 30), ("tap", "c", 3746), ("wait", 3747, 330)],
         "platforms": [],
     },
