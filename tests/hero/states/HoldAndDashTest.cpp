@@ -6,6 +6,7 @@
 #include "hero/input/AgentInput.h"
 #include "hero/states/AgentAutoRun.h"
 #include "hero/states/DashState.h"
+#include "hero/states/HangingAttackState.h"
 #include "tests/hero/HeroWorld.h"
 
 #include <cmath>
@@ -152,6 +153,28 @@ TEST_F(HoldAndDashTest, ALedgeThatGoesAwayDropsTheHero) {
     world.runtime().Destroy(world.Find("LedgeAnchor"));
     world.Step(3);
     EXPECT_EQ(StateName(), "Fall");
+}
+
+// The attack from a ledge strikes once, then hangs again only from a ledge that is still there.
+TEST_F(HoldAndDashTest, TheHangingAttackStrikesOnceAndReturnsToTheLedgeOnlyWhileItIsThere) {
+    for (const bool ledgeStays : {true, false}) {
+        Load("../tests/hero/data/Moves.scene.json");
+        Teleport({604, 66, 0});
+        ASSERT_TRUE(StepUntil(StateType::Hanging, 10)) << StateName();
+        auto& attack = *Kind(StateType::HangingAttack);
+        int strikes = 0;
+        static_cast<HangingAttackState&>(attack).VoiceSoundEvent.AddListener(&attack, [&] { ++strikes; });
+        agent->agentInput->OnAttackMobile();
+        ASSERT_EQ(StateName(), "HangingAttack");
+        if (!ledgeStays) world.runtime().Destroy(world.Find("LedgeAnchor"));
+        for (int i = 0; i < 120 && In(StateType::HangingAttack); ++i) world.Step();
+        EXPECT_EQ(strikes, 1) << ledgeStays;
+        EXPECT_EQ(StateName(), ledgeStays ? "Hanging" : "Fall");
+        if (ledgeStays) {
+            EXPECT_NEAR(Position().y, 62.0f, 0.01f);
+        }
+        static_cast<HangingAttackState&>(attack).VoiceSoundEvent.RemoveListener(&attack);
+    }
 }
 
 TEST_F(HoldAndDashTest, TheLevelEndRunStartsOnLandingAndEndsInTheFinalPose) {
