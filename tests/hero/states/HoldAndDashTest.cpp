@@ -1,5 +1,6 @@
 #include "core/data/AgentDataSO.h"
 #include "core/values/BoolVariable.h"
+#include "engine/object/GameObject.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/time/Time.h"
 #include "hero/detectors/ClimbDetector.h"
@@ -128,6 +129,29 @@ TEST_F(HoldAndDashTest, TheHeroClimbsTheLadderBothWaysAtTheClimbSpeed) {
     EXPECT_NEAR(Position().y, 14.0f, 1.0f);
     Key("s", false);
     EXPECT_EQ(agent->rb2d->gravityScale(), 40.0f);
+}
+
+// An idle hero rests on a kinematic, sleeping body: the ladder's trigger still meets it, whether
+// the hero is put onto the ladder or the ladder appears around the hero.
+TEST_F(HoldAndDashTest, AnIdleHeroSeesALadderItIsPutOnOrThatAppearsAroundIt) {
+    for (const bool ladderAppears : {false, true}) {
+        Load("../tests/hero/data/Moves.scene.json");
+        engine::GameObject* ladder = world.Find("Ladder");
+        ASSERT_NE(ladder, nullptr);
+        if (ladderAppears) {
+            ladder->SetActive(false);
+            Teleport({300, 14, 0});
+        }
+        world.Step(60); // long enough at rest for the body to fall asleep
+        ASSERT_EQ(StateName(), "Idle");
+        EXPECT_TRUE(agent->rb2d->IsSleeping()) << ladderAppears;
+        if (ladderAppears)
+            ladder->SetActive(true);
+        else
+            Teleport({300, 14, 0});
+        world.Step(2);
+        EXPECT_TRUE(agent->climbDetector->CanClimb()) << ladderAppears;
+    }
 }
 
 TEST_F(HoldAndDashTest, TheHeroHangsFromTheLedgeAnchorAndJumpsOffWithoutCatchingItAgainAtOnce) {
