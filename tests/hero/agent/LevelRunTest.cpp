@@ -1,3 +1,10 @@
+#include "core/data/AgentDataSO.h"
+#include "core/saves/SaveSystem.h"
+#include "core/saves/ShopController.h"
+#include "core/saves/ShopDataController.h"
+#include "core/shop/ShopItemDataSO.h"
+#include "core/values/BoolVariable.h"
+#include "core/values/ListVariable.h"
 #include "engine/input/InputRecording.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/CapsuleCollider2D.h"
@@ -5,7 +12,9 @@
 #include "engine/testing/Harness.h"
 #include "hero/Agent.h"
 #include "hero/health/ForceFieldController.h"
+#include "hero/states/StateFactory.h"
 #include "tests/core/CoreWorld.h"
+#include "tests/core/saves/SaveWorld.h"
 #include "world/checkpoints/Banner.h"
 #include "world/detectors/BoxDetector.h"
 #include "world/motion/JumpPad.h"
@@ -13,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 // The committed recording of the tour, played through its level: the hero runs and jumps to the
@@ -66,5 +76,48 @@ TEST(LevelRunTest, TheRecordingTakesTheHeroThroughLevelTwoToItsEndZone) {
     EXPECT_TRUE(wallOpened);
     EXPECT_TRUE(padRidden);
     EXPECT_TRUE(shielded);
+}
+
+// Level 3's first section through the tour's own recording, with the dash bought: the hero hangs
+// from the ledge and climbs onto it, slides down the wall, climbs the ladder and dashes over the
+// gap, then clears the step where both ways across the gap meet again.
+struct LevelThreeRunTest : SaveWorld {};
+
+TEST_F(LevelThreeRunTest, TheRecordingHangsSlidesClimbsAndDashesThroughTheFirstSection) {
+    engine::InputRecording recording;
+    std::string error;
+    ASSERT_TRUE(engine::InputRecording::Load(std::string(PLATFORMER_CONTENT_DIR) + "/recordings/Level3.replay.json",
+                                             recording, error))
+        << error;
+    ASSERT_EQ(world.LoadScene(recording.scene), "");
+    world.Step(); // the level's own start reads the (empty) shop record
+    auto* agent = world.runtime().FindObjectOfType<Agent>();
+    auto* shop = world.runtime().FindObjectOfType<ShopController>();
+    auto* bridge = world.runtime().FindObjectOfType<ShopDataController>();
+    ASSERT_TRUE(agent && shop && bridge);
+    ASSERT_FALSE(agent->agentData->dashAbility->Value);
+    // The dash is owned through the shop record, as a purchase leaves it.
+    auto* dash = Make<ShopItemDataSO>("DashUpgrade");
+    dash->ShopID = "dash";
+    dash->InGamePurchased = agent->agentData->dashAbility;
+    shop->shopItems.push_back(dash);
+    bridge->itemsPurchasedRef.Value().push_back("dash");
+    ASSERT_TRUE(SaveSystem::SaveShopData(*bridge));
+    shop->ProcessShopData();
+    ASSERT_TRUE(agent->agentData->dashAbility->Value);
+
+    std::vector<std::string> seen;
+    engine::InputReplay replay(recording);
+    while (agent->transform().position().x < 1180.0f && replay.Step(world.runtime())) {
+        StateType kind{};
+        if (!agent->stateFactory->KindOf(agent->currentState.Get(), kind)) continue;
+        if (kind != StateType::Hanging && kind != StateType::WallSlide && kind != StateType::Climb &&
+            kind != StateType::Dash)
+            continue;
+        if (seen.empty() || seen.back() != StateTypeName(kind)) seen.push_back(StateTypeName(kind));
+    }
+    agent->agentData->dashAbility->Value = false;
+    EXPECT_EQ(seen, (std::vector<std::string>{"Hanging", "WallSlide", "Climb", "Dash"}));
+    EXPECT_GE(agent->transform().position().x, 1180.0f) << "past the step";
 }
 } // namespace
