@@ -65,6 +65,7 @@ TEST(LevelRunTest, TheRecordingTakesTheHeroThroughLevelTwoToItsEndZone) {
     });
     engine::InputReplay replay(recording);
     while (!ended && replay.Step(world.runtime())) {
+        if (ended) break; // the level end may have loaded the next scene within that frame
         const float overPad = std::abs(agent->transform().position().x - pad->transform().position().x);
         padRidden = padRidden || (pad->GetComponent<JumpPad>()->IsSpeedingUp() && overPad < 30.0f);
         shielded = shielded || field->ForceFieldEnabled();
