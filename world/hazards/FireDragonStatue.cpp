@@ -75,6 +75,9 @@ void FireDragonStatue::SpawnFireball() {
     if (auto* bounce = fireball->GetComponent<BounceBehavior>()) bounce->SetBounces(bounces);
     engine::Rigidbody2D* body = fireball->RigidBody();
     if (!body) return;
+    // A pooled body keeps its last velocity while put away: the push starts from rest.
+    body->SetVelocity({});
+    body->SetAngularVelocity(0.0f);
     const engine::Vector2 direction = DirectionOf(spawnDirection);
     if (spawnDirection == SpawnDirection::Left || spawnDirection == SpawnDirection::Right) {
         const float sign = spawnDirection == SpawnDirection::Left ? -1.0f : 1.0f;

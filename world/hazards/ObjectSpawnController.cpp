@@ -42,6 +42,9 @@ void ObjectSpawnController::Spawn() {
     boulder->transform().SetPosition(transform().position());
     engine::Rigidbody2D* body = boulder->RigidBody();
     if (!body) return;
+    // A pooled body keeps its last velocity while put away: the push starts from rest.
+    body->SetVelocity({});
+    body->SetAngularVelocity(0.0f);
     engine::Vector2 direction{1.0f, 0.0f};
     switch (spawnDirection) {
     case SpawnDirection::Up:

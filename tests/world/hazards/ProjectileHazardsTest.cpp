@@ -237,7 +237,9 @@ TEST_F(StatueTest, AFireballLeavesFourUnitsBelowTheMouthPushedItsWay) {
     };
     auto sign = [](float v) { return v > 1 ? 1 : v < -1 ? -1 : 0; };
     for (const Case& c : {Case{SpawnDirection::Left, -1, -1, 0}, Case{SpawnDirection::Right, 1, 1, 0},
-                          Case{SpawnDirection::Up, 1, 0, 1}, Case{SpawnDirection::Down, 1, 0, -1}}) {
+                          Case{SpawnDirection::Up, 1, 0, 1}, Case{SpawnDirection::Down, 1, 0, -1},
+                          // The ring of four comes round to the first ball, put away flying left.
+                          Case{SpawnDirection::Right, 1, 1, 0}}) {
         SCOPED_TRACE(static_cast<int>(c.direction));
         dragon->transform().SetPosition({50, 40, 0});
         dragon->spawnDirection = c.direction;
@@ -400,8 +402,10 @@ TEST_F(ProjectileHazardsTest, ASpawnerRollsBouldersOnItsRhythmAndSkipsThemDuring
     world.StepSeconds(2.0f);
     EXPECT_EQ(rolling(), 1) << "nothing during the sequence";
     game->GameSequenceActive = false;
-    world.StepSeconds(1.0f);
-    EXPECT_EQ(rolling(), 2) << "the rhythm went on: the next one comes on time";
+    world.StepSeconds(0.3f);
+    EXPECT_EQ(rolling(), 1) << "the rhythm went on: none is owed";
+    world.StepSeconds(0.7f);
+    EXPECT_EQ(rolling(), 2) << "the next one comes on time";
     spawner->SpawnObjects(false);
     world.StepSeconds(2.0f);
     EXPECT_EQ(rolling(), 2);
