@@ -39,7 +39,8 @@ SECTIONS = {
         "platforms": [],
     },
     "Level3": {
-        "hero": [("jump", 360)],
+        "hero": [("jump", 140), ("jump", 176), ("slow", 270, 80), ("hold", "w", 424, 160), ("wait", 425, 8),
+                 ("slow", 430, 178), ("tap", "lshift", 545), ("jump", 1150), ("slow", 1160, 19)],
         "items": [("slow", 1720, 87)],
         "motion": [],
         "enemies": [("jump", 3050)],
