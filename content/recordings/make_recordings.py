@@ -11,7 +11,7 @@ import json
 import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-SCANCODE = {"a": 4, "d": 7, "s": 22, "w": 26, "f": 9, "q": 20, "c": 6, "space": 44, "lshift": 225}
+SCANCODE = {"a": 4, "d": 7, "s": 22, "w": 26, "f": 9, "q": 20, "c": 6, "space": 44, "lshift": 225, "enter": 40}
 RUN_SPEED = 90.0  # units a second, the hero's top speed
 START_FRAME = 10  # the frame the hero starts running
 START_X = 0.0     # where the hero stands at the start
@@ -30,15 +30,21 @@ SECTIONS = {
         "hero": [("jump", 240), ("jump", 985), ("jump", 1102), ("tap", "space", 1137),
                  ("tap", "space", 1185), ("tap", "space", 1230), ("slow", 1290, 127)],
         "items": [("slow", 1720, 87)],
-        "motion": [],
+        "motion": [("tap", "enter", 1905), ("slow", 1906, 32),
+                   ("tap", "enter", 2090), ("slow", 2091, 32), ("tap", "enter", 2092), ("slow", 2093, 32),
+                   ("tap", "enter", 2094), ("slow", 2095, 32),
+                   ("tap", "enter", 2420), ("slow", 2421, 32)],
         "enemies": [("jump", 3185)],
         "levelobj": [("jump", 3505), ("wait", 3745, 30), ("tap", "c", 3746), ("wait", 3747, 330)],
         "platforms": [],
     },
     "Level3": {
-        "hero": [("jump", 360)],
+        "hero": [("jump", 140), ("jump", 176), ("slow", 270, 80), ("hold", "w", 424, 160), ("wait", 425, 8),
+                 ("slow", 430, 178), ("tap", "lshift", 545), ("jump", 1150), ("slow", 1160, 19)],
         "items": [("slow", 1720, 87)],
-        "motion": [],
+        "motion": [("tap", "enter", 1905), ("slow", 1906, 32),
+                   ("tap", "enter", 2090), ("slow", 2091, 32), ("tap", "enter", 2092), ("slow", 2093, 32),
+                   ("tap", "enter", 2094), ("slow", 2095, 32)],
         "enemies": [("jump", 3050)],
         "levelobj": [("jump", 3505), ("wait", 3745, 30), ("tap", "c", 3746), ("wait", 3747, 330)],
         "platforms": [],

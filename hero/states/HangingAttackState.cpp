@@ -1,15 +1,11 @@
 #include "hero/states/HangingAttackState.h"
 
-#include "core/audio/SimpleAudioEvent.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/time/Time.h"
 #include "hero/Agent.h"
-#include "hero/states/AttackCombo.h"
 #include "hero/weapons/WeaponData.h"
-
-#include <cmath>
 
 namespace {
 // The strike reaches down from the hands to where an enemy under the ledge stands.
@@ -31,30 +27,23 @@ void HangingAttackState::EnterState() {
 void HangingAttackState::UpdateAnimation() {
     const WeaponSystem::WeaponData* weapon = agent ? agent->CurrentWeapon() : nullptr;
     if (!weapon) return;
-    _attackFrame = weapon->hangAttackFrame;
-    _animationSequence = weapon->hangingAttackSequence;
-    _animationSpeed = weapon->hangAttackAnimationSpeed;
+    _strike.SetUp(weapon->hangAttackFrame, weapon->hangingAttackSequence, weapon->hangAttackAnimationSpeed);
     spriteIndex = 0.0f;
 }
 
 void HangingAttackState::StateUpdate() {
     WeaponSystem::WeaponData* weapon = agent->CurrentWeapon();
-    const int length = static_cast<int>(_animationSequence.size());
-    const int index = static_cast<int>(std::floor(spriteIndex));
-    if (weapon && index == _attackFrame && !_hasAttacked) {
-        _hasAttacked = true;
+    if (weapon && _strike.Due(spriteIndex)) {
         engine::Log::Info("-- Perform Hang Attack --");
-        OnWeaponSound.Invoke(weapon->weaponSound);
-        weapon->PerformAttack(agent.Get(), hittableLayerMask, StrikeDirection(*agent), kHangStrikeOffset, 1);
-        VoiceSoundEvent.Invoke();
+        StrikeOnce(*weapon, *agent, hittableLayerMask, kHangStrikeOffset, OnWeaponSound, VoiceSoundEvent);
     }
-    if (spriteIndex >= static_cast<float>(length)) {
+    if (_strike.Over(spriteIndex)) {
         // The hanging state snaps back only to a ledge that is still there.
         Transition(StateType::Hanging);
         return;
     }
-    DrawFrame(_animationSequence, index);
-    spriteIndex += engine::Time::deltaTime() * _animationSpeed * 2.0f * static_cast<float>(length);
+    if (_strike.sequence) DrawFrame(*_strike.sequence, _strike.Index(spriteIndex));
+    _strike.Advance(spriteIndex, engine::Time::deltaTime());
 }
 
 void HangingAttackState::HandleJumpPressed() {
@@ -68,7 +57,7 @@ void HangingAttackState::ExitState() {
     SetAnimatorEnabled(true);
     if (agent->rb2d) agent->rb2d->SetGravityScale(_originalGravityScale);
     agent->SetAgentIsAttacking(false);
-    _hasAttacked = false;
+    _strike.struck = false;
     FollowWeaponSwaps(false);
     if (bodyCollider) bodyCollider->transform().SetLocalPosition({});
 }

@@ -5,6 +5,7 @@
 #include "engine/object/Event.h"
 #include "engine/physics/LayerMask.h"
 #include "hero/states/HangingState.h"
+#include "hero/states/SingleStrike.h"
 
 // One strike from a ledge, then back to hanging while the ledge is still there.
 class HangingAttackState : public HangingState {
@@ -29,6 +30,5 @@ protected:
     void ExitState() override;
 
 private:
-    int _attackFrame = 0;
-    bool _hasAttacked = false;
+    SingleStrike _strike;
 };

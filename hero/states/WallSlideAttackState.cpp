@@ -1,13 +1,9 @@
 #include "hero/states/WallSlideAttackState.h"
 
-#include "core/audio/SimpleAudioEvent.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/time/Time.h"
 #include "hero/Agent.h"
-#include "hero/states/AttackCombo.h"
 #include "hero/weapons/WeaponData.h"
-
-#include <cmath>
 
 void WallSlideAttackState::EnterState() {
     SetAnimatorEnabled(false);
@@ -19,9 +15,7 @@ void WallSlideAttackState::EnterState() {
 void WallSlideAttackState::UpdateAnimation() {
     const WeaponSystem::WeaponData* weapon = agent ? agent->CurrentWeapon() : nullptr;
     if (!weapon) return;
-    _attackFrame = weapon->wallSlideAttackFrame;
-    _animationSequence = weapon->wallSlideAttackSequence;
-    _animationSpeed = weapon->wallSlideAttackAnimationSpeed;
+    _strike.SetUp(weapon->wallSlideAttackFrame, weapon->wallSlideAttackSequence, weapon->wallSlideAttackAnimationSpeed);
     spriteIndex = 0.0f;
 }
 
@@ -29,20 +23,14 @@ void WallSlideAttackState::StateUpdate() {
     SlideWallCalculation();
     if (agent->currentState.Get() != this) return;
     WeaponSystem::WeaponData* weapon = agent->CurrentWeapon();
-    const int length = static_cast<int>(_animationSequence.size());
-    const int index = static_cast<int>(std::floor(spriteIndex));
-    if (weapon && index == _attackFrame && !_hasAttacked) {
-        _hasAttacked = true;
-        OnWeaponSound.Invoke(weapon->weaponSound);
-        weapon->PerformAttack(agent.Get(), hittableLayerMask, StrikeDirection(*agent), 0.0f, 1);
-        VoiceSoundEvent.Invoke();
-    }
-    if (spriteIndex >= static_cast<float>(length)) {
+    if (weapon && _strike.Due(spriteIndex))
+        StrikeOnce(*weapon, *agent, hittableLayerMask, 0.0f, OnWeaponSound, VoiceSoundEvent);
+    if (_strike.Over(spriteIndex)) {
         Transition(StateType::WallSlide);
         return;
     }
-    DrawFrame(_animationSequence, index);
-    spriteIndex += engine::Time::deltaTime() * _animationSpeed * 2.0f * static_cast<float>(length);
+    if (_strike.sequence) DrawFrame(*_strike.sequence, _strike.Index(spriteIndex));
+    _strike.Advance(spriteIndex, engine::Time::deltaTime());
 }
 
 void WallSlideAttackState::ExitState() {
@@ -50,7 +38,7 @@ void WallSlideAttackState::ExitState() {
     if (weapon && weapon->weaponType == WeaponType::Melee) weapon->ResetAttackGizmo();
     SetAnimatorEnabled(true);
     agent->SetAgentIsAttacking(false);
-    _hasAttacked = false;
+    _strike.struck = false;
     FollowWeaponSwaps(false);
 }
 

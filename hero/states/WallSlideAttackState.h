@@ -4,6 +4,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/object/Event.h"
 #include "engine/physics/LayerMask.h"
+#include "hero/states/SingleStrike.h"
 #include "hero/states/WallSlideState.h"
 
 // One strike while sliding down a wall; the slide goes on meanwhile.
@@ -28,6 +29,5 @@ protected:
     void ExitState() override;
 
 private:
-    int _attackFrame = 0;
-    bool _hasAttacked = false;
+    SingleStrike _strike;
 };

@@ -1,11 +1,13 @@
 #include "core/data/AgentDataSO.h"
 #include "core/values/BoolVariable.h"
+#include "engine/object/GameObject.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/time/Time.h"
 #include "hero/detectors/ClimbDetector.h"
 #include "hero/input/AgentInput.h"
 #include "hero/states/AgentAutoRun.h"
 #include "hero/states/DashState.h"
+#include "hero/states/HangingAttackState.h"
 #include "tests/hero/HeroWorld.h"
 
 #include <cmath>
@@ -129,6 +131,29 @@ TEST_F(HoldAndDashTest, TheHeroClimbsTheLadderBothWaysAtTheClimbSpeed) {
     EXPECT_EQ(agent->rb2d->gravityScale(), 40.0f);
 }
 
+// An idle hero rests on a kinematic, sleeping body: the ladder's trigger still meets it, whether
+// the hero is put onto the ladder or the ladder appears around the hero.
+TEST_F(HoldAndDashTest, AnIdleHeroSeesALadderItIsPutOnOrThatAppearsAroundIt) {
+    for (const bool ladderAppears : {false, true}) {
+        Load("../tests/hero/data/Moves.scene.json");
+        engine::GameObject* ladder = world.Find("Ladder");
+        ASSERT_NE(ladder, nullptr);
+        if (ladderAppears) {
+            ladder->SetActive(false);
+            Teleport({300, 14, 0});
+        }
+        world.Step(60); // long enough at rest for the body to fall asleep
+        ASSERT_EQ(StateName(), "Idle");
+        EXPECT_TRUE(agent->rb2d->IsSleeping()) << ladderAppears;
+        if (ladderAppears)
+            ladder->SetActive(true);
+        else
+            Teleport({300, 14, 0});
+        world.Step(2);
+        EXPECT_TRUE(agent->climbDetector->CanClimb()) << ladderAppears;
+    }
+}
+
 TEST_F(HoldAndDashTest, TheHeroHangsFromTheLedgeAnchorAndJumpsOffWithoutCatchingItAgainAtOnce) {
     Teleport({604, 66, 0});
     ASSERT_TRUE(StepUntil(StateType::Hanging, 10)) << StateName();
@@ -152,6 +177,28 @@ TEST_F(HoldAndDashTest, ALedgeThatGoesAwayDropsTheHero) {
     world.runtime().Destroy(world.Find("LedgeAnchor"));
     world.Step(3);
     EXPECT_EQ(StateName(), "Fall");
+}
+
+// The attack from a ledge strikes once, then hangs again only from a ledge that is still there.
+TEST_F(HoldAndDashTest, TheHangingAttackStrikesOnceAndReturnsToTheLedgeOnlyWhileItIsThere) {
+    for (const bool ledgeStays : {true, false}) {
+        Load("../tests/hero/data/Moves.scene.json");
+        Teleport({604, 66, 0});
+        ASSERT_TRUE(StepUntil(StateType::Hanging, 10)) << StateName();
+        auto& attack = *Kind(StateType::HangingAttack);
+        int strikes = 0;
+        static_cast<HangingAttackState&>(attack).VoiceSoundEvent.AddListener(&attack, [&] { ++strikes; });
+        agent->agentInput->OnAttackMobile();
+        ASSERT_EQ(StateName(), "HangingAttack");
+        if (!ledgeStays) world.runtime().Destroy(world.Find("LedgeAnchor"));
+        for (int i = 0; i < 120 && In(StateType::HangingAttack); ++i) world.Step();
+        EXPECT_EQ(strikes, 1) << ledgeStays;
+        EXPECT_EQ(StateName(), ledgeStays ? "Hanging" : "Fall");
+        if (ledgeStays) {
+            EXPECT_NEAR(Position().y, 62.0f, 0.01f);
+        }
+        static_cast<HangingAttackState&>(attack).VoiceSoundEvent.RemoveListener(&attack);
+    }
 }
 
 TEST_F(HoldAndDashTest, TheLevelEndRunStartsOnLandingAndEndsInTheFinalPose) {
