@@ -25,9 +25,11 @@
 #include "hero/Agent.h"
 #include "hero/health/Damageable.h"
 #include "hero/weapons/WeaponData.h"
+#include "world/props/SpriteAnimatorController.h"
 
 #include <algorithm>
 #include <span>
+#include <vector>
 
 namespace {
 
@@ -75,11 +77,13 @@ void Collectible::Start() {
     _boxCastSize = {boxCastWidth, boxCastHeight};
     if (collectibleData && collectibleData->CollectibleType == CollectibleType::Key && keyConfigData) {
         // Frames left empty in the key's look are skipped.
-        for (engine::Sprite* frame : keyConfigData->AnimationSprites) {
-            if (frame && _sprite) {
-                _sprite->SetSprite(frame);
-                break;
-            }
+        std::vector<engine::Sprite*> frames;
+        for (engine::Sprite* frame : keyConfigData->AnimationSprites)
+            if (frame) frames.push_back(frame);
+        if (!frames.empty() && _sprite) _sprite->SetSprite(frames.front());
+        if (spriteAnimator && !frames.empty()) {
+            spriteAnimator->LoadSprites(frames);
+            spriteAnimator->PlayAnimation(true);
         }
         if (objectLight) objectLight->SetColor(keyConfigData->LightColor);
     }
@@ -211,6 +215,7 @@ void Collectible::Reflect(engine::TypeRegistry& registry) {
         .Field("collectibleData", &C::collectibleData)
         .Field("itemsPurchasedRef", &C::itemsPurchasedRef)
         .Field("keyConfigData", &C::keyConfigData)
+        .Field("spriteAnimator", &C::spriteAnimator)
         .Field("lightSource", &C::lightSource)
         .Field("rigidBody", &C::rigidBody)
         .Field("coinsCollected", &C::coinsCollected)

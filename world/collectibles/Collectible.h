@@ -30,6 +30,7 @@ class GameEvent;
 class IntVariable;
 class KeyConfigDataSO;
 class LevelDataSO;
+class SpriteAnimatorController;
 
 // One item the hero takes by touching it: a weapon, a key, a gem, a coin or health, as its data
 // says. A box under the item is tested against the hero every physics step.
@@ -39,6 +40,7 @@ public:
     CollectibleDataSO* collectibleData = nullptr;
     ListReference itemsPurchasedRef;
     KeyConfigDataSO* keyConfigData = nullptr;
+    engine::Ref<SpriteAnimatorController> spriteAnimator; // plays a key's frames
     engine::Ref<engine::Light2D> lightSource;
     engine::Ref<engine::Rigidbody2D> rigidBody;
     IntVariable* coinsCollected = nullptr;

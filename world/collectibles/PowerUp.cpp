@@ -15,6 +15,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/time/Time.h"
+#include "world/detectors/BoxDetector.h"
 
 #include <string>
 

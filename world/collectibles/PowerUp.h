@@ -15,6 +15,7 @@ class Rigidbody2D;
 class TypeRegistry;
 } // namespace engine
 
+class BoxDetector;
 class GameBoolEvent;
 class IntVariable;
 class SimpleAudioEvent;
@@ -28,7 +29,7 @@ public:
     engine::Prefab* dynamicTextPrefab = nullptr;
     SimpleAudioEvent* powerupAudioEvent = nullptr;
     engine::Ref<engine::Rigidbody2D> rigidBody;
-    engine::Ref<engine::Behaviour> boxDetector; // the detector that sees the hero
+    engine::Ref<BoxDetector> boxDetector; // sees the hero; its enter event takes the power-up
     PickupType pickupType = PickupType::powerup;
     std::string explosionPrefabName;
     bool environmentPowerUp = false;

@@ -68,10 +68,18 @@ def gem(light, dark):
     return f
 
 
-def key(colour):
+def key(colour, glint=None):
+    """`glint`: where a light runs along the key in its animation (bow, shaft, bit), or none."""
     f = Frame().ellipse(5, 5, 4, 4, colour, OUTLINE).ellipse(5, 5, 1.5, 1.5, CLEAR)
     f.rect(8, 4, 14, 6, colour).rect(12, 7, 13, 9, colour).rect(10, 7, 10, 8, colour)
+    if glint is not None:
+        x, y = KEY_GLINTS[glint]
+        f.rect(x - 1, y, x + 1, y, GLINT).rect(x, y - 1, x, y + 1, GLINT)
     return f
+
+
+GLINT = (255, 255, 255, 255)
+KEY_GLINTS = [(2, 3), (10, 5), (13, 8)]
 
 
 def heart():
@@ -118,6 +126,8 @@ FRAMES = [("Coin_0", coin(12)), ("Coin_1", coin(8)), ("Coin_2", coin(3)), ("Coin
 FRAMES += [(name + "Gem", gem(*colours)) for name, colours in GEMS.items()]
 FRAMES += [("Key_" + name, key(colour)) for name, colour in KEYS.items()]
 FRAMES += [("Heart", heart()), ("Sword", sword()), ("Knife", knife()), ("ForceFieldPowerUp", shield_powerup())]
+# Each key's animation: the plain key, then a glint running from the bow to the bit.
+FRAMES += [("Key_%s_%d" % (name, i + 1), key(colour, i)) for name, colour in KEYS.items() for i in range(3)]
 
 
 def main():

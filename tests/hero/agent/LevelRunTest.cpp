@@ -11,6 +11,7 @@
 #include "engine/render/Tilemap.h"
 #include "engine/testing/Harness.h"
 #include "hero/Agent.h"
+#include "hero/health/ForceFieldController.h"
 #include "hero/states/StateFactory.h"
 #include "tests/core/CoreWorld.h"
 #include "tests/core/saves/SaveWorld.h"
@@ -26,7 +27,8 @@
 namespace {
 // The committed recording of the tour, played through its level: the hero runs and jumps to the
 // level end and ends the level there, not by a timer. On the way its knives fell the knight and
-// break the crate and a gap into the tile wall, and the jump pad launches it.
+// break the crate and a gap into the tile wall, and the jump pad launches it; the force-field
+// power-up on its way switches the hero's shield on.
 TEST(LevelRunTest, TheRecordingTakesTheHeroThroughLevelTwoToItsEndZone) {
     engine::testing::Harness world{CoreWorld()};
     engine::InputRecording recording;
@@ -53,7 +55,9 @@ TEST(LevelRunTest, TheRecordingTakesTheHeroThroughLevelTwoToItsEndZone) {
     auto* pad = world.runtime().Find("motion_JumpPad");
     ASSERT_TRUE(knight && crate && wall && pad && pad->GetComponent<JumpPad>());
     const std::size_t wallTiles = wall->GetComponent<engine::Tilemap>()->tileCount();
-    bool knightDown = false, crateBroken = false, wallOpened = false, padRidden = false;
+    auto* field = agent->gameObject().GetComponentInChildren<ForceFieldController>(true);
+    ASSERT_NE(field, nullptr);
+    bool knightDown = false, crateBroken = false, wallOpened = false, padRidden = false, shielded = false;
     finish->OnFinaleEvent.AddListener(&world, [&] {
         knightDown = !knight->activeInHierarchy();
         crateBroken = !crate->activeInHierarchy();
@@ -63,6 +67,7 @@ TEST(LevelRunTest, TheRecordingTakesTheHeroThroughLevelTwoToItsEndZone) {
     while (!ended && replay.Step(world.runtime())) {
         const float overPad = std::abs(agent->transform().position().x - pad->transform().position().x);
         padRidden = padRidden || (pad->GetComponent<JumpPad>()->IsSpeedingUp() && overPad < 30.0f);
+        shielded = shielded || field->ForceFieldEnabled();
     }
     ASSERT_TRUE(ended) << "the hero stopped at x=" << agent->transform().position().x;
     EXPECT_TRUE(atFlag);
@@ -70,6 +75,7 @@ TEST(LevelRunTest, TheRecordingTakesTheHeroThroughLevelTwoToItsEndZone) {
     EXPECT_TRUE(crateBroken);
     EXPECT_TRUE(wallOpened);
     EXPECT_TRUE(padRidden);
+    EXPECT_TRUE(shielded);
 }
 
 // Level 3's first section through the tour's own recording, with the dash bought: the hero hangs

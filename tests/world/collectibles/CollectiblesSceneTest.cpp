@@ -1,5 +1,6 @@
 #include "core/data/CollectibleDataSO.h"
 #include "core/data/LevelDataSO.h"
+#include "core/data/LevelIdentityAssets.h"
 #include "core/values/IntVariable.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -90,6 +92,26 @@ TEST_F(CollectiblesSceneTest, WalkingThroughThePickupsCountsEachOnce) {
     EXPECT_EQ(health.CurrentHealth(), health.MaxHealth());
 }
 
+// A key loops through its look's frames, a pass a second, every colour with its own frames.
+TEST_F(CollectiblesSceneTest, AKeyLoopsThroughItsFrames) {
+    for (const char* name : {"GoldKey", "RedKey"}) {
+        SCOPED_TRACE(name);
+        Collectible* key = Item(name);
+        const auto& frames = key->keyConfigData->AnimationSprites;
+        ASSERT_EQ(frames.size(), 4u);
+        auto* renderer = key->gameObject().GetComponent<engine::SpriteRenderer>();
+        std::vector<std::size_t> shown;         // the frame indices, each change once
+        for (int step = 0; step < 75; ++step) { // 1.25 s
+            const std::size_t at = std::find(frames.begin(), frames.end(), renderer->sprite) - frames.begin();
+            ASSERT_LT(at, frames.size()) << "only the key's own frames";
+            if (shown.empty() || shown.back() != at) shown.push_back(at);
+            world.Step();
+        }
+        ASSERT_GE(shown.size(), 5u) << "a whole pass and on";
+        for (std::size_t i = 1; i < shown.size(); ++i) EXPECT_EQ(shown[i], (shown[i - 1] + 1) % frames.size());
+    }
+}
+
 TEST_F(CollectiblesSceneTest, TheMagnetPullsACoinIn) {
     Collectible* coin = Item("MagnetCoin");
     auto* magnet = coin->gameObject().GetComponent<AttractBehavior>();
@@ -131,11 +153,13 @@ TEST_F(CollectiblesSceneTest, ADropScattersWithinTheVelocityRangeAndSettles) {
     EXPECT_EQ(Gems(), 0) << "far from the hero, nothing is taken";
 }
 
+// Its box detector sees the hero run in and takes it.
 TEST_F(CollectiblesSceneTest, TheForceFieldPowerUpRaisesItsEventScoresAndGoes) {
     auto* powerUp = world.Find<PowerUp>("ForceFieldPowerUp");
     auto* field = agent->gameObject().GetComponentInChildren<ForceFieldController>(true);
     ASSERT_TRUE(powerUp && field);
-    powerUp->ActivatePowerUp();
+    agent->transform().SetPosition({520, 14, 0});
+    RunTo(550);
     EXPECT_TRUE(field->ForceFieldEnabled()) << "the pickup event turns the hero's shield on";
     EXPECT_EQ(Value("progress/GameScore")->Value, powerUp->scoreAmount);
     EXPECT_FALSE(powerUp->gameObject().activeSelf()) << "a power-up placed in the level is switched off";
