@@ -297,6 +297,10 @@ engine::GameObject& Agent::RootObject() const { return agentInput ? agentInput->
 
 bool Agent::IsGrounded() const { return groundDetector && groundDetector->isGrounded; }
 
+engine::Transform* Agent::WeaponHolder() const {
+    return agentWeaponManager ? &agentWeaponManager->transform() : nullptr;
+}
+
 void Agent::Reflect(engine::TypeRegistry& registry) {
     registry.Add<Agent, engine::Behaviour>("Agent")
         .Field("agentData", &Agent::agentData)

@@ -134,6 +134,8 @@ public:
     // The object that carries the input: the hero's root, which moving platforms carry.
     engine::GameObject& RootObject() const;
     bool IsGrounded() const;
+    // The transform that carries the weapons; none without a weapon manager.
+    engine::Transform* WeaponHolder() const;
 
     void OnUpdate(float deltaTime) override;
 

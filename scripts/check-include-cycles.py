@@ -4,10 +4,12 @@
 Every quoted #include in a .cpp or .h makes its folder depend on the included file's folder (a
 folder's own files do not count). Any cycle in that graph is printed with one include per step.
 
-Two kinds of file stand outside the folders they sit in:
+Three kinds of file stand outside the folders they sit in:
 - engine/'s root: the runtime, which holds the clock, scenes, assets and modules and which every
-  part of the engine reaches, and the lists of modules and types. It is the hub the folders hang
+  part of the engine reaches, and the list of modules. It is the hub the folders hang
   from, so it is left out of the graph.
+- hero/'s root: the Agent, which owns the hero's detectors, states, weapons and animation, and
+  which each of them reaches to find the others. It is the hero's hub, left out like engine/'s root.
 - a layer's own type list (core/CoreTypes.cpp, enemies/EnemiesTypes.cpp, ...): it includes every
   folder's list, so it counts as a node of its own above them.
 """
@@ -16,6 +18,7 @@ import re
 import sys
 
 ROOTS = ["engine", "core", "hero", "world", "enemies", "interface", "app", "tools", "tests", "bench", "fuzz"]
+HUBS = ["engine", "hero"]
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
 
@@ -28,12 +31,12 @@ def sources(top):
 
 
 def node(path):
-    """The graph node of a file, or None for engine/'s root."""
+    """The graph node of a file, or None for a hub."""
     folder = os.path.dirname(path)
-    if folder == "engine":
-        return None
     if folder in ROOTS and os.path.basename(path).startswith(folder[0].upper() + folder[1:] + "Types."):
         return folder + " (type list)"
+    if folder in HUBS:
+        return None
     return folder
 
 

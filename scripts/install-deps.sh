@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config clang clang-format ccache libclang-rt-14-dev
+  build-essential cmake ninja-build pkg-config clang clang-format ccache libclang-rt-14-dev python3
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev fonts-dejavu-core
   libbox2d-dev libopenal-dev libsndfile1-dev
   nlohmann-json3-dev libtweeny-dev

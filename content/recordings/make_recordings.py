@@ -34,7 +34,7 @@ SECTIONS = {
                    ("tap", "enter", 2090), ("slow", 2091, 32), ("tap", "enter", 2092), ("slow", 2093, 32),
                    ("tap", "enter", 2094), ("slow", 2095, 32),
                    ("tap", "enter", 2420), ("slow", 2421, 32)],
-        "enemies": [("jump", 3185)],
+        "enemies": [("jump", 2750), ("jump", 3185)],
         "levelobj": [("jump", 3505), ("wait", 3745, 30), ("tap", "c", 3746), ("wait", 3747, 330)],
         "platforms": [],
     },

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/math/Gradient.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Callback.h"
 #include "engine/object/Ref.h"
+#include "engine/render/Gradient.h"
 
 namespace engine {
 class Image;

@@ -1,5 +1,6 @@
 #include "core/flow/CoreFlowTypes.h"
 
+#include "core/flow/FrameRateCounter.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/LevelEndTrigger.h"
 #include "core/flow/LevelLoader.h"
@@ -10,4 +11,5 @@ void RegisterCoreFlowTypes(engine::TypeRegistry& registry) {
     MainMenuManager::Reflect(registry);
     LevelLoader::Reflect(registry);
     LevelEndTrigger::Reflect(registry);
+    FrameRateCounter::Reflect(registry);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/scene/ObjectExpander.h"
+#include "engine/reflection/ObjectExpansion.h"
+#include "engine/reflection/TypeRegistry.h"
 
 namespace engine {
 class TypeRegistry;

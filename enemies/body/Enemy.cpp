@@ -14,6 +14,8 @@
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
+#include "hero/projectiles/ThrowableWeapon.h"
+#include "hero/weapons/RangeWeaponData.h"
 
 int Enemy::StartingHealth() const {
     if (!EnemyData) return Health;
@@ -87,13 +89,19 @@ void Enemy::ShakeOnDeath() const {
                                       EnemyData->DeathExplosionShakeTimer);
 }
 
-void Enemy::CreateExplosion(engine::GameObject*, engine::Transform* childTransform) {
+void Enemy::CreateExplosion(engine::GameObject* damageDealer, engine::Transform* childTransform) {
     if (!EnemyData) return;
     engine::Transform* place = childTransform ? childTransform : myTransform.Get();
     if (!place) place = &transform();
-    // A thrown weapon's own impact explosion comes with the hero's weapons.
-    if (!EnemyData->DeathExplosionPrefabName.empty())
+    // A thrown weapon brings its own impact explosion unless this enemy insists on its own.
+    const ThrowableWeapon* thrown = damageDealer ? damageDealer->GetComponent<ThrowableWeapon>() : nullptr;
+    if (thrown && !EnemyData->OverrideWeaponDeathExplosion) {
+        if (thrown->Data() && !thrown->Data()->agentImpactExplosionPrefabName.empty())
+            Utils::AnimatedExplosion(thrown->Data()->agentImpactExplosionPrefabName, place, EnemyData->ExplosionAudio,
+                                     {});
+    } else if (!EnemyData->DeathExplosionPrefabName.empty()) {
         Utils::AnimatedExplosion(EnemyData->DeathExplosionPrefabName, place, EnemyData->ExplosionAudio, {});
+    }
     if (!EnemyData->DeathExplosionParticlesPrefabName.empty() || EnemyData->DeathExplosionParticlesPrefab)
         Utils::ParticleExplosion(EnemyData->DeathExplosionParticlesPrefabName,
                                  myTransform ? myTransform.Get() : &transform());

@@ -1,5 +1,6 @@
 #include "enemies/body/EnemyBodyChild.h"
 
+#include "core/data/BulletDataSO.h"
 #include "core/data/EnemyDataSO.h"
 #include "core/effects/HealthBar.h"
 #include "core/utils/Utils.h"
@@ -7,6 +8,7 @@
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Random.h"
+#include "hero/projectiles/Bullet.h"
 
 void EnemyBodyChild::CacheComponents() {
     _transform = &transform();
@@ -75,11 +77,16 @@ engine::Routine EnemyBodyChild::BurstParts() {
     if (_parentObject) _parentObject->SetActive(false);
 }
 
-void EnemyBodyChild::CreateExplosion(engine::GameObject*, engine::Transform* childTransform) {
+void EnemyBodyChild::CreateExplosion(engine::GameObject* damageDealer, engine::Transform* childTransform) {
     if (!EnemyData) return;
     engine::Transform* place = childTransform ? childTransform : &transform();
-    // A projectile's own enemy explosion comes with the hero's projectiles.
-    if (!EnemyData->DeathExplosionPrefabName.empty()) {
+    // A bullet brings its own explosion, silent and unturned.
+    const Bullet* bullet = damageDealer ? damageDealer->GetComponent<Bullet>() : nullptr;
+    if (bullet) {
+        const BulletDataSO* data = bullet->BulletData();
+        if (data && !data->EnemyExplosionPrefabName.empty())
+            Utils::AnimatedExplosion(data->EnemyExplosionPrefabName, place, nullptr, {});
+    } else if (!EnemyData->DeathExplosionPrefabName.empty()) {
         _explosionRotation = {0.0f, 0.0f, static_cast<float>(engine::Random::Range(-60, 60))};
         Utils::AnimatedExplosion(EnemyData->DeathExplosionPrefabName, place, EnemyData->ExplosionAudio,
                                  _explosionRotation);

@@ -4,8 +4,10 @@
 #include "core/data/BulletDataSO.h"
 #include "core/data/SpawnObjectDataSO.h"
 #include "core/utils/Utils.h"
+#include "enemies/SceneLookups.h"
 #include "enemies/spawners/BulletPatterns.h"
 #include "enemies/spawners/PooledBullet.h"
+#include "engine/Runtime.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/log/Log.h"
@@ -22,6 +24,12 @@
 #include <array>
 
 void AgentSpawnProjectile::Awake() { _animator = GetComponent<engine::Animator>(); }
+
+void AgentSpawnProjectile::Start() {
+    // A spawner placed from a prefab cannot name the hero: it aims at the hero unless told otherwise.
+    if (targetTransform) return;
+    if (engine::GameObject* hero = FindHeroObject(runtime())) targetTransform = &hero->transform();
+}
 
 void AgentSpawnProjectile::Update() {
     if (_canSpawn || !spawnObjectData) return;

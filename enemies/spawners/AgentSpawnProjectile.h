@@ -30,7 +30,7 @@ public:
     bool shootAtTarget = false;
     bool homingMissle = false;
     engine::Ref<engine::Transform> projectilePointTransform;
-    engine::Ref<engine::Transform> targetTransform;
+    engine::Ref<engine::Transform> targetTransform; // the hero when left unset
     std::vector<engine::Ref<engine::Transform>> projectilePointTransforms;
     float moveSpeed = 5.0f;
     int bulletAmount = 3;
@@ -46,6 +46,7 @@ public:
     bool canSpawn() const { return _canSpawn; }
 
     void Awake() override;
+    void Start() override;
     void Update() override;
     void OnBecameVisible() override { _playSoundEffect = true; }
     void OnBecameInvisible() override { _playSoundEffect = false; }

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "engine/object/Object.h"
+#include "engine/reflection/FieldCodec.h"
+
+#include <nlohmann/json_fwd.hpp>
 
 #include <string>
+#include <type_traits>
 
 namespace engine {
 
@@ -13,6 +17,8 @@ class TypeRegistry;
 class Asset : public Object {
 public:
     static void Reflect(TypeRegistry& registry);
+    // How TypeRegistry::Add marks the types derived from this one.
+    template <class T> static void DescribeType(TypeInfo& info) { info.kind = TypeKind::Asset; }
 
     const std::string& path() const { return _path; }
     void SetPath(std::string path) { _path = std::move(path); }
@@ -32,6 +38,15 @@ public:
     // After its fields are loaded: what makes the values unusable (a size out of bounds), or empty.
     // A non-empty answer fails the load with that message.
     virtual std::string CheckLoaded() const { return {}; }
+};
+
+// A plain pointer field holds an asset, which lives for the whole run.
+template <class T> struct FieldCodec<T*, std::enable_if_t<std::is_base_of_v<Asset, T>>> {
+    static void Load(T*& out, const nlohmann::json& value, LoadContext& context) {
+        Object* asset = detail::ReadAssetField(value, typeid(T), context);
+        out = dynamic_cast<T*>(asset);
+        if (asset && !out) detail::FailWrongAsset(value, context);
+    }
 };
 
 } // namespace engine

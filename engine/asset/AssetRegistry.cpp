@@ -62,6 +62,12 @@ void AssetRegistry::CompletePendingLoads() {
     _pendingLoads.clear();
 }
 
+Object* AssetRegistry::LoadReferenced(const std::string& path, const TypeInfo* expected, std::string& error) {
+    return Load(path, expected, error);
+}
+
+const TypeInfo* AssetRegistry::FindType(std::type_index type) const { return _types.Find(type); }
+
 Asset* AssetRegistry::Load(const std::string& path, const TypeInfo* expected, std::string& error) {
     Asset* asset = nullptr;
     if (auto it = _assets.find(path); it != _assets.end()) {

@@ -2,6 +2,8 @@
 
 #include "engine/asset/Asset.h"
 #include "engine/asset/AssetLoadRequest.h"
+#include "engine/reflection/LoadContext.h"
+#include "engine/reflection/TypeRegistry.h"
 
 #include <filesystem>
 #include <functional>
@@ -12,13 +14,10 @@
 
 namespace engine {
 
-class TypeInfo;
-class TypeRegistry;
-
 // One live instance per asset file for the whole run, found by its path under the content folder.
 // JSON files hold data assets ({"type": ..., "fields": {...}}); other file kinds come from loaders
 // that modules register by extension. "file#name" names a sub-asset (a sprite in a sheet).
-class AssetRegistry {
+class AssetRegistry : public AssetSource {
 public:
     using Loader = std::function<std::unique_ptr<Asset>(const std::filesystem::path& file, const std::string& subName,
                                                         std::string& error)>;
@@ -33,6 +32,8 @@ public:
 
     // Null with `error` set when the file is missing, malformed or of another type.
     Asset* Load(const std::string& path, const TypeInfo* expected, std::string& error);
+    Object* LoadReferenced(const std::string& path, const TypeInfo* expected, std::string& error) override;
+    const TypeInfo* FindType(std::type_index type) const override;
     template <class T> T* Load(const std::string& path) {
         std::string error;
         return dynamic_cast<T*>(Load(path, nullptr, error));
@@ -63,12 +64,6 @@ private:
     std::vector<std::string> _loading; // paths being loaded, to break reference cycles
     std::vector<std::shared_ptr<AssetLoadRequest>> _pendingLoads;
 };
-
-} // namespace engine
-
-#include "engine/reflection/TypeRegistry.h"
-
-namespace engine {
 
 template <class T> T* AssetRegistry::Create(const std::string& name) {
     auto asset = std::make_unique<T>();

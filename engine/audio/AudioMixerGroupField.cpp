@@ -15,7 +15,7 @@ AudioMixerGroup* ReadMixerGroup(const nlohmann::json& value, LoadContext& contex
     if (hash == std::string::npos || hash + 1 == text.size()) {
         context.Fail("expected a mixer group, \"<mixer file>#<group>\", not '" + text + "'");
     }
-    Asset* asset = detail::ReadAsset(text.substr(0, hash), detail::FindType(context, typeid(AudioMixer)), context);
+    Object* asset = detail::ReadAsset(text.substr(0, hash), detail::FindType(context, typeid(AudioMixer)), context);
     auto* mixer = dynamic_cast<AudioMixer*>(asset);
     if (!mixer) context.Fail("'" + text.substr(0, hash) + "' is not a mixer");
     auto groups = mixer->FindMatchingGroups(text.substr(hash + 1));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/object/Component.h"
+#include "engine/object/GameObject.h"
 #include "engine/time/Routine.h"
 
 #include <string>
@@ -15,9 +16,15 @@ class Collider2D;
 struct Collision2D;
 
 // A component with an enabled flag and the engine's lifecycle hooks, routines and timed invokes.
+template <class T> constexpr unsigned FramePhasesOf();
+
 class Behaviour : public Component {
 public:
     static void Reflect(TypeRegistry& registry);
+    template <class T> static void DescribeType(TypeInfo& info) {
+        Component::DescribeType<T>(info);
+        info.framePhases = FramePhasesOf<T>();
+    }
 
     bool enabled() const { return _enabled; }
     void SetEnabled(bool enabled);

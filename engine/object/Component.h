@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/object/Object.h"
+#include "engine/reflection/TypeInfo.h"
 
 #include <string>
 #include <string_view>
@@ -18,6 +19,8 @@ class Runtime;
 class Component : public Object {
 public:
     static void Reflect(TypeRegistry& registry);
+    // How TypeRegistry::Add marks the types derived from this one.
+    template <class T> static void DescribeType(TypeInfo& info) { info.kind = TypeKind::Component; }
 
     GameObject& gameObject() const { return *_gameObject; }
     Transform& transform() const;
@@ -25,6 +28,7 @@ public:
     const std::string& tag() const;
     bool CompareTag(std::string_view tag) const;
 
+    // Defined in GameObject.h, which every user of them includes.
     template <class T> T* GetComponent() const;
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T> T* GetComponentInParent() const;
@@ -42,6 +46,3 @@ private:
 };
 
 } // namespace engine
-
-// Its templates are defined with GameObject's.
-#include "engine/object/GameObject.h"

@@ -2,10 +2,15 @@
 
 #include "engine/object/Callback.h"
 #include "engine/object/Ref.h"
+#include "engine/reflection/FieldCodec.h"
 #include "engine/reflection/TypeInfo.h"
 #include "engine/reflection/Value.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <array>
+#include <functional>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -55,6 +60,22 @@ public:
 private:
     std::vector<PersistentCall> _calls;
     Callback<Args...> _listeners;
+};
+
+namespace detail {
+// Reads an event field: an array of {"target", "method", "arg"?} calls, bound once the file's objects
+// exist. `payload` is the event's argument kinds, which a call without "arg" passes through.
+void LoadPersistentCalls(const nlohmann::json& value, LoadContext& context, std::span<const ValueKind> payload,
+                         std::function<void(PersistentCall)> add);
+} // namespace detail
+
+template <class... Args> struct FieldCodec<Event<Args...>> {
+    static void Load(Event<Args...>& out, const nlohmann::json& value, LoadContext& context) {
+        static constexpr auto kinds = Event<Args...>::PayloadKinds();
+        Event<Args...>* target = &out;
+        detail::LoadPersistentCalls(value, context, std::span<const ValueKind>(kinds.data(), kinds.size()),
+                                    [target](PersistentCall call) { target->AddPersistentCall(std::move(call)); });
+    }
 };
 
 } // namespace engine

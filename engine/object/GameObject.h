@@ -2,6 +2,7 @@
 
 #include "engine/object/Component.h"
 #include "engine/object/Object.h"
+#include "engine/object/Transform.h"
 
 #include <memory>
 #include <string>
@@ -158,5 +159,3 @@ template <class T> std::vector<T*> Component::GetComponentsInChildren(bool inclu
 }
 
 } // namespace engine
-
-#include "engine/object/Transform.h"

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/reflection/Value.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 namespace engine {
 
@@ -40,6 +43,19 @@ private:
     std::uint64_t _instanceId;
     const TypeInfo* _type = nullptr;
     std::shared_ptr<ObjectHandle> _handle;
+};
+
+// A pointer argument of a bound call: to an object, or to an interface an object implements.
+template <class T> struct ValueTraits<T*> {
+    static_assert(std::is_polymorphic_v<T>, "pointer arguments must be to engine objects");
+    static constexpr ValueKind kind = ValueKind::Object;
+    static T* From(const Value& v) { return dynamic_cast<T*>(std::get<Object*>(v.data)); }
+    static Value To(T* v) {
+        if constexpr (std::is_base_of_v<Object, T>)
+            return Value(static_cast<Object*>(v));
+        else
+            return Value(dynamic_cast<Object*>(v));
+    }
 };
 
 } // namespace engine

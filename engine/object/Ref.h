@@ -1,9 +1,14 @@
 #pragma once
 
 #include "engine/object/Object.h"
+#include "engine/reflection/FieldCodec.h"
 
+#include <nlohmann/json_fwd.hpp>
+
+#include <functional>
 #include <memory>
 #include <type_traits>
+#include <typeindex>
 
 namespace engine {
 
@@ -46,6 +51,34 @@ public:
 private:
     T* _target = nullptr;
     std::shared_ptr<ObjectHandle> _handle;
+};
+
+namespace detail {
+// Reads a reference field: an asset path, or "#id" / "#id:Type" of the same file, resolved once the
+// file's objects exist. `assign` is offered the object found (for an id that names a game object
+// and a field not of game objects, each of its components in turn) and answers whether it fits.
+void LoadReferenceField(const nlohmann::json& value, LoadContext& context, std::type_index type, bool wantsGameObject,
+                        std::function<bool(Object*)> assign);
+} // namespace detail
+
+class GameObject;
+
+template <class T> struct FieldCodec<Ref<T>> {
+    static void Load(Ref<T>& out, const nlohmann::json& value, LoadContext& context) {
+        out = nullptr;
+        Ref<T>* target = &out;
+        detail::LoadReferenceField(value, context, typeid(T), std::is_same_v<T, GameObject>, [target](Object* found) {
+            T* typed = dynamic_cast<T*>(found);
+            if (typed) *target = typed;
+            return typed != nullptr;
+        });
+    }
+};
+
+template <class T> struct ValueTraits<Ref<T>> {
+    static constexpr ValueKind kind = ValueKind::Object;
+    static Ref<T> From(const Value& v) { return Ref<T>(ValueTraits<T*>::From(v)); }
+    static Value To(const Ref<T>& v) { return ValueTraits<T*>::To(v.Get()); }
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/object/Transform.h"
 
+#include "engine/object/GameObject.h"
 #include "engine/reflection/TypeBuilder.h"
 
 #include <algorithm>

@@ -2,22 +2,31 @@
 
 #include <functional>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 namespace engine {
 
-class AssetRegistry;
 class Object;
 class TypeInfo;
+
+// What a file being loaded reaches beyond itself: the assets it names and the registered types.
+class AssetSource {
+public:
+    virtual ~AssetSource() = default;
+    // Null with `error` set when the asset is missing, malformed or of another type.
+    virtual Object* LoadReferenced(const std::string& path, const TypeInfo* expected, std::string& error) = 0;
+    virtual const TypeInfo* FindType(std::type_index type) const = 0;
+};
 
 // State of one file being loaded: where in the JSON we are (for error messages), how to reach
 // assets and objects of the same file, and the fix-ups that run once every object exists.
 class LoadContext {
 public:
-    LoadContext(std::string file, AssetRegistry* assets) : _file(std::move(file)), _assets(assets) {}
+    LoadContext(std::string file, AssetSource* assets) : _file(std::move(file)), _assets(assets) {}
 
     const std::string& file() const { return _file; }
-    AssetRegistry* assets() const { return _assets; }
+    AssetSource* assets() const { return _assets; }
 
     std::string Path() const;
     [[noreturn]] void Fail(const std::string& message) const;
@@ -39,7 +48,7 @@ private:
         std::function<void(LoadContext&)> fixup;
     };
     std::string _file;
-    AssetRegistry* _assets;
+    AssetSource* _assets;
     std::vector<std::string> _path;
     std::vector<Deferred> _deferred;
 };

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "engine/asset/Asset.h"
-#include "engine/object/Behaviour.h"
-#include "engine/object/Component.h"
 #include "engine/reflection/FieldCodec.h"
 #include "engine/reflection/TypeRegistry.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <span>
 #include <tuple>
 #include <utility>
 
@@ -92,11 +91,10 @@ template <class T, class Base> TypeBuilder<T> TypeRegistry::Add(std::string name
         }
     }
     TypeInfo& info = Insert(std::move(name), std::type_index(typeid(T)), base);
-    if constexpr (std::is_base_of_v<Behaviour, T>) info.framePhases = FramePhasesOf<T>();
-    if constexpr (std::is_base_of_v<Component, T>)
-        info.kind = TypeKind::Component;
-    else if constexpr (std::is_base_of_v<Asset, T>)
-        info.kind = TypeKind::Asset;
+    // A base of the object model (Component, Behaviour, Asset) marks the types derived from it.
+    if constexpr (requires(TypeInfo & described) { T::template DescribeType<T>(described); }) {
+        T::template DescribeType<T>(info);
+    }
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
         info.create = [] { return std::unique_ptr<Object>(std::make_unique<T>()); };
     }

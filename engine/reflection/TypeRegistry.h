@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/reflection/TypeInfo.h"
-#include "engine/scene/ObjectExpander.h"
 
+#include <nlohmann/json_fwd.hpp>
+
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,6 +15,14 @@
 namespace engine {
 
 template <class T> class TypeBuilder;
+class LoadContext;
+struct ObjectExpansion; // engine/reflection/ObjectExpansion.h
+
+// Turns the value of an extra object key into the literal subtree. `ownerId` is the owner's id in
+// the file (one is made up when the entry has none). Bad input fails through `context`, whose
+// path points at the key's value.
+using ObjectExpander =
+    std::function<ObjectExpansion(const nlohmann::json& value, const std::string& ownerId, LoadContext& context)>;
 
 // Every reflected type of one runtime, by name and by C++ type.
 class TypeRegistry {

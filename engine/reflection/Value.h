@@ -2,14 +2,14 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
-#include "engine/object/Object.h"
-#include "engine/object/Ref.h"
 
 #include <string>
 #include <type_traits>
 #include <variant>
 
 namespace engine {
+
+class Object;
 
 enum class ValueKind { None, Bool, Int, Float, String, Vector2, Vector3, Color, Object };
 
@@ -33,6 +33,7 @@ struct Value {
     ValueKind kind() const { return static_cast<ValueKind>(data.index()); }
 };
 
+// How a C++ argument type travels as a Value; each specialisation names its kind.
 template <class A> struct ValueTraits;
 
 #define ENGINE_VALUE_TRAIT(Type, Kind)                                                                                 \
@@ -58,29 +59,7 @@ template <> struct ValueTraits<float> {
     static Value To(float v) { return Value(v); }
 };
 
-template <class T> struct ValueTraits<T*> {
-    static_assert(std::is_polymorphic_v<T>, "pointer arguments must be to engine objects");
-    static constexpr ValueKind kind = ValueKind::Object;
-    static T* From(const Value& v) {
-        Object* object = std::get<Object*>(v.data);
-        if constexpr (std::is_base_of_v<Object, T>)
-            return dynamic_cast<T*>(object);
-        else
-            return dynamic_cast<T*>(object);
-    }
-    static Value To(T* v) {
-        if constexpr (std::is_base_of_v<Object, T>)
-            return Value(static_cast<Object*>(v));
-        else
-            return Value(dynamic_cast<Object*>(v));
-    }
-};
-
-template <class T> struct ValueTraits<Ref<T>> {
-    static constexpr ValueKind kind = ValueKind::Object;
-    static Ref<T> From(const Value& v) { return Ref<T>(ValueTraits<T*>::From(v)); }
-    static Value To(const Ref<T>& v) { return ValueTraits<T*>::To(v.Get()); }
-};
+// Object pointers and Refs are traits of the object model (engine/object/Object.h, Ref.h).
 
 template <class A> using ValueTraitsOf = ValueTraits<std::remove_cvref_t<A>>;
 

@@ -2,6 +2,8 @@
 
 #include "engine/reflection/TypeBuilder.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 float Material::GetFloat(const std::string& property) const {

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/reflection/LoadContext.h"
-#include "engine/scene/ObjectExpander.h"
+#include "engine/reflection/ObjectExpansion.h"
+#include "engine/reflection/TypeRegistry.h"
 
 #include <nlohmann/json.hpp>
 

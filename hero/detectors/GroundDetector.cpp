@@ -10,7 +10,6 @@
 #include "engine/reflection/TypeBuilder.h"
 #include "hero/Agent.h"
 #include "hero/detectors/SideDetectors.h"
-#include "hero/weapons/AgentWeaponManager.h"
 
 void GroundDetector::Awake() {
     if (!agentCollider) agentCollider = GetComponent<engine::CapsuleCollider2D>();
@@ -53,10 +52,10 @@ void GroundDetector::CheckIsGrounded() {
 }
 
 void GroundDetector::MoveWeaponHolder(float dy) {
-    if (!agent || !agent->agentWeaponManager) return;
-    engine::Transform& holder = agent->agentWeaponManager->transform();
-    const engine::Vector3 at = holder.localPosition();
-    holder.SetLocalPosition({at.x, at.y + dy, 0.0f});
+    engine::Transform* holder = agent ? agent->WeaponHolder() : nullptr;
+    if (!holder) return;
+    const engine::Vector3 at = holder->localPosition();
+    holder->SetLocalPosition({at.x, at.y + dy, 0.0f});
 }
 
 void GroundDetector::ShrinkCollider() {

@@ -1,12 +1,15 @@
+#include "core/data/BulletDataSO.h"
 #include "core/data/EnemyCodexDataSO.h"
 #include "core/data/EnemyDataSO.h"
 #include "core/events/GameEvent.h"
+#include "core/pools/Pool.h"
 #include "core/values/IntVariable.h"
 #include "core/values/StringVariable.h"
 #include "enemies/body/Enemy.h"
 #include "enemies/body/EnemyBodyChild.h"
 #include "enemies/body/EnemyCodexItem.h"
 #include "enemies/movement/AgentMovement.h"
+#include "engine/asset/Prefab.h"
 #include "engine/camera/Camera.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -16,6 +19,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "hero/projectiles/Bullet.h"
+#include "hero/projectiles/ThrowableWeapon.h"
+#include "hero/weapons/RangeWeaponData.h"
 #include "tests/enemies/EnemyWorld.h"
 
 #include <gtest/gtest.h>
@@ -206,6 +212,64 @@ TEST_F(EnemyBodyTest, APartlessBodyWithNoParentJustGoes) {
     EXPECT_FALSE(body.gameObject().activeSelf());
     EXPECT_EQ(deathsSeen, 1);
     EXPECT_FALSE(world.LogContains("couldn't be started")) << "no flash started on the switched-off body";
+}
+
+TEST_F(EnemyBodyTest, TheDeathExplosionFollowsWhatDealtTheBlow) {
+    engine::GameObject& container = world.Create("Pooled");
+    engine::GameObject& pooling = world.Create("Pool");
+    pooling.SetActive(false);
+    auto* pool = pooling.AddComponent<Pool>();
+    pool->poolContainer = &container;
+    for (const char* path : {"prefabs/effects/EnemyPop.prefab.json", "prefabs/effects/Sparkle.prefab.json"}) {
+        PoolItem item;
+        item.prefab = world.runtime().assets.Load<engine::Prefab>(path);
+        item.amount = 1;
+        item.expandable = true;
+        pool->items.push_back(item);
+    }
+    pooling.SetActive(true);
+    data->DeathExplosionPrefabName = "EnemyPop";
+
+    auto* knives = world.runtime().assets.Create<WeaponSystem::RangeWeaponData>("knives");
+    knives->agentImpactExplosionPrefabName = "Sparkle";
+    auto* plainKnives = world.runtime().assets.Create<WeaponSystem::RangeWeaponData>("plain knives");
+    auto* shots = world.runtime().assets.Create<BulletDataSO>("shots");
+    shots->EnemyExplosionPrefabName = "Sparkle";
+    engine::GameObject& knife = world.Create("Knife");
+    knife.AddComponent<ThrowableWeapon>()->Initialize(knives, {1, 0, 0}, {}, WeaponRangedAttackType::Single);
+    engine::GameObject& plainKnife = world.Create("Plain Knife");
+    plainKnife.AddComponent<ThrowableWeapon>()->Initialize(plainKnives, {1, 0, 0}, {}, WeaponRangedAttackType::Single);
+    engine::GameObject& shot = world.Create("Shot");
+    shot.AddComponent<Bullet>()->SetBulletData(shots);
+
+    auto taken = [&] {
+        std::string s;
+        for (engine::Transform* child : container.transform().children())
+            if (child->gameObject().activeSelf()) s += child->gameObject().tag() + " ";
+        for (engine::Transform* child : container.transform().children()) child->gameObject().SetActive(false);
+        return s;
+    };
+    const struct {
+        bool parts;
+        engine::GameObject* dealer;
+        bool overrideWeapon;
+        const char* explosion;
+    } cases[] = {
+        {false, nullptr, false, "EnemyPop "}, {false, &knife, false, "Sparkle "},  {false, &knife, true, "EnemyPop "},
+        {false, &plainKnife, false, ""},      {false, &shot, false, "EnemyPop "},  {true, &shot, false, "Sparkle "},
+        {true, &knife, false, "EnemyPop "},   {true, nullptr, false, "EnemyPop "},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        data->OverrideWeaponDeathExplosion = c.overrideWeapon;
+        std::string name = "Enemy " + std::to_string(++n);
+        taken();
+        if (c.parts)
+            MakeEnemy<EnemyBodyChild>(name).GetHit(c.dealer, 99, {});
+        else
+            MakeEnemy(name).GetHit(c.dealer, 99, {});
+        EXPECT_EQ(taken(), c.explosion) << name;
+    }
 }
 
 TEST_F(EnemyBodyTest, TheCodexCardShowsItsEnemyAndReportsItsSelection) {

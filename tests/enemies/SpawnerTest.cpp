@@ -1,7 +1,12 @@
+#include "core/audio/SimpleAudioEvent.h"
+#include "core/data/SpawnObjectDataSO.h"
 #include "core/values/StringVariable.h"
 #include "enemies/spawners/AgentFireProjectile.h"
 #include "enemies/spawners/AgentSpawnProjectile.h"
+#include "enemies/spawners/BossBulletsController.h"
 #include "enemies/spawners/BulletPatterns.h"
+#include "engine/asset/Prefab.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "hero/projectiles/Bullet.h"
 #include "hero/projectiles/HomingMissle.h"
@@ -9,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -122,6 +128,47 @@ TEST_F(SpawnerSceneTest, TheAnimatedShotWaitsForTheInterval) {
     EXPECT_FALSE(shooter->canSpawn()) << "a second start within the interval plays nothing";
     world.StepSeconds(0.6f);
     EXPECT_TRUE(shooter->canSpawn());
+}
+
+TEST_F(SpawnerSceneTest, TheSpawnSoundPlaysOnlyWhileTheShooterIsOnScreen) {
+    auto* shooter = world.Find("Shooter")->GetComponent<AgentSpawnProjectile>();
+    engine::GameObject* camera = world.Find("Main Camera");
+    auto* source = shooter->gameObject().AddComponent<engine::AudioSource>();
+    shooter->audioSource = source;
+    shooter->spawnObjectData->SoundEffect = world.runtime().assets.Load<SimpleAudioEvent>("audio/effects/Hit.json");
+    ASSERT_NE(shooter->spawnObjectData->SoundEffect, nullptr);
+    const struct {
+        float cameraX;
+        bool heard;
+    } cases[] = {{0, true}, {60, false}, {0, true}};
+    for (const auto& c : cases) {
+        camera->transform().SetPosition({c.cameraX, 1, -10});
+        world.Step();
+        source->Stop();
+        shooter->SpawnProjectile();
+        EXPECT_EQ(source->isPlaying(), c.heard) << c.cameraX;
+        shooter->SpawnMultipleProjectiles(false);
+        EXPECT_EQ(source->isPlaying(), c.heard) << c.cameraX;
+    }
+}
+
+TEST_F(SpawnerSceneTest, TheBossVolleyGoesUpWithGrowingSidewaysSpeed) {
+    engine::GameObject& boss = world.Create("Boss");
+    boss.transform().SetPosition({1, 2, 0});
+    auto* volley = boss.AddComponent<BossBulletsController>();
+    volley->bulletPrefab = world.runtime().assets.Load<engine::Prefab>("prefabs/enemies/EnemyShot.prefab.json");
+    volley->ThrowBullets(&boss.transform(), -1);
+    EXPECT_TRUE(Flying().empty()) << "no name, no volley";
+    volley->bulletPrefabName = "EnemyShot";
+    volley->ThrowBullets(&boss.transform(), -1);
+    std::vector<float> sideways;
+    for (Bullet* bullet : Flying()) {
+        EXPECT_NEAR((bullet->transform().position() - boss.transform().position()).magnitude(), 0.0f, 1e-4f);
+        EXPECT_EQ(bullet->RigidBody()->velocity().y, 100.0f);
+        sideways.push_back(bullet->RigidBody()->velocity().x);
+    }
+    std::sort(sideways.begin(), sideways.end());
+    EXPECT_EQ(sideways, (std::vector<float>{-6, -3, 0}));
 }
 
 TEST(GunTest, TheDelayedShotComesSoonerOnHard) {

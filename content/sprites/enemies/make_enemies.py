@@ -108,6 +108,37 @@ def frog(x, y):
     return CLEAR
 
 
+def gunner(x, y):
+    # The shooter: a purple-hooded figure holding a brass tube forward.
+    if 9 <= x <= 15 and 7 <= y <= 8:
+        return (40, 30, 20, 255) if x == 15 else (200, 160, 60, 255)  # tube and its mouth
+    if 4 <= x <= 9 and 1 <= y <= 5:
+        return (250, 230, 80, 255) if (x, y) == (8, 3) else (110, 50, 150, 255)  # hood, one glowing eye
+    if 3 <= x <= 10 and 6 <= y <= 13:
+        return (80, 35, 110, 255)  # robe
+    if (4 <= x <= 5 or 8 <= x <= 9) and 14 <= y <= 15:
+        return (50, 40, 40, 255)  # feet
+    return CLEAR
+
+
+def boar(charging):
+    # The dasher: a brown boar, standing (0) or head down with its tusk forward (1).
+    def draw(x, y):
+        lift = 0 if charging else -1
+        if (x, y) == (14, 10 + lift) or (x, y) == (15, 9 + lift):
+            return (245, 240, 220, 255)  # tusk
+        if (x, y) == (12, 7 + lift):
+            return (20, 10, 10, 255)  # eye
+        if 10 <= x <= 14 and 6 + lift <= y <= 11 + lift:
+            return (140, 90, 50, 255)  # head
+        if (x - 6) ** 2 / 30 + (y - 9) ** 2 / 9 <= 1:
+            return (110, 70, 40, 255) if y >= 7 else (70, 45, 25, 255)  # body and bristles
+        if x in (2, 4, 8, 10) and 12 <= y <= 15:
+            return (60, 40, 25, 255)  # legs
+        return CLEAR
+    return draw
+
+
 def pop(size):
     # The death burst: an orange ring that grows.
     def draw(x, y):
@@ -122,7 +153,8 @@ def pop(size):
 
 FRAMES = [("Slime_0", slime), ("Knight_0", knight), ("Bat_0", bat(False)), ("Bat_1", bat(True)),
           ("Pop_0", pop(2.5)), ("Pop_1", pop(4.5)), ("Pop_2", pop(6.5)), ("Hawk_0", hawk), ("Frog_0", frog),
-          ("Sword_0", swordsman(0)), ("Sword_1", swordsman(1)), ("Sword_2", swordsman(2))]
+          ("Sword_0", swordsman(0)), ("Sword_1", swordsman(1)), ("Sword_2", swordsman(2)),
+          ("Gunner_0", gunner), ("Boar_0", boar(False)), ("Boar_1", boar(True))]
 
 
 def sheet(x, y):

@@ -1,4 +1,4 @@
-#include "core/stats/FrameRateCounter.h"
+#include "core/flow/FrameRateCounter.h"
 
 #include "core/data/GameManagerDataSO.h"
 #include "engine/reflection/TypeBuilder.h"

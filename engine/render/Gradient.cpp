@@ -1,4 +1,4 @@
-#include "engine/math/Gradient.h"
+#include "engine/render/Gradient.h"
 
 #include "engine/math/Mathf.h"
 #include "engine/reflection/TypeBuilder.h"

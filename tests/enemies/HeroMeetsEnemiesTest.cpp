@@ -1,0 +1,97 @@
+#include "core/values/IntVariable.h"
+#include "enemies/attacks/DashAttack.h"
+#include "enemies/body/Enemy.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "hero/Agent.h"
+#include "hero/detectors/StompDetector.h"
+#include "tests/enemies/EnemyWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// The hero prefab against level-size enemies on a long floor.
+struct HeroMeetsEnemiesTest : ::testing::Test {
+    engine::testing::Harness world{EnemyWorldOptions()};
+    Agent* hero = nullptr;
+    IntVariable* kills = nullptr;
+
+    void SetUp() override {
+        ASSERT_EQ(world.LoadScene("../tests/enemies/data/HeroMeetsEnemies.scene.json"), "");
+        hero = world.runtime().FindObjectOfType<Agent>();
+        kills = world.runtime().assets.Load<IntVariable>("values/progress/EnemiesKilled.json");
+        ASSERT_TRUE(hero && kills);
+    }
+    engine::Vector3 HeroAt() { return hero->transform().position(); }
+    void Tap(const char* key) {
+        auto* input = world.runtime().GetModule<engine::InputSystem>();
+        input->QueueKey(key, true);
+        world.Step();
+        input->QueueKey(key, false);
+        world.Step();
+    }
+    // The pooled objects with this tag that are out in the scene.
+    int Out(const std::string& tag) {
+        int n = 0;
+        for (engine::Transform* child : world.Find("Pooled")->transform().children())
+            n += child->gameObject().activeSelf() && child->gameObject().CompareTag(tag) ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_F(HeroMeetsEnemiesTest, TheHerosFistsKillTheKnightWhichDropsGemsAndCountsOnce) {
+    engine::GameObject* knight = world.Find("Knight");
+    auto* body = knight->GetComponent<Enemy>();
+    int before = kills->Value;
+    // Walk up to the knight, then strike.
+    auto* input = world.runtime().GetModule<engine::InputSystem>();
+    input->QueueKey("d", true);
+    for (int frame = 0; frame < 120 && knight->transform().position().x - HeroAt().x > 16.0f; ++frame) world.Step();
+    input->QueueKey("d", false);
+    Tap("enter");
+    for (int frame = 0; frame < 30 && !body->Dead(); ++frame) world.Step();
+    EXPECT_TRUE(body->Dead());
+    EXPECT_EQ(kills->Value, before + 1);
+    EXPECT_EQ(Out("EnemyPop"), 1);
+    EXPECT_GE(Out("Green_Gem"), 1) << "the drop";
+    Tap("enter");
+    world.Step(20);
+    EXPECT_EQ(kills->Value, before + 1) << "counted once";
+}
+
+TEST_F(HeroMeetsEnemiesTest, TheHeroStompsASlimeAndBouncesOff) {
+    engine::GameObject* slime = world.Find("Slime");
+    auto* body = slime->GetComponent<Enemy>();
+    world.Step();
+    const int health = body->Health;
+    // The stomp is an upgrade.
+    hero->stompDetector->SetEnabled(true);
+    engine::Vector3 at = slime->transform().position();
+    hero->transform().SetPosition({at.x + 10, at.y + 40, 0});
+    bool bounced = false, hit = false;
+    for (int frame = 0; frame < 60; ++frame) {
+        world.Step();
+        hit = hit || body->Health < health;
+        bounced = bounced || (hit && hero->rb2d->velocity().y > 0.0f);
+    }
+    EXPECT_TRUE(hit) << "the stomp reaches a level-size enemy";
+    EXPECT_TRUE(bounced);
+}
+
+TEST_F(HeroMeetsEnemiesTest, TheBoarChargesAtTheHeroAndEndsItsDash) {
+    engine::GameObject* boar = world.Find("Boar");
+    auto* dash = boar->GetComponent<DashAttack>();
+    int ended = 0;
+    dash->OnAttackCompleted.AddListener(this, [&ended] { ++ended; });
+    float start = boar->transform().position().x;
+    hero->transform().SetPosition({start - 80, 14, 0});
+    world.StepSeconds(2.0f);
+    EXPECT_LT(boar->transform().position().x, start - 40) << "charged";
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(dash->dashing());
+}
+
+} // namespace
