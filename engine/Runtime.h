@@ -4,11 +4,13 @@
 #include "engine/asset/AssetRegistry.h"
 #include "engine/log/Log.h"
 #include "engine/math/Quaternion.h"
+#include "engine/object/GameObject.h"
 #include "engine/object/InvokeScheduler.h"
 #include "engine/object/RoutineScheduler.h"
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/ProjectSettings.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Random.h"
 #include "engine/time/TimeState.h"
@@ -127,13 +129,6 @@ private:
     bool _quitBroadcast = false;
     Runtime* _previousCurrent = nullptr;
 };
-
-} // namespace engine
-
-#include "engine/object/GameObject.h"
-#include "engine/scene/Scene.h"
-
-namespace engine {
 
 template <class Fn> void Runtime::ForEachObject(Fn fn) const {
     for (Scene* scene : scenes.loadedScenes()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace engine {
 
 struct PointerEventData;
@@ -57,12 +59,6 @@ public:
     virtual ~IDeselectHandler() = default;
     virtual void OnDeselect() = 0;
 };
-
-} // namespace engine
-
-#include <string_view>
-
-namespace engine {
 
 // Keyboard text for the selected control (text fields).
 class ITextInputHandler {
