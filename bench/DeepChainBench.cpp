@@ -1,16 +1,14 @@
 // Frames of a scene holding one chain of objects, each the child of the one before, at a few
 // depths: the cost per frame should grow about linearly with the depth.
+#include "bench/BenchWorld.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/testing/Harness.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
 void BM_DeepChainFrame(benchmark::State& state) {
-    engine::testing::HarnessOptions options;
-    options.contentRoot = PLATFORMER_CONTENT_DIR;
-    engine::testing::Harness world(options);
+    engine::testing::Harness world(bench::GameWorld(false));
     engine::Transform* parent = nullptr;
     engine::Transform* top = nullptr;
     for (int i = 0; i < state.range(0); ++i) {

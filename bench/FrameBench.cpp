@@ -1,9 +1,8 @@
 // Ticks 10,000 registered updateables and raises a channel with 1,000 listeners per frame, and
 // reports heap allocations per steady frame (the goal is zero).
+#include "bench/BenchWorld.h"
 #include "core/events/GameEvent.h"
 #include "core/framework/GameLogicSingletonComponent.h"
-#include "engine/testing/Harness.h"
-#include "interface/GameTypes.h"
 #include "tests/CountingAllocator.h"
 
 #include <benchmark/benchmark.h>
@@ -17,10 +16,7 @@ public:
 } // namespace
 
 static void BM_FrameWithRegistryAndChannel(benchmark::State& state) {
-    engine::testing::HarnessOptions options;
-    options.contentRoot = PLATFORMER_CONTENT_DIR;
-    options.registerTypes = RegisterGameTypes;
-    engine::testing::Harness world(options);
+    engine::testing::Harness world(bench::GameWorld());
     auto* registry = world.Create("Registry").AddComponent<GameLogicSingletonComponent>();
     for (int i = 0; i < 10000; ++i) {
         auto* counter = world.Create("Counter").AddComponent<Counter>();
@@ -35,16 +31,10 @@ static void BM_FrameWithRegistryAndChannel(benchmark::State& state) {
     }
     world.Step(3); // warm: starts run, buffers reach their size
     channel->Raise();
-    std::size_t before = static_cast<std::size_t>(counting_allocator::allocations.load());
-    std::size_t frames = 0;
-    for (auto _ : state) {
+    double allocations = bench::StepCountingAllocations(state, counting_allocator::allocations, [&] {
         world.Step();
         channel->Raise();
-        ++frames;
-    }
-    const std::size_t allocations = static_cast<std::size_t>(counting_allocator::allocations.load()) - before;
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(frames));
+    });
     if (allocations != 0) state.SkipWithError("a steady frame allocated");
 }
 BENCHMARK(BM_FrameWithRegistryAndChannel)->Unit(benchmark::kMicrosecond);

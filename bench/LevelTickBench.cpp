@@ -2,19 +2,15 @@
 // and reports microseconds per frame, heap allocations per steady frame (the goal is zero) and
 // the share of the frame the hero takes (its detector refresh and its state; the goal is at most
 // a tenth), measured in the same run.
-#include "core/data/BulletDataSO.h"
-#include "core/pools/PoolManager.h"
-#include "engine/asset/Prefab.h"
+#include "bench/BenchWorld.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/testing/Harness.h"
 #include "hero/Agent.h"
-#include "hero/projectiles/Bullet.h"
-#include "interface/GameTypes.h"
+#include "tests/BulletVolley.h"
 #include "tests/CountingAllocator.h"
 
 #include <benchmark/benchmark.h>
@@ -50,14 +46,8 @@ double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::dura
 } // namespace
 
 static void BM_LevelTickWithTheHero(benchmark::State& state) {
-    engine::testing::HarnessOptions options;
-    options.contentRoot = PLATFORMER_CONTENT_DIR;
-    options.registerTypes = RegisterGameTypes;
-    engine::testing::Harness world(options);
-    if (!world.LoadScene("scenes/Level2.scene.json").empty()) {
-        state.SkipWithError("level 2 did not load");
-        return;
-    }
+    engine::testing::Harness world(bench::GameWorld());
+    if (!bench::LoadScene(state, world, "scenes/Level2.scene.json")) return;
     Populate(world);
     Agent* agent = world.runtime().FindObjectOfType<Agent>();
     if (!agent) {
@@ -68,15 +58,7 @@ static void BM_LevelTickWithTheHero(benchmark::State& state) {
     // The hero runs into the level's right wall and keeps pushing at it: a steady running frame.
     world.runtime().GetModule<engine::InputSystem>()->QueueKey("d", true);
     world.Step(900);
-    const std::size_t before = static_cast<std::size_t>(counting_allocator::allocations.load());
-    std::size_t frames = 0;
-    for (auto _ : state) {
-        world.Step();
-        ++frames;
-    }
-    const double allocations =
-        static_cast<double>(static_cast<std::size_t>(counting_allocator::allocations.load()) - before) /
-        static_cast<double>(frames);
+    bench::StepCountingAllocations(state, counting_allocator::allocations, [&] { world.Step(); });
     // The hero's own work, timed on its own in the same world: a frame's state update and the
     // detector refresh of each physics step the frame holds.
     const float stepsPerFrame = world.frameDelta() / world.runtime().project.fixedTimestep;
@@ -90,7 +72,6 @@ static void BM_LevelTickWithTheHero(benchmark::State& state) {
     const auto frameStart = std::chrono::steady_clock::now();
     for (int i = 0; i < 200; ++i) world.Step();
     const double frameSeconds = Seconds(std::chrono::steady_clock::now() - frameStart) / 200;
-    state.counters["allocs_per_frame"] = benchmark::Counter(allocations);
     state.counters["hero_share"] =
         benchmark::Counter((refreshSeconds * static_cast<double>(stepsPerFrame) + updateSeconds) / frameSeconds);
 }
@@ -99,42 +80,11 @@ BENCHMARK(BM_LevelTickWithTheHero)->Unit(benchmark::kMicrosecond);
 // The same level with 500 bullets from a ring pool in flight high above it; allocations per
 // steady frame are reported (the goal is zero).
 static void BM_LevelTickWithBullets(benchmark::State& state) {
-    engine::testing::HarnessOptions options;
-    options.contentRoot = PLATFORMER_CONTENT_DIR;
-    options.registerTypes = RegisterGameTypes;
-    engine::testing::Harness world(options);
-    if (!world.LoadScene("scenes/Level2.scene.json").empty()) {
-        state.SkipWithError("level 2 did not load");
-        return;
-    }
-    auto* prefab = world.runtime().assets.Load<engine::Prefab>("prefabs/projectiles/EnemyShot.prefab.json");
-    // No range limit: they stay in flight for the whole measure.
-    world.runtime().assets.Load<BulletDataSO>("data/projectiles/EnemyShot.json")->AttackRange = 0;
-    auto* pools = world.Create("Pools").AddComponent<PoolManager>();
-    world.Step(1);
-    pools->CreatePool(prefab, 500, "Bullet");
-    for (int i = 0; i < 500; ++i) {
-        engine::Vector3 at{-400.0f + 8.0f * static_cast<float>(i % 100), 400.0f + 10.0f * static_cast<float>(i / 100),
-                           0};
-        auto* bullet = pools->ReuseComponent<Bullet>(prefab, at, {});
-        if (!bullet) {
-            state.SkipWithError("no bullet from the pool");
-            return;
-        }
-        bullet->gameObject().SetActive(true);
-        bullet->SetIsInitialized(true);
-        bullet->FireAtTarget(at + engine::Vector3{100, 10, 0});
-    }
+    engine::testing::Harness world(bench::GameWorld());
+    if (!bench::LoadScene(state, world, "scenes/Level2.scene.json")) return;
+    if (std::string error = bullet_volley::Fire(world, 500); !error.empty()) return state.SkipWithError(error.c_str());
     world.Step(60);
-    const std::size_t before = static_cast<std::size_t>(counting_allocator::allocations.load());
-    std::size_t frames = 0;
-    for (auto _ : state) {
-        world.Step();
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] = benchmark::Counter(
-        static_cast<double>(static_cast<std::size_t>(counting_allocator::allocations.load()) - before) /
-        static_cast<double>(frames));
+    bench::StepCountingAllocations(state, counting_allocator::allocations, [&] { world.Step(); });
 }
 BENCHMARK(BM_LevelTickWithBullets)->Unit(benchmark::kMicrosecond);
 

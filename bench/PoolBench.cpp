@@ -1,4 +1,5 @@
 // Taking and returning pooled objects every frame must not touch the heap once the pools are warm.
+#include "bench/BenchWorld.h"
 #include "core/CoreTypes.h"
 #include "core/pools/Pool.h"
 #include "core/pools/PoolManager.h"
@@ -63,14 +64,7 @@ void TakeAndReturn(benchmark::State& state) {
     };
     for (int warm = 0; warm < 3; ++warm) frame(); // first enables and starts, list capacities
 
-    long long allocations = 0;
-    for (auto _ : state) {
-        long long before = counting_allocator::allocations.load(std::memory_order_relaxed);
-        frame();
-        allocations += counting_allocator::allocations.load(std::memory_order_relaxed) - before;
-    }
-    state.counters["allocations/frame"] =
-        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+    double allocations = bench::StepCountingAllocations(state, counting_allocator::allocations, frame);
     state.SetItemsProcessed(state.iterations() * kObjects);
     if (allocations != 0) state.SkipWithError("the pool allocated in steady state");
 }
@@ -82,17 +76,12 @@ void RingReuse(benchmark::State& state) {
     manager->poolArray.push_back({"shots", false, 64, world.prefab, "Transform"});
     world.runtime.Frame(kFrame);
 
-    long long allocations = 0;
-    for (auto _ : state) {
-        long long before = counting_allocator::allocations.load(std::memory_order_relaxed);
+    double allocations = bench::StepCountingAllocations(state, counting_allocator::allocations, [&] {
         for (int i = 0; i < kObjects; ++i) {
             benchmark::DoNotOptimize(manager->ReuseComponent(world.prefab, {1.0f, 2.0f, 0.0f}, {}));
         }
         world.runtime.Frame(kFrame);
-        allocations += counting_allocator::allocations.load(std::memory_order_relaxed) - before;
-    }
-    state.counters["allocations/frame"] =
-        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+    });
     state.SetItemsProcessed(state.iterations() * kObjects);
     if (allocations != 0) state.SkipWithError("the ring pool allocated in steady state");
 }

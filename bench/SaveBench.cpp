@@ -1,15 +1,16 @@
 // The game's side of saving each of the five records: loading through SaveSystem from the data
-// folder, saving (record to model, encoding, atomic write with its flush), and the conversion
-// between record and model alone. The baseline is the file cost of the same bytes: the atomic write
-// and the read back, without any encoding.
+// folder, saving (record to model, encoding, atomic write with its flush), the conversion between
+// record and model alone, and the whole codec from memory: Decode is bytes to record and Encode is
+// record to bytes, the work a binary serializer does when it reads or writes an object from a
+// memory stream (scripts/compare-save-codec.sh sets them beside one). The baseline is the file cost
+// of the same bytes: the atomic write and the read back, without any encoding.
+#include "bench/BenchWorld.h"
 #include "core/saves/SaveRecordCodec.h"
 #include "core/saves/SaveSystem.h"
 #include "engine/serialization/NrbfReader.h"
 #include "engine/serialization/NrbfWriter.h"
 #include "engine/storage/StorageFile.h"
 #include "engine/storage/StorageModule.h"
-#include "engine/testing/Harness.h"
-#include "interface/GameTypes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -82,6 +83,29 @@ template <class R> void Convert(benchmark::State& state, const Case* c) {
     }
 }
 
+template <class R> void Decode(benchmark::State& state, const Case* c) {
+    std::string error;
+    for (auto _ : state) {
+        R record;
+        engine::NrbfRecordResult model = engine::NrbfReader::Read(c->bytes);
+        if (!model.Ok() || !SaveRecordCodec::FromNrbf(std::move(model.Record), record, error))
+            state.SkipWithError("the fixture did not decode");
+        benchmark::DoNotOptimize(record);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * c->bytes.size()));
+}
+
+template <class R> void Encode(benchmark::State& state, const Case* c) {
+    R record = Decoded<R>(c);
+    engine::NrbfBytesResult bytes = engine::NrbfWriter::Write(SaveRecordCodec::ToNrbf(record));
+    if (bytes.Bytes != c->bytes) state.SkipWithError("the record does not encode to the fixture's bytes");
+    for (auto _ : state) {
+        bytes = engine::NrbfWriter::Write(SaveRecordCodec::ToNrbf(record));
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * c->bytes.size()));
+}
+
 void BaselineFileOnly(benchmark::State& state, const Case* c) {
     std::string error;
     std::vector<std::uint8_t> back;
@@ -98,6 +122,8 @@ template <class R> void Register(const Case& c, std::optional<R> (*load)()) {
     benchmark::RegisterBenchmark(("Save/" + c.stem).c_str(), Save<R>, &c);
     benchmark::RegisterBenchmark(("Convert/" + c.stem).c_str(), Convert<R>, &c);
     benchmark::RegisterBenchmark(("BaselineFileOnly/" + c.stem).c_str(), BaselineFileOnly, &c);
+    benchmark::RegisterBenchmark(("Decode/" + c.stem).c_str(), Decode<R>, &c)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("Encode/" + c.stem).c_str(), Encode<R>, &c)->Unit(benchmark::kMicrosecond);
 }
 
 } // namespace
@@ -108,10 +134,7 @@ int main(int argc, char** argv) {
         std::cerr << "SaveBench: no shared/fixtures/save-files found; set SAVE_FIXTURES_DIR\n";
         return 1;
     }
-    engine::testing::HarnessOptions options;
-    options.contentRoot = PLATFORMER_CONTENT_DIR;
-    options.registerTypes = RegisterGameTypes;
-    engine::testing::Harness world(options); // a headless run: its data folder is a temporary one
+    engine::testing::Harness world(bench::GameWorld()); // a headless run: its data folder is a temporary one
     std::filesystem::path folder = world.runtime().GetModule<engine::StorageModule>()->DataPath();
 
     static std::vector<Case> cases;

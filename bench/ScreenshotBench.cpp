@@ -1,7 +1,7 @@
 // A screenshot of the sample scene at 1920 x 1080: drawing the frame, reading its pixels, encoding
 // the PNG and writing the file, against drawing the frame alone (the goal is under 30 ms apart).
+#include "bench/BenchWorld.h"
 #include "engine/render/RenderModule.h"
-#include "engine/testing/Harness.h"
 
 #include <benchmark/benchmark.h>
 
@@ -9,23 +9,17 @@
 
 namespace {
 
-engine::testing::HarnessOptions SampleWorld() {
-    engine::testing::HarnessOptions options;
-    options.contentRoot = PLATFORMER_CONTENT_DIR;
-    return options;
-}
-
 void BM_SampleFrameDrawn(benchmark::State& state) {
-    engine::testing::Harness world(SampleWorld());
-    if (!world.LoadScene("scenes/samples/Sample.scene.json").empty()) return state.SkipWithError("no sample scene");
+    engine::testing::Harness world(bench::GameWorld(false));
+    if (!bench::LoadScene(state, world, "scenes/samples/Sample.scene.json")) return;
     world.Step(10);
     auto* render = world.runtime().GetModule<engine::RenderModule>();
     for (auto _ : state) render->RenderNow(world.runtime());
 }
 
 void BM_SampleScreenshot(benchmark::State& state) {
-    engine::testing::Harness world(SampleWorld());
-    if (!world.LoadScene("scenes/samples/Sample.scene.json").empty()) return state.SkipWithError("no sample scene");
+    engine::testing::Harness world(bench::GameWorld(false));
+    if (!bench::LoadScene(state, world, "scenes/samples/Sample.scene.json")) return;
     world.Step(10);
     auto* render = world.runtime().GetModule<engine::RenderModule>();
     std::filesystem::path file = std::filesystem::temp_directory_path() / "bench-screenshot.png";

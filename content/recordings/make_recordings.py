@@ -36,7 +36,8 @@ SECTIONS = {
                    ("tap", "enter", 2420), ("slow", 2421, 32)],
         "enemies": [("jump", 2750), ("jump", 3185)],
         "levelobj": [("jump", 3505), ("wait", 3745, 30), ("tap", "c", 3746), ("wait", 3747, 330)],
-        "platforms": [],
+        # The slow makes up for the hold-ups of the sections before this one that their lists leave out.
+        "platforms": [("slow", 4060, 196), ("jump", 4128), ("jump", 4722)],
     },
     "Level3": {
         "hero": [("jump", 140), ("jump", 176), ("slow", 270, 80), ("hold", "w", 424, 160), ("wait", 425, 8),
@@ -47,7 +48,8 @@ SECTIONS = {
                    ("tap", "enter", 2094), ("slow", 2095, 32)],
         "enemies": [("jump", 3050)],
         "levelobj": [("jump", 3505), ("wait", 3745, 30), ("tap", "c", 3746), ("wait", 3747, 330)],
-        "platforms": [],
+        # The slow makes up for the hold-ups of the sections before this one that their lists leave out.
+        "platforms": [("slow", 4060, 198), ("jump", 4128), ("jump", 4722)],
     },
 }
 LEVEL_END_X = {"Level2": 4900, "Level3": 4900}

@@ -7,6 +7,7 @@
 #include "core/events/GameEvent.h"
 #include "core/saves/GameDataController.h"
 #include "core/saves/SaveSystem.h"
+#include "core/saves/SavedLevelLists.h"
 #include "core/saves/ShopController.h"
 #include "core/saves/ShopDataController.h"
 #include "core/stats/CommonStatisticsAccumulator.h"
@@ -59,27 +60,12 @@ constexpr std::array<ListVariable * Data::*, 15> kChestLists = {
     &Data::LevelSevenChestsCollected,    &Data::LevelEightChestsCollected,    &Data::LevelNineChestsCollected,
     &Data::LevelTenChestsCollected,      &Data::LevelElevenChestsCollected,   &Data::LevelTwelveChestsCollected,
     &Data::LevelThirteenChestsCollected, &Data::LevelFourteenChestsCollected, &Data::LevelFifteenChestsCollected};
-constexpr std::array<SaveList GameData::*, 15> kSavedChestLists = {
-    &GameData::levelOneChestsCollected,      &GameData::levelTwoChestsCollected,
-    &GameData::levelThreeChestsCollected,    &GameData::levelFourChestsCollected,
-    &GameData::levelFiveChestsCollected,     &GameData::levelSixChestsCollected,
-    &GameData::levelSevenChestsCollected,    &GameData::levelEightChestsCollected,
-    &GameData::levelNineChestsCollected,     &GameData::levelTenChestsCollected,
-    &GameData::levelElevenChestsCollected,   &GameData::levelTwelveChestsCollected,
-    &GameData::levelThirteenChestsCollected, &GameData::levelFourteenChestsCollected,
-    &GameData::levelFifteenChestsCollected};
 constexpr std::array<ListVariable * Data::*, 15> kKidLists = {
     &Data::LevelOneKidsRescued,      &Data::LevelTwoKidsRescued,      &Data::LevelThreeKidsRescued,
     &Data::LevelFourKidsRescued,     &Data::LevelFiveKidsRescued,     &Data::LevelSixKidsRescued,
     &Data::LevelSevenKidsRescued,    &Data::LevelEightKidsRescued,    &Data::LevelNineKidsRescued,
     &Data::LevelTenKidsRescued,      &Data::LevelElevenKidsRescued,   &Data::LevelTwelveKidsRescued,
     &Data::LevelThirteenKidsRescued, &Data::LevelFourteenKidsRescued, &Data::LevelFifteenKidsRescued};
-constexpr std::array<SaveList GameData::*, 15> kSavedKidLists = {
-    &GameData::levelOneKidsRescued,      &GameData::levelTwoKidsRescued,      &GameData::levelThreeKidsRescued,
-    &GameData::levelFourKidsRescued,     &GameData::levelFiveKidsRescued,     &GameData::levelSixKidsRescued,
-    &GameData::levelSevenKidsRescued,    &GameData::levelEightKidsRescued,    &GameData::levelNineKidsRescued,
-    &GameData::levelTenKidsRescued,      &GameData::levelElevenKidsRescued,   &GameData::levelTwelveKidsRescued,
-    &GameData::levelThirteenKidsRescued, &GameData::levelFourteenKidsRescued, &GameData::levelFifteenKidsRescued};
 constexpr std::array<IntVariable * Data::*, 5> kChallengeTimes = {
     &Data::ChallengeModeLevelOneTime, &Data::ChallengeModeLevelTwoTime, &Data::ChallengeModeLevelThreeTime,
     &Data::ChallengeModeLevelFourTime, &Data::ChallengeModeLevelFiveTime};
@@ -190,10 +176,10 @@ void GameManager::SetGameData() {
     for (std::size_t i = 0; i < kHardModeFlags.size(); ++i)
         SetInt(data.*kHardModeFlags[i], saved.*kSavedHardModeFlags[i]);
     for (std::size_t i = 0; i < kChestLists.size(); ++i) {
-        if (ListVariable* list = data.*kChestLists[i]) list->SetMultipleValues(saved.*kSavedChestLists[i]);
+        if (ListVariable* list = data.*kChestLists[i]) list->SetMultipleValues(saved.*SavedChestLists()[i]);
     }
     for (std::size_t i = 0; i < kKidLists.size(); ++i) {
-        if (ListVariable* list = data.*kKidLists[i]) list->SetMultipleValues(saved.*kSavedKidLists[i]);
+        if (ListVariable* list = data.*kKidLists[i]) list->SetMultipleValues(saved.*SavedKidsLists()[i]);
     }
     for (std::size_t i = 0; i < kChallengeTimes.size(); ++i)
         SetInt(data.*kChallengeTimes[i], saved.*kSavedChallengeTimes[i]);

@@ -25,7 +25,13 @@ void PoolManager::Reflect(engine::TypeRegistry& registry) {
         .ExecutionOrder(-100);
 }
 
-void PoolManager::Awake() { singleton = this; }
+// The first manager of a scene keeps the rings; a later one (each level section may bring its own)
+// hands its entries to it, so that every caller finds every pool.
+void PoolManager::Awake() {
+    if (!singleton) singleton = this;
+}
+
+PoolManager& PoolManager::Owner() { return singleton && singleton.Get() != this ? *singleton : *this; }
 
 void PoolManager::Start() {
     objectPoolTransform = &transform();
@@ -47,6 +53,10 @@ engine::Component* PoolManager::MakeInstance(ComponentRing& ring) {
 }
 
 void PoolManager::CreatePool(engine::Prefab* prefab, int poolSize, const std::string& componentType) {
+    if (&Owner() != this) {
+        Owner().CreatePool(prefab, poolSize, componentType);
+        return;
+    }
     if (!prefab) {
         engine::Log::Error("PoolManager: a pool entry has no prefab");
         return;
@@ -76,6 +86,7 @@ void PoolManager::CreatePool(engine::Prefab* prefab, int poolSize, const std::st
 
 engine::Component* PoolManager::ReuseComponent(const engine::Prefab* prefab, engine::Vector3 position,
                                                engine::Quaternion rotation) {
+    if (&Owner() != this) return Owner().ReuseComponent(prefab, position, rotation);
     auto it = prefab ? poolDictionary.find(prefab->GetInstanceID()) : poolDictionary.end();
     if (it == poolDictionary.end()) {
         engine::Log::Warning("No object pool for " + DescribeTemplate(prefab));

@@ -64,5 +64,7 @@ public:
     static void Reflect(engine::TypeRegistry& registry);
 
 private:
+    // The scene's first manager, which holds the rings of all of them.
+    PoolManager& Owner();
     engine::Component* MakeInstance(ComponentRing& ring);
 };

@@ -50,22 +50,29 @@ void SaveRecordCodec::Put(engine::NrbfRecord& model, const char* name, const Sav
     model.Add(name, engine::NrbfType::SingleArray, std::vector<float>(value.begin(), value.end()));
 }
 
-bool SaveRecordCodec::Take(const engine::NrbfMember& member, int& out, std::string& error) {
+bool SaveRecordCodec::Take(engine::NrbfMember& member, int& out, std::string& error) {
     return Expect(member, engine::NrbfType::Int32, error) && Plain(member, out, error);
 }
 
-bool SaveRecordCodec::Take(const engine::NrbfMember& member, float& out, std::string& error) {
+bool SaveRecordCodec::Take(engine::NrbfMember& member, float& out, std::string& error) {
     return Expect(member, engine::NrbfType::Single, error) && Plain(member, out, error);
 }
 
-bool SaveRecordCodec::Take(const engine::NrbfMember& member, bool& out, std::string& error) {
+bool SaveRecordCodec::Take(engine::NrbfMember& member, bool& out, std::string& error) {
     return Expect(member, engine::NrbfType::Boolean, error) && Plain(member, out, error);
 }
 
-bool SaveRecordCodec::Take(const engine::NrbfMember& member, SaveText& out, std::string& error) {
+engine::NrbfMember* SaveRecordCodec::Member(engine::NrbfRecord& model, std::size_t place, const char* name) {
+    if (place < model.Members.size() && model.Members[place].Name == name) return &model.Members[place];
+    for (engine::NrbfMember& member : model.Members)
+        if (member.Name == name) return &member;
+    return nullptr;
+}
+
+bool SaveRecordCodec::Take(engine::NrbfMember& member, SaveText& out, std::string& error) {
     if (!Expect(member, engine::NrbfType::String, error)) return false;
-    if (const auto* text = std::get_if<std::string>(&member.Value)) {
-        out = *text;
+    if (auto* text = std::get_if<std::string>(&member.Value)) {
+        out = std::move(*text);
     } else {
         out.reset();
     }
@@ -73,17 +80,17 @@ bool SaveRecordCodec::Take(const engine::NrbfMember& member, SaveText& out, std:
 }
 
 // A list left null by an unlinked bridge field reads as empty, so no reader meets a missing list.
-bool SaveRecordCodec::Take(const engine::NrbfMember& member, SaveList& out, std::string& error) {
+bool SaveRecordCodec::Take(engine::NrbfMember& member, SaveList& out, std::string& error) {
     if (!Expect(member, engine::NrbfType::StringList, error)) return false;
-    if (const auto* list = std::get_if<std::vector<std::string>>(&member.Value)) {
-        out = *list;
+    if (auto* list = std::get_if<std::vector<std::string>>(&member.Value)) {
+        out = std::move(*list);
     } else {
         out.clear();
     }
     return true;
 }
 
-bool SaveRecordCodec::Take(const engine::NrbfMember& member, SavePosition& out, std::string& error) {
+bool SaveRecordCodec::Take(engine::NrbfMember& member, SavePosition& out, std::string& error) {
     if (!Expect(member, engine::NrbfType::SingleArray, error)) return false;
     const auto* values = std::get_if<std::vector<float>>(&member.Value);
     if (!values || values->size() != out.size()) {

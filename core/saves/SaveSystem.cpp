@@ -52,7 +52,7 @@ std::optional<R> ReadRecord(const std::filesystem::path& path, bool& missing, bo
         R record;
         if (!decoded.Ok()) {
             error = decoded.Error;
-        } else if (SaveRecordCodec::FromNrbf(decoded.Record, record, error)) {
+        } else if (SaveRecordCodec::FromNrbf(std::move(decoded.Record), record, error)) {
             return record;
         }
     }

@@ -213,6 +213,14 @@ template <class K, class R> void IndexRemove(std::vector<std::pair<const K*, R*>
     if (at != index.end() && at->first == key) index.erase(at);
 }
 
+// Room in the spares for every record there is, made when a record is new (which allocates anyway), so
+// that records leaving the world, however many at once, never grow the spares.
+template <class R>
+void KeepRoomForAll(const std::vector<std::unique_ptr<R>>& list, std::vector<std::unique_ptr<R>>& spares) {
+    std::size_t all = list.size() + spares.size();
+    if (spares.capacity() < all) spares.reserve(std::max(all, 2 * spares.capacity()));
+}
+
 // Moves the record out of the joined list into the spares.
 template <class R> void Retire(std::vector<std::unique_ptr<R>>& list, std::vector<std::unique_ptr<R>>& spares, R* r) {
     auto at = std::find_if(list.begin(), list.end(), [r](const std::unique_ptr<R>& p) { return p.get() == r; });
@@ -277,6 +285,7 @@ void PhysicsSimulation::AddBody(Rigidbody2D& component, BodyRecord*& slot) {
     slot = &rb;
     IndexAdd(_bodyIndex, static_cast<const Rigidbody2D*>(&component), &rb);
     _bodies.push_back(std::move(owned));
+    KeepRoomForAll(_bodies, _spareBodies);
     _attachmentsDirty = true;
 }
 
@@ -341,6 +350,7 @@ void PhysicsSimulation::AddCollider(Collider2D& component, ColliderRecord*& slot
     slot = &c;
     IndexAdd(_colliderIndex, static_cast<const Collider2D*>(&component), &c);
     _colliders.push_back(std::move(owned));
+    KeepRoomForAll(_colliders, _spareColliders);
     MarkDirty(c);
 }
 
@@ -779,6 +789,9 @@ void PhysicsSimulation::FixedStep(float dt) {
     CollectPairs();
     DiffPairs();
     Deliver();
+    // Colliders leaving between steps end their pairs at once: room for all of them ending.
+    if (_pendingExits.capacity() < _pairs.size())
+        _pendingExits.reserve(std::max(_pairs.size(), 2 * _pendingExits.capacity()));
     Headroom(_raw);
     Headroom(_pairs);
     Headroom(_current);

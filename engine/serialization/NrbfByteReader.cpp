@@ -6,15 +6,6 @@
 #include <cstring>
 
 namespace engine {
-namespace {
-
-std::uint64_t LittleEndian(const std::uint8_t* bytes, std::size_t count) {
-    std::uint64_t value = 0;
-    for (std::size_t i = count; i > 0; --i) value = (value << 8) | bytes[i - 1];
-    return value;
-}
-
-} // namespace
 
 bool NrbfByteReader::Fail(std::string_view message) { return FailAt(_offset, message); }
 
@@ -28,37 +19,19 @@ bool NrbfByteReader::AddContext(std::string_view context) {
     return false;
 }
 
-bool NrbfByteReader::Take(std::size_t count, std::string_view what, const std::uint8_t*& out) {
-    if (Failed()) return false;
-    if (count > Remaining())
-        return Fail("the data ends inside " + std::string(what) + " (" + std::to_string(count) + " bytes needed, " +
-                    std::to_string(Remaining()) + " left)");
-    out = _bytes.data() + _offset;
-    _offset += count;
-    return true;
+bool NrbfByteReader::EndsInside(std::size_t count, std::string_view what) {
+    return Fail("the data ends inside " + std::string(what) + " (" + std::to_string(count) + " bytes needed, " +
+                std::to_string(Remaining()) + " left)");
 }
 
-bool NrbfByteReader::Require(std::size_t count, std::size_t itemBytes, std::string_view what) {
-    if (Failed()) return false;
-    if (itemBytes != 0 && count > Remaining() / itemBytes)
-        return Fail("the data ends inside " + std::string(what) + ": " + std::to_string(count) +
-                    " items need at least " + std::to_string(static_cast<unsigned long long>(count) * itemBytes) +
-                    " bytes, " + std::to_string(Remaining()) + " left");
-    return true;
+bool NrbfByteReader::TooFew(std::size_t count, std::size_t itemBytes, std::string_view what) {
+    return Fail("the data ends inside " + std::string(what) + ": " + std::to_string(count) + " items need at least " +
+                std::to_string(static_cast<unsigned long long>(count) * itemBytes) + " bytes, " +
+                std::to_string(Remaining()) + " left");
 }
 
-bool NrbfByteReader::ReadByte(std::uint8_t& out, std::string_view what) {
-    const std::uint8_t* p = nullptr;
-    if (!Take(1, what, p)) return false;
-    out = *p;
-    return true;
-}
-
-bool NrbfByteReader::ReadInt32(std::int32_t& out, std::string_view what) {
-    const std::uint8_t* p = nullptr;
-    if (!Take(4, what, p)) return false;
-    out = static_cast<std::int32_t>(static_cast<std::uint32_t>(LittleEndian(p, 4)));
-    return true;
+bool NrbfByteReader::NotABoolean(std::size_t at, std::uint8_t byte, std::string_view what) {
+    return FailAt(at, std::string(what) + " is " + std::to_string(byte) + ", not 0 or 1");
 }
 
 bool NrbfByteReader::ReadInt64(std::int64_t& out, std::string_view what) {
@@ -82,16 +55,7 @@ bool NrbfByteReader::ReadDouble(double& out, std::string_view what) {
     return true;
 }
 
-bool NrbfByteReader::ReadBoolean(bool& out, std::string_view what) {
-    std::size_t at = _offset;
-    std::uint8_t byte = 0;
-    if (!ReadByte(byte, what)) return false;
-    if (byte > 1) return FailAt(at, std::string(what) + " is " + std::to_string(byte) + ", not 0 or 1");
-    out = byte == 1;
-    return true;
-}
-
-bool NrbfByteReader::ReadString(std::string& out, std::size_t maxBytes, std::string_view what) {
+bool NrbfByteReader::ReadString(std::string_view& out, std::size_t maxBytes, std::string_view what) {
     std::size_t at = _offset;
     std::uint32_t length = 0;
     for (int shift = 0;; shift += 7) {
@@ -106,8 +70,15 @@ bool NrbfByteReader::ReadString(std::string& out, std::size_t maxBytes, std::str
                               std::to_string(maxBytes));
     const std::uint8_t* p = nullptr;
     if (!Take(length, what, p)) return false;
-    out.assign(reinterpret_cast<const char*>(p), length);
+    out = std::string_view(reinterpret_cast<const char*>(p), length);
     if (!NrbfFormat::IsValidUtf8(out)) return FailAt(at, std::string(what) + " is not valid UTF-8");
+    return true;
+}
+
+bool NrbfByteReader::ReadString(std::string& out, std::size_t maxBytes, std::string_view what) {
+    std::string_view text;
+    if (!ReadString(text, maxBytes, what)) return false;
+    out.assign(text);
     return true;
 }
 

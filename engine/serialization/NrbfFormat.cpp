@@ -1,5 +1,8 @@
 #include "engine/serialization/NrbfFormat.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace engine::NrbfFormat {
 
 const char* RecordKindName(std::uint8_t kind) {
@@ -122,6 +125,14 @@ bool IsStringListClass(std::string_view className) {
 bool IsValidUtf8(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {
+        // Names and most texts are plain ASCII: eight bytes at a time while no byte has its top bit.
+        while (text.size() - i >= 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, text.data() + i, 8);
+            if ((word & 0x8080808080808080ull) != 0) break;
+            i += 8;
+        }
+        if (i == text.size()) break;
         auto lead = static_cast<unsigned char>(text[i]);
         std::size_t extra = 0;
         std::uint32_t code = 0;

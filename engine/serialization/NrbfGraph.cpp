@@ -1,9 +1,30 @@
 #include "engine/serialization/NrbfGraph.h"
 
+#include "engine/serialization/NrbfByteReader.h"
+
 #include <algorithm>
-#include <set>
+#include <array>
+#include <bit>
 
 namespace engine {
+
+bool NrbfIdIndex::Insert(std::int32_t id, std::size_t place) {
+    auto at = static_cast<std::size_t>(id);
+    if (id > 0 && at < _tableLimit) {
+        if (at >= _table.size()) _table.resize(std::max({at + 1, _table.size() * 2, std::size_t{64}}), 0);
+        if (_table[at] != 0) return false;
+        _table[at] = static_cast<std::uint32_t>(place + 1);
+        return true;
+    }
+    return _large.emplace(id, place).second;
+}
+
+std::size_t NrbfIdIndex::Find(std::int32_t id) const {
+    auto at = static_cast<std::size_t>(id);
+    if (id > 0 && at < _tableLimit) return at < _table.size() && _table[at] != 0 ? _table[at] - 1 : kNone;
+    auto found = _large.find(id);
+    return found == _large.end() ? kNone : found->second;
+}
 
 NrbfType NrbfTypeOf(const NrbfMemberInfo& member) {
     using NrbfFormat::BinaryType;
@@ -34,6 +55,29 @@ NrbfType NrbfTypeOf(const NrbfMemberInfo& member) {
     }
 }
 
+NrbfValue NrbfArrayObject::Decoded() const {
+    auto word = [this](std::size_t i) {
+        return static_cast<std::uint32_t>(NrbfByteReader::LittleEndian(Items + 4 * i, 4));
+    };
+    switch (Type) {
+    case NrbfType::Int32Array: {
+        std::vector<std::int32_t> items(Count);
+        for (std::size_t i = 0; i < Count; ++i) items[i] = static_cast<std::int32_t>(word(i));
+        return items;
+    }
+    case NrbfType::BooleanArray: {
+        std::vector<bool> items(Count);
+        for (std::size_t i = 0; i < Count; ++i) items[i] = Items[i] == 1;
+        return items;
+    }
+    default: {
+        std::vector<float> items(Count);
+        for (std::size_t i = 0; i < Count; ++i) items[i] = std::bit_cast<float>(word(i));
+        return items;
+    }
+    }
+}
+
 namespace {
 
 class Resolver {
@@ -61,47 +105,51 @@ private:
     }
 
     // The member being resolved, for messages, which are put together only when something is wrong.
-    std::string Context() const { return "member '" + *_member + "' of " + *_class; }
+    std::string Context() const { return "member '" + std::string(_member) + "' of " + std::string(_class); }
+    bool IsOpen(std::int32_t id) const {
+        return std::find(_open.begin(), _open.begin() + _openCount, id) != _open.begin() + _openCount;
+    }
 
     const NrbfGraph& _graph;
     std::size_t _budget;
-    std::set<std::int32_t> _open; // objects being resolved: a reference to one of them is a cycle
-    const std::string* _member = nullptr;
-    const std::string* _class = nullptr;
+    // Objects being resolved, a reference to one of them is a cycle: the root and at most one list in it.
+    std::array<std::int32_t, 2> _open{};
+    std::size_t _openCount = 0;
+    std::string_view _member;
+    std::string_view _class;
     std::string _error;
 };
 
 const NrbfObject* Resolver::Follow(std::int32_t id) {
-    if (_open.count(id)) {
+    if (IsOpen(id)) {
         Fail(Context() + " refers back to object " + std::to_string(id) + ", which contains it (a reference cycle)");
         return nullptr;
     }
-    auto found = _graph.Objects.find(id);
-    if (found == _graph.Objects.end()) {
+    const NrbfObject* found = _graph.Find(id);
+    if (found == nullptr)
         Fail(Context() + " refers to object " + std::to_string(id) + ", which the file does not define");
-        return nullptr;
-    }
-    return &found->second;
+    return found;
 }
 
 bool Resolver::Record(NrbfRecord& out) {
-    auto root = _graph.Objects.find(_graph.RootId);
-    if (root == _graph.Objects.end())
-        return Fail("the root object " + std::to_string(_graph.RootId) + " is not in the file");
-    const auto* object = std::get_if<NrbfClassObject>(&root->second);
+    const NrbfObject* root = _graph.Find(_graph.RootId);
+    if (root == nullptr) return Fail("the root object " + std::to_string(_graph.RootId) + " is not in the file");
+    const auto* object = std::get_if<NrbfClassObject>(root);
     if (object == nullptr || _graph.Classes[object->ClassIndex].IsStringList)
         return Fail("the root object " + std::to_string(_graph.RootId) + " is not a record class");
     const NrbfClassInfo& info = _graph.Classes[object->ClassIndex];
-    _open.insert(_graph.RootId);
+    _open[_openCount++] = _graph.RootId;
     out.ClassName = info.Name;
     out.Members.clear();
+    out.Members.resize(info.Members.size());
+    _class = info.Name;
     for (std::size_t i = 0; i < info.Members.size(); ++i) {
         const NrbfMemberInfo& member = info.Members[i];
-        NrbfMember decoded{member.Name, NrbfTypeOf(member), NrbfNull{}};
-        _member = &member.Name;
-        _class = &info.Name;
+        NrbfMember& decoded = out.Members[i];
+        decoded.Name = member.Name;
+        decoded.Type = NrbfTypeOf(member);
+        _member = member.Name;
         if (!Member(member, object->Values[i], decoded.Value)) return false;
-        out.Members.push_back(std::move(decoded));
     }
     return true;
 }
@@ -117,19 +165,19 @@ bool Resolver::Member(const NrbfMemberInfo& info, const NrbfSlot& slot, NrbfValu
     if (target == nullptr) return false;
     NrbfType type = NrbfTypeOf(info);
     if (type == NrbfType::String) {
-        const auto* text = std::get_if<std::string>(target);
+        const auto* text = std::get_if<std::string_view>(target);
         if (text == nullptr)
             return Fail(Context() + " refers to object " + std::to_string(slot.Reference) + ", which is not a string");
         if (!Spend(sizeof(std::string) + text->size())) return false;
-        out = *text;
+        out.emplace<std::string>(*text);
         return true;
     }
-    const auto* array = std::get_if<NrbfValue>(target);
-    if (array == nullptr || !NrbfHolds(type, *array))
+    const auto* array = std::get_if<NrbfArrayObject>(target);
+    if (array == nullptr || array->Type != type)
         return Fail(Context() + " refers to object " + std::to_string(slot.Reference) + ", which is not a " +
                     ToString(type));
-    if (!Spend(NrbfDecodedBytes(*array))) return false;
-    out = *array;
+    if (!Spend(array->Count * 4)) return false;
+    out = array->Decoded();
     return true;
 }
 
@@ -150,7 +198,7 @@ bool Resolver::List(std::int32_t id, NrbfValue& out) {
     auto listName = [&] { return "the list " + std::to_string(id) + " (" + Context() + ")"; };
     if (items == nullptr || items->Reference == 0) return Fail(listName() + " has no item array");
 
-    _open.insert(id);
+    _open[_openCount++] = id;
     const NrbfObject* arrayObject = Follow(items->Reference);
     if (arrayObject == nullptr) return false;
     const auto* array = std::get_if<NrbfStringArrayObject>(arrayObject);
@@ -160,7 +208,7 @@ bool Resolver::List(std::int32_t id, NrbfValue& out) {
         return Fail(listName() + " has " + std::to_string(size) + " items in an array of " +
                     std::to_string(array->Length));
 
-    std::vector<std::string> strings;
+    auto& strings = out.emplace<std::vector<std::string>>();
     // Not more than the items actually stored: the length alone may be one long run of nulls.
     strings.reserve(std::min(static_cast<std::size_t>(size), array->Items.size()));
     for (const auto& [index, stringId] : array->Items) {
@@ -168,16 +216,16 @@ bool Resolver::List(std::int32_t id, NrbfValue& out) {
         if (index != static_cast<std::int32_t>(strings.size())) break;
         const NrbfObject* text = Follow(stringId);
         if (text == nullptr) return false;
-        if (!std::holds_alternative<std::string>(*text))
+        const auto* item = std::get_if<std::string_view>(text);
+        if (item == nullptr)
             return Fail(listName() + " holds object " + std::to_string(stringId) + ", which is not a string");
-        if (!Spend(sizeof(std::string) + std::get<std::string>(*text).size())) return false;
-        strings.push_back(std::get<std::string>(*text));
+        if (!Spend(sizeof(std::string) + item->size())) return false;
+        strings.emplace_back(*item);
     }
     if (strings.size() != static_cast<std::size_t>(size))
         return Fail(listName() + " holds null at index " + std::to_string(strings.size()) +
                     "; save lists never hold null");
-    _open.erase(id);
-    out = std::move(strings);
+    --_openCount;
     return true;
 }
 

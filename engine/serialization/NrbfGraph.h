@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <variant>
@@ -13,15 +14,17 @@
 
 namespace engine {
 
+// The names and texts below point into the bytes being read, which outlive the graph: only the record that
+// Resolve makes holds copies.
 struct NrbfMemberInfo {
-    std::string Name;
+    std::string_view Name;
     NrbfFormat::BinaryType Type = NrbfFormat::BinaryType::Primitive;
     NrbfFormat::Primitive Primitive = NrbfFormat::Primitive::Int32; // of Primitive and PrimitiveArray members
 };
 
 // A class layout as a file declares it: a record class, or the system class List<string>.
 struct NrbfClassInfo {
-    std::string Name;
+    std::string_view Name;
     bool IsStringList = false;
     std::vector<NrbfMemberInfo> Members;
 };
@@ -38,6 +41,7 @@ struct NrbfSlot {
 struct NrbfClassObject {
     std::size_t ClassIndex = 0;
     std::vector<NrbfSlot> Values;
+    bool DeclaresClass = false; // its record held the layout, so later objects may name it for theirs
 };
 
 // Only the items that are not null are kept, so a long run of nulls costs nothing.
@@ -46,15 +50,50 @@ struct NrbfStringArrayObject {
     std::vector<std::pair<std::int32_t, std::int32_t>> Items; // (index, object id), by index
 };
 
-// A primitive array holds one of the vector alternatives of NrbfValue.
-using NrbfObject = std::variant<std::string, NrbfClassObject, NrbfStringArrayObject, NrbfValue>;
+// A primitive array, its items left as the file stores them (checked already) until the record takes a copy.
+struct NrbfArrayObject {
+    NrbfType Type = NrbfType::SingleArray; // SingleArray, Int32Array or BooleanArray
+    const std::uint8_t* Items = nullptr;   // 4 bytes an item, 1 for a Boolean
+    std::size_t Count = 0;
+
+    NrbfValue Decoded() const;
+};
+
+using NrbfObject = std::variant<std::string_view, NrbfClassObject, NrbfStringArrayObject, NrbfArrayObject>;
+
+// Positive ids to places. The writers number their objects from 1 up, so small ids go in a table; any other
+// id a file may hold goes in a map.
+class NrbfIdIndex {
+public:
+    static constexpr std::size_t kNone = ~std::size_t{0};
+
+    // Keeps the table within a small multiple of the input, however large the ids.
+    explicit NrbfIdIndex(std::size_t inputBytes) : _tableLimit(inputBytes + 64) {}
+
+    // False when the id has a place already.
+    bool Insert(std::int32_t id, std::size_t place);
+    std::size_t Find(std::int32_t id) const;
+
+private:
+    std::size_t _tableLimit;
+    std::vector<std::uint32_t> _table; // place + 1, 0 where the id has none
+    std::unordered_map<std::int32_t, std::size_t> _large;
+};
 
 // The objects of one file before references are followed. Resolve turns the root into a record, checking that
 // every reference lands on an object of the kind its member declares.
 struct NrbfGraph {
+    explicit NrbfGraph(std::size_t inputBytes) : Ids(inputBytes) {}
+
     std::int32_t RootId = 0;
     std::vector<NrbfClassInfo> Classes;
-    std::unordered_map<std::int32_t, NrbfObject> Objects;
+    std::vector<NrbfObject> Objects;
+    NrbfIdIndex Ids; // object ids to places in Objects
+
+    const NrbfObject* Find(std::int32_t id) const {
+        std::size_t place = Ids.Find(id);
+        return place == NrbfIdIndex::kNone ? nullptr : &Objects[place];
+    }
 
     NrbfRecordResult Resolve(const NrbfLimits& limits) const;
 };

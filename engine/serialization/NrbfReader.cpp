@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <set>
 
 namespace engine {
 namespace {
@@ -20,7 +19,11 @@ std::string KindText(std::uint8_t kind) {
 
 class Parser {
 public:
-    Parser(std::span<const std::uint8_t> bytes, const NrbfLimits& limits) : _in(bytes), _limits(limits) {}
+    Parser(std::span<const std::uint8_t> bytes, const NrbfLimits& limits)
+        : _in(bytes), _limits(limits), _graph(bytes.size()), _libraries(bytes.size()) {
+        // An object takes at least a few bytes; room for a typical record's objects at once.
+        _graph.Objects.reserve(std::min<std::size_t>(bytes.size() / 16 + 4, 4096));
+    }
 
     bool Run();
     NrbfGraph& Graph() { return _graph; }
@@ -34,7 +37,7 @@ private:
     bool MemberTypes(NrbfClassInfo& info);
     bool CheckRecordMember(const NrbfClassInfo& info, const NrbfMemberInfo& member, std::size_t at);
     bool CheckStringList(const NrbfClassInfo& info);
-    bool Values(std::size_t classIndex, std::int32_t objectId);
+    bool Values(std::size_t classIndex, std::int32_t objectId, bool declaresClass);
     bool PrimitiveValue(Primitive type, NrbfPrimitive& out);
     bool ReferenceValue(const NrbfMemberInfo& member, NrbfSlot& slot);
     bool StringObject(std::int32_t& id);
@@ -47,8 +50,8 @@ private:
     NrbfByteReader _in;
     const NrbfLimits& _limits;
     NrbfGraph _graph;
-    std::set<std::int32_t> _libraries;
-    std::unordered_map<std::int32_t, std::size_t> _classOfObject; // objects whose record declared a layout
+    NrbfIdIndex _libraries;
+    std::vector<std::string_view> _names; // scratch for the check on repeated member names
 };
 
 bool Parser::Run() {
@@ -121,18 +124,19 @@ bool Parser::Count(std::int32_t& count, std::int32_t max, std::string_view what)
 }
 
 bool Parser::AddObject(std::int32_t id, std::size_t offset, NrbfObject object) {
-    if (!_graph.Objects.emplace(id, std::move(object)).second)
+    if (!_graph.Ids.Insert(id, _graph.Objects.size()))
         return _in.FailAt(offset, "object id " + std::to_string(id) + " is defined twice");
+    _graph.Objects.push_back(std::move(object));
     return true;
 }
 
 bool Parser::Library() {
     std::int32_t id = 0;
-    std::string name;
+    std::string_view name;
     std::size_t at = _in.Offset();
     if (!ObjectId(id, "the library id") || !_in.ReadString(name, _limits.MaxStringBytes, "the library name"))
         return false;
-    if (!_libraries.insert(id).second) return _in.FailAt(at, "library id " + std::to_string(id) + " is defined twice");
+    if (!_libraries.Insert(id, 0)) return _in.FailAt(at, "library id " + std::to_string(id) + " is defined twice");
     return true;
 }
 
@@ -144,6 +148,7 @@ bool Parser::ClassWithMembersAndTypes(bool system) {
     if (!ObjectId(id, "the object id") || !_in.ReadString(info.Name, _limits.MaxStringBytes, "the class name"))
         return false;
     if (info.Name.empty()) return _in.FailAt(at, "a class has an empty name");
+    auto named = [&] { return std::string(info.Name); };
     if (!MemberTypes(info)) return false;
     if (system) {
         if (!CheckStringList(info)) return false;
@@ -151,14 +156,12 @@ bool Parser::ClassWithMembersAndTypes(bool system) {
         std::size_t libraryAt = _in.Offset();
         std::int32_t library = 0;
         if (!_in.ReadInt32(library, "the library id")) return false;
-        if (!_libraries.count(library))
-            return _in.FailAt(libraryAt, "class " + info.Name + " names library " + std::to_string(library) +
+        if (_libraries.Find(library) == NrbfIdIndex::kNone)
+            return _in.FailAt(libraryAt, "class " + named() + " names library " + std::to_string(library) +
                                              ", which is not defined before it");
     }
     _graph.Classes.push_back(std::move(info));
-    std::size_t classIndex = _graph.Classes.size() - 1;
-    _classOfObject[id] = classIndex;
-    return Values(classIndex, id);
+    return Values(_graph.Classes.size() - 1, id, true);
 }
 
 bool Parser::ClassWithId() {
@@ -166,55 +169,64 @@ bool Parser::ClassWithId() {
     if (!ObjectId(id, "the object id")) return false;
     std::size_t at = _in.Offset();
     if (!ObjectId(metadata, "the metadata id")) return false;
-    auto found = _classOfObject.find(metadata);
-    if (found == _classOfObject.end())
+    const NrbfObject* declaring = _graph.Find(metadata);
+    const auto* declared = declaring ? std::get_if<NrbfClassObject>(declaring) : nullptr;
+    if (declared == nullptr || !declared->DeclaresClass)
         return _in.FailAt(at, "object " + std::to_string(id) + " reuses the class of object " +
                                   std::to_string(metadata) + ", which declared none before it");
-    return Values(found->second, id);
+    return Values(declared->ClassIndex, id, false);
 }
 
 bool Parser::MemberTypes(NrbfClassInfo& info) {
     std::int32_t count = 0;
-    if (!Count(count, _limits.MaxMembers, "the member count")) return _in.AddContext("class " + info.Name);
+    if (!Count(count, _limits.MaxMembers, "the member count")) return _in.AddContext("class " + std::string(info.Name));
     // Each member needs at least a name length and a type byte.
     if (!_in.Require(static_cast<std::size_t>(count), 2, "the member list"))
-        return _in.AddContext("class " + info.Name);
+        return _in.AddContext("class " + std::string(info.Name));
     info.Members.resize(static_cast<std::size_t>(count));
     std::size_t namesAt = _in.Offset();
     for (NrbfMemberInfo& member : info.Members) {
         std::size_t at = _in.Offset();
         if (!_in.ReadString(member.Name, _limits.MaxStringBytes, "a member name"))
-            return _in.AddContext("class " + info.Name);
-        if (member.Name.empty()) return _in.FailAt(at, "class " + info.Name + " has a member with an empty name");
+            return _in.AddContext("class " + std::string(info.Name));
+        if (member.Name.empty())
+            return _in.FailAt(at, "class " + std::string(info.Name) + " has a member with an empty name");
     }
-    std::vector<std::string_view> names;
+    std::vector<std::string_view>& names = _names;
+    names.clear();
     for (const NrbfMemberInfo& member : info.Members) names.push_back(member.Name);
     std::sort(names.begin(), names.end());
     if (auto twice = std::adjacent_find(names.begin(), names.end()); twice != names.end())
-        return _in.FailAt(namesAt, "class " + info.Name + " has member '" + std::string(*twice) + "' twice");
-    std::vector<std::uint8_t> types(info.Members.size());
-    for (std::uint8_t& type : types)
-        if (!_in.ReadByte(type, "the member types")) return _in.AddContext("class " + info.Name);
-    for (std::size_t i = 0; i < types.size(); ++i) {
+        return _in.FailAt(namesAt,
+                          "class " + std::string(info.Name) + " has member '" + std::string(*twice) + "' twice");
+    const std::uint8_t* types = nullptr;
+    if (info.Members.size() > _in.Remaining()) {
+        // Says where the data ends, as reading the types one by one would.
+        for (std::uint8_t type = 0; _in.ReadByte(type, "the member types");) {
+        }
+        return _in.AddContext("class " + std::string(info.Name));
+    }
+    _in.ReadBytes(info.Members.size(), types, "the member types");
+    for (std::size_t i = 0; i < info.Members.size(); ++i) {
         NrbfMemberInfo& member = info.Members[i];
         std::size_t at = _in.Offset();
         member.Type = static_cast<BinaryType>(types[i]);
-        auto where = [&] { return "member '" + member.Name + "' of " + info.Name; };
+        auto where = [&] { return "member '" + std::string(member.Name) + "' of " + std::string(info.Name); };
         if (types[i] > static_cast<std::uint8_t>(BinaryType::PrimitiveArray))
             return _in.FailAt(at, where() + " has unknown member type " + std::to_string(types[i]));
         if (member.Type == BinaryType::Class)
             return _in.FailAt(at, where() + " is of a class type, which save records do not use");
         if (member.Type == BinaryType::Primitive || member.Type == BinaryType::PrimitiveArray) {
             std::uint8_t primitive = 0;
-            if (!_in.ReadByte(primitive, "the member types")) return _in.AddContext("class " + info.Name);
+            if (!_in.ReadByte(primitive, "the member types")) return _in.AddContext("class " + std::string(info.Name));
             member.Primitive = static_cast<Primitive>(primitive);
         } else if (member.Type == BinaryType::SystemClass) {
-            std::string className;
+            std::string_view className;
             if (!_in.ReadString(className, _limits.MaxStringBytes, "the member types"))
-                return _in.AddContext("class " + info.Name);
+                return _in.AddContext("class " + std::string(info.Name));
             if (!NrbfFormat::IsStringListClass(className))
-                return _in.FailAt(at,
-                                  where() + " is of system class " + className + "; only List<String> is supported");
+                return _in.FailAt(at, where() + " is of system class " + std::string(className) +
+                                          "; only List<String> is supported");
         }
         if (!info.IsStringList && !CheckRecordMember(info, member, at)) return false;
     }
@@ -223,7 +235,7 @@ bool Parser::MemberTypes(NrbfClassInfo& info) {
 
 bool Parser::CheckRecordMember(const NrbfClassInfo& info, const NrbfMemberInfo& member, std::size_t at) {
     auto refuse = [&](const std::string& what) {
-        return _in.FailAt(at, "member '" + member.Name + "' of " + info.Name + " " + what +
+        return _in.FailAt(at, "member '" + std::string(member.Name) + "' of " + std::string(info.Name) + " " + what +
                                   ", which save records do not use");
     };
     auto primitive = static_cast<std::uint8_t>(member.Primitive);
@@ -261,7 +273,7 @@ bool Parser::CheckRecordMember(const NrbfClassInfo& info, const NrbfMemberInfo& 
 
 bool Parser::CheckStringList(const NrbfClassInfo& info) {
     if (!NrbfFormat::IsStringListClass(info.Name))
-        return _in.Fail("system class " + info.Name + " is not supported; only List<String> is");
+        return _in.Fail("system class " + std::string(info.Name) + " is not supported; only List<String> is");
     bool items = false, size = false, version = false;
     for (const NrbfMemberInfo& member : info.Members) {
         bool isInt = member.Type == BinaryType::Primitive && member.Primitive == Primitive::Int32;
@@ -272,25 +284,26 @@ bool Parser::CheckStringList(const NrbfClassInfo& info) {
         else if (member.Name == "_version" && isInt)
             version = true;
         else
-            return _in.Fail("List<String> has an unexpected member '" + member.Name + "'");
+            return _in.Fail("List<String> has an unexpected member '" + std::string(member.Name) + "'");
     }
     if (!items || !size || !version) return _in.Fail("List<String> lacks one of _items, _size and _version");
     return true;
 }
 
-bool Parser::Values(std::size_t classIndex, std::int32_t objectId) {
+bool Parser::Values(std::size_t classIndex, std::int32_t objectId, bool declaresClass) {
     std::size_t at = _in.Offset();
-    NrbfClassObject object{classIndex, {}};
+    NrbfClassObject object{classIndex, {}, declaresClass};
     const NrbfClassInfo& info = _graph.Classes[classIndex];
     // Every member value takes at least a byte, which bounds what a short file can make the reader allocate.
-    if (!_in.Require(info.Members.size(), 1, "the member values")) return _in.AddContext("class " + info.Name);
+    if (!_in.Require(info.Members.size(), 1, "the member values"))
+        return _in.AddContext("class " + std::string(info.Name));
     object.Values.resize(info.Members.size());
     for (std::size_t i = 0; i < info.Members.size(); ++i) {
         const NrbfMemberInfo& member = info.Members[i];
         NrbfSlot& slot = object.Values[i];
         bool ok = member.Type == BinaryType::Primitive ? PrimitiveValue(member.Primitive, slot.Value)
                                                        : ReferenceValue(member, slot);
-        if (!ok) return _in.AddContext("member '" + member.Name + "' of " + info.Name);
+        if (!ok) return _in.AddContext("member '" + std::string(member.Name) + "' of " + std::string(info.Name));
     }
     return AddObject(objectId, at, std::move(object));
 }
@@ -353,9 +366,9 @@ bool Parser::ReferenceValue(const NrbfMemberInfo& member, NrbfSlot& slot) {
 
 bool Parser::StringObject(std::int32_t& id) {
     std::size_t at = _in.Offset() - 1;
-    std::string text;
+    std::string_view text;
     if (!ObjectId(id, "the string id") || !_in.ReadString(text, _limits.MaxStringBytes, "a string")) return false;
-    return AddObject(id, at, std::move(text));
+    return AddObject(id, at, text);
 }
 
 bool Parser::PrimitiveArray() {
@@ -366,31 +379,25 @@ bool Parser::PrimitiveArray() {
     std::size_t typeAt = _in.Offset();
     if (!_in.ReadByte(type, "the array element type")) return false;
     auto count = static_cast<std::size_t>(length);
-    NrbfValue values;
+    NrbfArrayObject array{NrbfType::SingleArray, nullptr, count};
     switch (static_cast<Primitive>(type)) {
-    case Primitive::Single: {
+    case Primitive::Single:
         if (!_in.Require(count, 4, "an array of Single")) return false;
-        std::vector<float> items(count);
-        for (float& item : items) _in.ReadSingle(item, "an array of Single");
-        values = std::move(items);
+        _in.ReadBytes(4 * count, array.Items, "an array of Single");
         break;
-    }
-    case Primitive::Int32: {
+    case Primitive::Int32:
+        array.Type = NrbfType::Int32Array;
         if (!_in.Require(count, 4, "an array of Int32")) return false;
-        std::vector<std::int32_t> items(count);
-        for (std::int32_t& item : items) _in.ReadInt32(item, "an array of Int32");
-        values = std::move(items);
+        _in.ReadBytes(4 * count, array.Items, "an array of Int32");
         break;
-    }
     case Primitive::Boolean: {
+        array.Type = NrbfType::BooleanArray;
         if (!_in.Require(count, 1, "an array of Boolean")) return false;
-        std::vector<bool> items(count);
+        array.Items = count == 0 ? nullptr : _in.Here();
         for (std::size_t i = 0; i < count; ++i) {
             bool item = false;
             if (!_in.ReadBoolean(item, "an item of an array of Boolean")) return false;
-            items[i] = item;
         }
-        values = std::move(items);
         break;
     }
     default:
@@ -398,7 +405,7 @@ bool Parser::PrimitiveArray() {
                                       ") are not supported");
     }
     if (_in.Failed()) return false;
-    return AddObject(id, at, std::move(values));
+    return AddObject(id, at, array);
 }
 
 bool Parser::StringArray() {

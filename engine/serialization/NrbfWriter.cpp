@@ -4,7 +4,6 @@
 #include "engine/serialization/NrbfLimits.h"
 
 #include <bit>
-#include <deque>
 #include <exception>
 #include <unordered_map>
 
@@ -41,24 +40,74 @@ private:
     }
 };
 
+// What makes two values one object to the .NET writer: equal texts, one list or array per member, the one
+// empty array of all empty lists.
+struct ObjectKey {
+    enum class What : std::uint8_t { Root, Library, Text, List, Items, EmptyItems, Array } what;
+    std::string_view text;  // of a Text
+    std::size_t member = 0; // of a List, Items or Array
+
+    friend bool operator==(const ObjectKey& a, const ObjectKey& b) {
+        return a.what == b.what && a.member == b.member && a.text == b.text;
+    }
+    std::size_t Hash() const {
+        std::size_t hash = std::hash<std::string_view>{}(text);
+        return hash ^ ((member << 4) + static_cast<std::size_t>(what)) * 0x9E3779B97F4A7C15ull;
+    }
+};
+
 // The .NET writer's id counter, gaps included: it advances on every lookup except one of the object looked up
-// just before, so a text met again after something else still uses up an id. Objects are keyed by what makes
-// them one object there: equal texts, one list or array per member, the one empty array of all empty lists.
+// just before, so a text met again after something else still uses up an id. The ids live in an open-address
+// table sized once for every lookup a record can make, so numbering its objects allocates once.
 class ObjectIds {
 public:
-    std::pair<std::int32_t, bool> Get(const std::string& key) {
+    explicit ObjectIds(std::size_t lookups) {
+        std::size_t size = 16;
+        while (size < 2 * lookups) size *= 2;
+        _slots.resize(size);
+    }
+
+    std::pair<std::int32_t, bool> Get(const ObjectKey& key) {
         if (_hasPrevious && key == _previous) return {_previousId, false};
         std::int32_t candidate = _next++;
-        auto [entry, isNew] = _ids.try_emplace(key, candidate);
+        std::size_t mask = _slots.size() - 1;
+        std::size_t at = key.Hash() & mask;
+        while (_slots[at].id != 0 && !(_slots[at].key == key)) at = (at + 1) & mask;
+        bool isNew = _slots[at].id == 0;
+        if (isNew) {
+            if (++_used * 2 > _slots.size()) Grow();
+            at = Place(key, candidate);
+        }
         _previous = key;
-        _previousId = entry->second;
+        _previousId = _slots[at].id;
         _hasPrevious = true;
-        return {entry->second, isNew};
+        return {_previousId, isNew};
     }
 
 private:
-    std::unordered_map<std::string, std::int32_t> _ids;
-    std::string _previous;
+    struct Slot {
+        ObjectKey key{ObjectKey::What::Root, {}, 0};
+        std::int32_t id = 0; // 0: empty
+    };
+
+    std::size_t Place(const ObjectKey& key, std::int32_t id) {
+        std::size_t mask = _slots.size() - 1;
+        std::size_t at = key.Hash() & mask;
+        while (_slots[at].id != 0 && !(_slots[at].key == key)) at = (at + 1) & mask;
+        _slots[at] = {key, id};
+        return at;
+    }
+    // Only when the count of lookups was too low: it keeps the table at most half full.
+    void Grow() {
+        std::vector<Slot> old(_slots.size() * 2);
+        old.swap(_slots);
+        for (const Slot& slot : old)
+            if (slot.id != 0) Place(slot.key, slot.id);
+    }
+
+    std::vector<Slot> _slots;
+    std::size_t _used = 0;
+    ObjectKey _previous{ObjectKey::What::Root, {}, 0};
     std::int32_t _previousId = 0;
     bool _hasPrevious = false;
     std::int32_t _next = 1;
@@ -73,7 +122,10 @@ struct Pending {
 
 class Encoder {
 public:
-    explicit Encoder(const NrbfRecord& record) : _record(record) {}
+    Encoder(const NrbfRecord& record, std::size_t lookups, std::size_t bytes) : _record(record), _ids(lookups) {
+        _out.Bytes.reserve(bytes);
+        _queue.reserve(lookups);
+    }
 
     std::vector<std::uint8_t> Run();
 
@@ -81,7 +133,7 @@ private:
     void ClassRecord(std::int32_t rootId, std::int32_t libraryId);
     void MemberValue(std::size_t index);
     void Text(const std::string& text);
-    void Reference(const std::string& key, Pending::What what, std::size_t member);
+    void Reference(const ObjectKey& key, Pending::What what, std::size_t member);
     void List(const Pending& pending);
     void Items(const Pending& pending);
     void Array(const Pending& pending);
@@ -89,28 +141,28 @@ private:
     const NrbfRecord& _record;
     Output _out;
     ObjectIds _ids;
-    std::deque<Pending> _queue;
+    std::vector<Pending> _queue; // taken in order from _queued on
+    std::size_t _queued = 0;
     std::int32_t _listClassId = 0;
 };
 
 std::vector<std::uint8_t> Encoder::Run() {
-    std::int32_t rootId = _ids.Get("root").first;
+    std::int32_t rootId = _ids.Get({ObjectKey::What::Root, {}, 0}).first;
     _out.Kind(RecordKind::SerializedStreamHeader);
     _out.Int32(rootId);
     _out.Int32(-1);
     _out.Int32(1);
     _out.Int32(0);
 
-    std::int32_t libraryId = _ids.Get("library").first;
+    std::int32_t libraryId = _ids.Get({ObjectKey::What::Library, {}, 0}).first;
     _out.Kind(RecordKind::BinaryLibrary);
     _out.Int32(libraryId);
     _out.String(NrbfFormat::RecordLibraryName);
 
     ClassRecord(rootId, libraryId);
     for (std::size_t i = 0; i < _record.Members.size(); ++i) MemberValue(i);
-    while (!_queue.empty()) {
-        Pending next = _queue.front();
-        _queue.pop_front();
+    while (_queued < _queue.size()) {
+        Pending next = _queue[_queued++];
         if (next.what == Pending::What::List)
             List(next);
         else if (next.what == Pending::What::Items)
@@ -197,16 +249,16 @@ void Encoder::MemberValue(std::size_t index) {
         Text(std::get<std::string>(value));
         break;
     case NrbfType::StringList:
-        Reference("list:" + std::to_string(index), Pending::What::List, index);
+        Reference({ObjectKey::What::List, {}, index}, Pending::What::List, index);
         break;
     default:
-        Reference("array:" + std::to_string(index), Pending::What::Array, index);
+        Reference({ObjectKey::What::Array, {}, index}, Pending::What::Array, index);
         break;
     }
 }
 
 void Encoder::Text(const std::string& text) {
-    auto [id, isNew] = _ids.Get("text:" + text);
+    auto [id, isNew] = _ids.Get({ObjectKey::What::Text, text, 0});
     if (isNew) {
         _out.Kind(RecordKind::BinaryObjectString);
         _out.Int32(id);
@@ -217,7 +269,7 @@ void Encoder::Text(const std::string& text) {
     }
 }
 
-void Encoder::Reference(const std::string& key, Pending::What what, std::size_t member) {
+void Encoder::Reference(const ObjectKey& key, Pending::What what, std::size_t member) {
     auto [id, isNew] = _ids.Get(key);
     _out.Kind(RecordKind::MemberReference);
     _out.Int32(id);
@@ -246,7 +298,8 @@ void Encoder::List(const Pending& pending) {
         _out.Int32(_listClassId);
     }
     // A list made from a collection has an array of exactly its size; a new empty one shares a static array.
-    std::string key = items.empty() ? "items:empty" : "items:" + std::to_string(pending.member);
+    ObjectKey key = items.empty() ? ObjectKey{ObjectKey::What::EmptyItems, {}, 0}
+                                  : ObjectKey{ObjectKey::What::Items, {}, pending.member};
     Reference(key, Pending::What::Items, pending.member);
     _out.Int32(static_cast<std::int32_t>(items.size()));
     _out.Int32(0);
@@ -280,8 +333,14 @@ void Encoder::Array(const Pending& pending) {
     }
 }
 
+// How many id lookups the record makes and about how many bytes it takes, so both are allocated once.
+struct Size {
+    std::size_t lookups = 3;
+    std::size_t bytes = 64;
+};
+
 // What the reader would refuse, the writer refuses too, so a saved record always loads again.
-std::string CheckWritable(const NrbfRecord& record) {
+std::string CheckWritable(const NrbfRecord& record, Size& size) {
     std::string fault = record.Check();
     if (!fault.empty()) return fault;
     const NrbfLimits limits;
@@ -294,22 +353,42 @@ std::string CheckWritable(const NrbfRecord& record) {
     std::size_t decoded = 0;
     for (const NrbfMember& member : record.Members) decoded += NrbfDecodedBytes(member.Value);
     if (decoded > limits.MaxDecodedBytes) return "the record holds more than a reader accepts";
+    size.bytes += NrbfFormat::RecordLibraryName.size() + record.ClassName.size();
     for (const NrbfMember& member : record.Members) {
-        std::string where = "member '" + member.Name + "'";
-        if (badText(member.Name)) return where + " has a name that is too long or not valid UTF-8";
+        auto where = [&] { return "member '" + member.Name + "'"; };
+        if (badText(member.Name)) return where() + " has a name that is too long or not valid UTF-8";
+        // A name, its types and a value; a list's class is named once.
+        size.bytes += member.Name.size() + 16;
         const NrbfValue& value = member.Value;
-        if (const auto* text = std::get_if<std::string>(&value))
-            if (badText(*text)) return where + " holds text that is too long or not valid UTF-8";
+        if (const auto* text = std::get_if<std::string>(&value)) {
+            if (badText(*text)) return where() + " holds text that is too long or not valid UTF-8";
+            size.lookups += 1;
+            size.bytes += text->size();
+        }
         if (const auto* list = std::get_if<std::vector<std::string>>(&value)) {
-            if (tooMany(list->size())) return where + " has more items than a reader accepts";
-            for (const std::string& item : *list)
-                if (badText(item)) return where + " holds an item that is too long or not valid UTF-8";
+            if (tooMany(list->size())) return where() + " has more items than a reader accepts";
+            for (const std::string& item : *list) {
+                if (badText(item)) return where() + " holds an item that is too long or not valid UTF-8";
+                size.bytes += item.size() + 10;
+            }
+            size.lookups += 2 + list->size();
+            size.bytes += 2 * NrbfFormat::StringListClassName.size() + 64;
         }
         std::size_t length = 0;
-        if (const auto* floats = std::get_if<std::vector<float>>(&value)) length = floats->size();
-        if (const auto* ints = std::get_if<std::vector<std::int32_t>>(&value)) length = ints->size();
-        if (const auto* bools = std::get_if<std::vector<bool>>(&value)) length = bools->size();
-        if (tooMany(length)) return where + " has more items than a reader accepts";
+        bool array = true;
+        if (const auto* floats = std::get_if<std::vector<float>>(&value))
+            length = floats->size();
+        else if (const auto* ints = std::get_if<std::vector<std::int32_t>>(&value))
+            length = ints->size();
+        else if (const auto* bools = std::get_if<std::vector<bool>>(&value))
+            length = bools->size();
+        else
+            array = false;
+        if (tooMany(length)) return where() + " has more items than a reader accepts";
+        if (array) {
+            size.lookups += 1;
+            size.bytes += 4 * length + 16;
+        }
     }
     return {};
 }
@@ -318,10 +397,11 @@ std::string CheckWritable(const NrbfRecord& record) {
 
 NrbfBytesResult NrbfWriter::Write(const NrbfRecord& record) {
     NrbfBytesResult result;
-    result.Error = CheckWritable(record);
+    Size size;
+    result.Error = CheckWritable(record, size);
     if (!result.Ok()) return result;
     try {
-        result.Bytes = Encoder(record).Run();
+        result.Bytes = Encoder(record, size.lookups, size.bytes).Run();
         if (result.Bytes.size() > NrbfLimits{}.MaxInputBytes) {
             result.Error =
                 "the record takes " + std::to_string(result.Bytes.size()) + " bytes, more than a reader accepts";

@@ -123,6 +123,9 @@ std::string WeaponData::CheckLoaded() const {
     for (const std::string& problem : problems) {
         if (!problem.empty()) return "weapon '" + weaponName + "': " + problem;
     }
+    // Every state draws these by index: a weapon without their frames is refused here.
+    const std::string frames = CheckSequences();
+    if (!frames.empty()) return "weapon '" + weaponName + "': " + frames;
     return {};
 }
 

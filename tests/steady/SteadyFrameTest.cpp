@@ -1,15 +1,15 @@
 // Once a scene has warmed up, its frames must not touch the heap. Every global allocation of the
 // test thread is counted through the replaced allocator below, and the first one of a frame is
 // traced, so that a failure names the scene, the frame and the caller.
-#include "core/data/BulletDataSO.h"
 #include "core/flow/LevelEndTrigger.h"
-#include "core/pools/PoolManager.h"
-#include "engine/asset/Prefab.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/testing/Harness.h"
 #include "hero/projectiles/Bullet.h"
 #include "interface/GameTypes.h"
+#include "tests/BulletVolley.h"
 #include "tests/CountingAllocator.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 // Only the test's own thread is counted: audio and other platform threads keep their own pace.
@@ -54,6 +55,13 @@ std::string FirstAllocationTrace() {
 
 namespace {
 constexpr int kWarmFrames = 120;
+
+engine::testing::HarnessOptions GameWorld() {
+    engine::testing::HarnessOptions options;
+    options.contentRoot = PLATFORMER_CONTENT_DIR;
+    options.registerTypes = RegisterGameTypes;
+    return options;
+}
 constexpr int kSteadyFrames = 300;
 
 // Every playable scene belongs here, so that none of them slips into allocating per frame.
@@ -70,10 +78,7 @@ const char* const kScenes[] = {
 class SteadyFrame : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(SteadyFrame, AllocatesNothing) {
-    engine::testing::HarnessOptions options;
-    options.contentRoot = PLATFORMER_CONTENT_DIR;
-    options.registerTypes = RegisterGameTypes;
-    engine::testing::Harness world(options);
+    engine::testing::Harness world(GameWorld());
     ASSERT_EQ(world.LoadScene(GetParam()), "");
     // The timed level end stands in for the hero reaching the finish: it saves and loads the next
     // scene, which is no steady frame.
@@ -104,31 +109,9 @@ INSTANTIATE_TEST_SUITE_P(Scenes, SteadyFrame, ::testing::ValuesIn(kScenes), Scen
 // Five hundred bullets from a ring pool in flight over a level: once they fly, a frame touches the
 // heap no more than any other steady frame.
 TEST(BulletsInFlight, FiveHundredFromAPoolAllocateNothingPerFrame) {
-    engine::testing::HarnessOptions options;
-    options.contentRoot = PLATFORMER_CONTENT_DIR;
-    options.registerTypes = RegisterGameTypes;
-    engine::testing::Harness world(options);
+    engine::testing::Harness world(GameWorld());
     ASSERT_EQ(world.LoadScene("scenes/Level2.scene.json"), "");
-    auto* prefab = world.runtime().assets.Load<engine::Prefab>("prefabs/projectiles/EnemyShot.prefab.json");
-    ASSERT_NE(prefab, nullptr);
-    // No range limit: they stay in flight for the whole measure.
-    auto* data = world.runtime().assets.Load<BulletDataSO>("data/projectiles/EnemyShot.json");
-    ASSERT_NE(data, nullptr);
-    const float range = data->AttackRange;
-    data->AttackRange = 0;
-    auto* pools = world.Create("Pools").AddComponent<PoolManager>();
-    world.Step(1);
-    pools->CreatePool(prefab, 500, "Bullet");
-    for (int i = 0; i < 500; ++i) {
-        // Rows high above the level, flying right and up: they meet nothing.
-        engine::Vector3 at{-400.0f + 8.0f * static_cast<float>(i % 100), 400.0f + 10.0f * static_cast<float>(i / 100),
-                           0};
-        auto* bullet = pools->ReuseComponent<Bullet>(prefab, at, {});
-        ASSERT_NE(bullet, nullptr);
-        bullet->gameObject().SetActive(true);
-        bullet->SetIsInitialized(true);
-        bullet->FireAtTarget(at + engine::Vector3{100, 10, 0});
-    }
+    ASSERT_EQ(bullet_volley::Fire(world, 500), "");
     world.Step(kWarmFrames);
     int flying = 0;
     for (Bullet* bullet : world.runtime().FindObjectsOfType<Bullet>()) flying += bullet->IsInitialized() ? 1 : 0;
@@ -140,5 +123,42 @@ TEST(BulletsInFlight, FiveHundredFromAPoolAllocateNothingPerFrame) {
         counting_allocator::onAllocate = nullptr;
         ASSERT_EQ(tAllocations, 0) << "frame " << frame << "; the first from\n" << FirstAllocationTrace();
     }
-    data->AttackRange = range;
+}
+
+// A pool takes its objects out of the world and puts them back: their bodies and colliders leave
+// the physics world, with contacts on the ground, and join it again. Once one has done that, more
+// of them leaving than ever before, and all of them coming back, touch the heap no more than a
+// steady frame.
+TEST(PooledBodies, LeaveAndJoinThePhysicsWorldWithoutAllocating) {
+    engine::testing::Harness world(GameWorld());
+    world.Create("Ground").AddComponent<engine::BoxCollider2D>()->SetSize({400, 10});
+    std::vector<engine::GameObject*> crates;
+    for (int i = 0; i < 20; ++i) {
+        engine::GameObject& crate = world.Create("Crate");
+        crate.transform().SetPosition({-190.0f + 20.0f * static_cast<float>(i), 10.5f, 0});
+        crate.AddComponent<engine::Rigidbody2D>();
+        crate.AddComponent<engine::BoxCollider2D>()->SetSize({10, 10});
+        crates.push_back(&crate);
+    }
+    world.Step(30); // the crates settle on the ground
+    for (int frame = 0; frame < 10; ++frame) {
+        crates[0]->SetActive(frame % 2 != 0);
+        world.Step();
+    }
+    void* warm[1];
+    backtrace(warm, 1);
+    // One more crate goes back to the pool each frame, then one comes out each frame.
+    for (int frame = 0; frame < 2 * static_cast<int>(crates.size()); ++frame) {
+        tAllocations = 0;
+        counting_allocator::onAllocate = OnAllocate;
+        std::size_t count = crates.size();
+        if (frame < static_cast<int>(count))
+            crates[static_cast<std::size_t>(frame)]->SetActive(false);
+        else
+            crates[static_cast<std::size_t>(frame) - count]->SetActive(true);
+        world.Step();
+        counting_allocator::onAllocate = nullptr;
+        ASSERT_EQ(tAllocations, 0) << "frame " << frame << " allocated " << tAllocations << " times; the first from\n"
+                                   << FirstAllocationTrace();
+    }
 }

@@ -1,4 +1,5 @@
 #include "world/goals/Chest.h"
+#include "core/data/CollectibleDataSO.h"
 #include "core/data/LevelIdentityAssets.h"
 #include "core/events/GameEvent.h"
 #include "core/saves/SaveSystem.h"
@@ -133,4 +134,42 @@ TEST_F(ChestTest, AChestOfALevelWithoutSavedListsIsNeverRestoredFromTheFile) {
     Chest& chest = MakeChest(ChestColor::gold);
     EXPECT_FALSE(chest.chestData->Opened);
     EXPECT_EQ(level()->ChestsOpened, 0);
+}
+
+namespace {
+struct DropCase {
+    const char* contents;
+    bool burst;
+    std::vector<const char*> tags; // what may fly out
+    int fewest, most;
+};
+} // namespace
+
+TEST_F(ChestTest, AnOpenedChestGivesWhatItHoldsFromTheLevelsPool) {
+    const DropCase cases[] = {
+        {"GoldChest", true, {"Heart", "Coin"}, 6, 7},
+        {"BlueChest", true, {"Blue_Gem", "Green_Gem"}, 4, 5},
+        {"PurpleChest", false, {"Purple_Gem", "Heart"}, 1, 1},
+    };
+    Enter(2);
+    auto active = [this](const std::vector<const char*>& tags) {
+        std::size_t n = 0;
+        for (const char* tag : tags) n += world.runtime().FindGameObjectsWithTag(tag).size();
+        return static_cast<int>(n);
+    };
+    for (const DropCase& c : cases) {
+        SCOPED_TRACE(c.contents);
+        level()->KeysCollected = {"gold"};
+        Chest& chest = MakeChest(ChestColor::gold, std::string("Drop") + c.contents);
+        chest.collectiblesData =
+            world.runtime().assets.Load<SpawnCollectiblesDataSO>(std::string("data/drops/") + c.contents + ".json");
+        ASSERT_TRUE(chest.collectiblesData);
+        chest.spawnMutipleCollectibles = c.burst;
+        int before = active(c.tags);
+        chest.EnterChest();
+        chest.SpawnChestCollectibles(); // the opening's action frame
+        int given = active(c.tags) - before;
+        EXPECT_GE(given, c.fewest);
+        EXPECT_LE(given, c.most);
+    }
 }

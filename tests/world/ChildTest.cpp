@@ -1,3 +1,4 @@
+#include "core/data/CollectibleDataSO.h"
 #include "core/data/LevelIdentityAssets.h"
 #include "core/events/GameIntegerEvent.h"
 #include "core/saves/SaveSystem.h"
@@ -5,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "interface/hud/UIManager.h"
 #include "tests/world/LevelObjectWorld.h"
+#include "world/collectibles/AgentSpawnItems.h"
 #include "world/goals/NonPlayerCharacter.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +16,14 @@ struct ChildTest : LevelObjectWorld {
     int saves = 0;
     int rescuedResponses = 0;
 
-    NonPlayerCharacter& MakeChild() {
+    // With its thanks: the drop the level's children carry.
+    NonPlayerCharacter& MakeChild(bool withThanks = false) {
         auto& object = world.Create("LevelTwoChildOne");
+        if (withThanks) {
+            auto* thanks = object.AddComponent<AgentSpawnItems>();
+            thanks->collectilblesData =
+                world.runtime().assets.Load<SpawnCollectiblesDataSO>("data/drops/ChildThanks.json");
+        }
         auto* child = object.AddComponent<NonPlayerCharacter>();
         child->gameManagerData = data();
         child->npcData = world.runtime().assets.Load<NPCDataSO>("data/children/LevelTwoChildOne.json");
@@ -63,4 +71,24 @@ TEST_F(ChildTest, ARescueLightsTheIconIsSavedAndIsRestoredOnARestart) {
     EXPECT_EQ(*data()->LevelOneKidsRescued->Value, std::vector<std::string>{"LevelTwoChildOne"});
     EXPECT_TRUE(level()->ChildrenRescued.empty());
     EXPECT_EQ(saves, 1);
+}
+
+TEST_F(ChildTest, ARescuedChildDropsItsThanksOnceAndARestoredOneNothing) {
+    Enter(2);
+    auto active = [this] {
+        return world.runtime().FindGameObjectsWithTag("Green_Gem").size() +
+               world.runtime().FindGameObjectsWithTag("Coin").size();
+    };
+    std::size_t before = active();
+    NonPlayerCharacter& child = MakeChild(true);
+    child.RescueNPC();
+    std::size_t given = active() - before;
+    EXPECT_EQ(given, 1u + 3u); // the single gem, then the burst of coins
+    child.RescueNPC();
+    EXPECT_EQ(active() - before, given);
+
+    Enter(2); // a restart in the same run: restored as rescued, it gives nothing again
+    before = active();
+    MakeChild(true);
+    EXPECT_EQ(active(), before);
 }

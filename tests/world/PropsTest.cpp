@@ -1,7 +1,13 @@
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/time/Time.h"
 #include "tests/world/LevelObjectWorld.h"
 #include "world/props/AnimationRelays.h"
+#include "world/props/AnimationShoot.h"
+#include "world/props/NPCIntro.h"
 #include "world/props/SpriteAnimatorController.h"
 
 #include <gtest/gtest.h>
@@ -63,4 +69,60 @@ TEST_F(PropsTest, ADestroyRelayThatDisablesDoesNotPoolAndCodeSubscribersHearAVan
     explosion->OnAnimationFinished.Add(this, [&order] { order.push_back("code"); });
     explosion->OnAnimationEnd();
     EXPECT_EQ(order, (std::vector<std::string>{"code", "scene"}));
+}
+
+TEST_F(PropsTest, AShootStateAnswersEachStepOfAClipOfThreeFramesOrMoreAndItsExitOnce) {
+    using C = engine::AnimatorController;
+    struct Case {
+        int frames;
+        bool shoots;
+    };
+    for (Case c : {Case{2, false}, Case{3, true}, Case{6, true}}) {
+        SCOPED_TRACE(c.frames);
+        auto* clip = Make<engine::AnimationClip>("shoot" + std::to_string(c.frames));
+        clip->frameRate = 8;
+        for (int i = 0; i < c.frames; ++i) clip->frames.push_back({nullptr, 0.125f});
+        auto* controller = Make<C>("shooter" + std::to_string(c.frames));
+        controller->parameters = {C::Parameter{"AnimState", C::ParameterType::Int, 0}};
+        controller->states = {C::State{"Idle", nullptr, 1.0f, true}, C::State{"Shoot", clip, 1.0f, true}};
+        for (int to = 0; to < 2; ++to)
+            controller->transitions.push_back(C::Transition{
+                -1, to, {C::Condition{0, C::ConditionMode::Equals, static_cast<float>(to)}}, false, 1, false});
+
+        auto& shooter = world.Create("Shooter");
+        shooter.AddComponent<engine::SpriteRenderer>();
+        auto* shoot = shooter.AddComponent<AnimationShoot>();
+        shoot->state = "Shoot";
+        int starts = 0, ends = 0;
+        shoot->ShootStartEvent.AddListener(this, [&starts] { ++starts; });
+        shoot->ShootEndEvent.AddListener(this, [&ends] { ++ends; });
+        auto* animator = shooter.AddComponent<engine::Animator>();
+        animator->SetController(controller);
+        world.Step(2);
+        animator->SetInteger("AnimState", 1);
+        world.Step(10);
+        ASSERT_EQ(animator->currentStateName(), "Shoot");
+        EXPECT_EQ(starts, c.shoots ? 10 : 0); // once a step, from the step that enters it
+        EXPECT_EQ(ends, 0);
+        animator->SetInteger("AnimState", 0);
+        world.Step(3);
+        EXPECT_EQ(ends, 1);
+        EXPECT_EQ(starts, c.shoots ? 10 : 0);
+    }
+}
+
+TEST_F(PropsTest, AnIntroChildFadesOutOverASecondOfGameTimeWhenHidden) {
+    auto& object = world.Create("IntroChild");
+    auto* sprite = object.AddComponent<engine::SpriteRenderer>();
+    auto* intro = object.AddComponent<NPCIntro>();
+    world.Step(1);
+    intro->HideNPC();
+    world.StepSeconds(0.5f);
+    EXPECT_NEAR(sprite->color.a, 0.5f, 0.05f);
+    engine::Time::SetTimeScale(0.0f); // paused, it holds
+    world.StepSeconds(1.0f);
+    EXPECT_NEAR(sprite->color.a, 0.5f, 0.05f);
+    engine::Time::SetTimeScale(1.0f);
+    world.StepSeconds(0.6f);
+    EXPECT_EQ(sprite->color.a, 0.0f);
 }

@@ -8,6 +8,7 @@
 #include "engine/camera/FollowCamera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "tests/world/LevelObjectWorld.h"
+#include "world/motion/ShakeTransform.h"
 #include "world/switches/CameraSequenceController.h"
 #include "world/switches/Gate.h"
 #include "world/switches/SequenceRelays.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 struct SwitchTest : LevelObjectWorld {
@@ -113,6 +115,8 @@ TEST_F(SwitchTest, ThrowingTheSwitchPansToTheGateOpensItAndPansBack) {
     auto* animator = gateObject.AddComponent<engine::Animator>();
     animator->controller =
         world.runtime().assets.Load<engine::AnimatorController>("sprites/levelobj/gate.controller.json");
+    auto* shake = gateObject.AddComponent<ShakeTransform>();
+    shake->distance = 1.0f;
     auto* gate = gateObject.AddComponent<Gate>();
 
     auto& rig = world.Create("CameraSequence");
@@ -139,16 +143,36 @@ TEST_F(SwitchTest, ThrowingTheSwitchPansToTheGateOpensItAndPansBack) {
     EXPECT_EQ(brain->liveCamera(), secondary); // a cut: the main camera is off
     EXPECT_TRUE(pan->animating());
     float furthest = 0.0f;
+    float gateShaken = 0.0f; // the gate jitters while it rises
     for (int frame = 0; frame < 600; ++frame) {
         world.Step(1);
         furthest = std::max(furthest, secondary->transform().position().x);
+        gateShaken = std::max(gateShaken, std::abs(gateObject.transform().position().x - 60.0f));
     }
     EXPECT_NEAR(furthest, 60.0f, 0.1f);
+    EXPECT_GT(gateShaken, 0.0f);
+    EXPECT_LE(gateShaken, 1.0f);
+    EXPECT_FALSE(shake->IsShaking()); // the open end stops it
     EXPECT_EQ(gate->state(), "on");
     EXPECT_EQ(animator->GetInteger("AnimState"), 1);
     EXPECT_FALSE(data()->GameSequenceActive);
     EXPECT_EQ(brain->liveCamera(), mainCamera);
     EXPECT_NEAR(secondary->transform().position().x, 0.0f, 0.2f);
+}
+
+TEST_F(SwitchTest, AGateShakesWithItsSoundsOnlyWithShakeCameraSet) {
+    for (bool shakeCamera : {true, false}) {
+        SCOPED_TRACE(shakeCamera);
+        auto& object = world.Create("Gate");
+        auto* shake = object.AddComponent<ShakeTransform>();
+        auto* gate = object.AddComponent<Gate>();
+        gate->shakeCamera = shakeCamera;
+        world.Step(1);
+        gate->PlayCloseSound();
+        EXPECT_EQ(shake->IsShaking(), shakeCamera);
+        gate->CloseSequenceEnd();
+        EXPECT_FALSE(shake->IsShaking());
+    }
 }
 
 TEST_F(SwitchTest, APanWhoseTargetIsWhereTheCameraStandsEndsAtOnce) {

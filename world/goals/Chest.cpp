@@ -9,6 +9,7 @@
 #include "core/events/GameEvent.h"
 #include "core/flow/GameManager.h"
 #include "core/pools/PrefabRoot.h"
+#include "core/saves/SavedLevelLists.h"
 #include "core/utils/Utils.h"
 #include "core/values/ListVariable.h"
 #include "engine/Runtime.h"
@@ -20,7 +21,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "world/detectors/BoxDetector.h"
-#include "world/goals/SavedLevelLists.h"
 #include "world/props/SpriteAnimatorController.h"
 
 #include <algorithm>

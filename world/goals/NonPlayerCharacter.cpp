@@ -7,28 +7,19 @@
 #include "core/events/GameIntegerEvent.h"
 #include "core/events/NPCGameEvent.h"
 #include "core/flow/GameManager.h"
+#include "core/saves/SavedLevelLists.h"
 #include "core/values/ListVariable.h"
 #include "engine/animation/Animator.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/render/Sprite.h"
-#include "world/goals/SavedLevelLists.h"
+#include "world/collectibles/AgentSpawnItems.h"
 
 #include <algorithm>
 
-namespace {
-void CallByName(engine::Behaviour* target, const char* method) {
-    const engine::TypeInfo* type = target ? target->type() : nullptr;
-    const engine::MethodInfo* call = type ? type->FindMethod(method, {}) : nullptr;
-    if (call) call->invoke(*target, {});
-}
-} // namespace
-
 void NonPlayerCharacter::Awake() {
     _animator.Reset(GetComponent<engine::Animator>());
-    for (engine::Behaviour* behaviour : gameObject().GetComponents<engine::Behaviour>()) {
-        if (behaviour->type() && behaviour->type()->name == "AgentSpawnItems") _spawnItems.Reset(behaviour);
-    }
+    _spawnItems.Reset(GetComponent<AgentSpawnItems>());
 }
 
 void NonPlayerCharacter::Start() {
@@ -74,8 +65,9 @@ void NonPlayerCharacter::RescueNPC() {
 }
 
 void NonPlayerCharacter::SpawnItems() {
-    CallByName(_spawnItems.Get(), "SpawnSingleCollectible");
-    CallByName(_spawnItems.Get(), "SpawnMultipleCollectibles");
+    if (!_spawnItems) return;
+    _spawnItems->SpawnSingleCollectible();
+    _spawnItems->SpawnMultipleCollectibles();
 }
 
 void NonPlayerCharacter::DisplayText(bool val) {

@@ -11,6 +11,7 @@ namespace engine {
 class Animator;
 class TypeRegistry;
 } // namespace engine
+class AgentSpawnItems;
 class BannerDataSO;
 class GameEvent;
 class GameIntegerEvent;
@@ -52,6 +53,6 @@ private:
     void SpawnItems();
 
     engine::Ref<engine::Animator> _animator;
-    engine::Ref<engine::Behaviour> _spawnItems; // the object's AgentSpawnItems
+    engine::Ref<AgentSpawnItems> _spawnItems;
     std::optional<GameData> _savedGameData;
 };

@@ -19,12 +19,16 @@ void TurretController::CanFire(bool val) {
         return;
     }
     _canFire = false;
-    StopRoutine(_sequentialWait);
+    _rest = -1.0f;
     _order.index = 0;
     _clock.timeElapsed = 0.0f;
 }
 
 void TurretController::Update() {
+    if (_rest >= 0.0f) {
+        _rest -= engine::Time::deltaTime();
+        if (_rest < 0.0f) _canFire = true;
+    }
     if (!_canFire) return;
     if (!_clock.Tick(firingRate, engine::Time::deltaTime())) return;
     const int count = static_cast<int>(turrets.size());
@@ -34,13 +38,8 @@ void TurretController::Update() {
     });
     if (firingPattern == FiringPattern::Sequential && delaySequentialFiring && count > 0 && _order.index == 0) {
         _canFire = false;
-        _sequentialWait = StartRoutine(ResumeAfterDelay());
+        _rest = sequentialDelayTime; // a timer: a routine would allocate each rest
     }
-}
-
-engine::Routine TurretController::ResumeAfterDelay() {
-    co_await engine::WaitForSeconds{sequentialDelayTime};
-    _canFire = true;
 }
 
 void TurretController::Reflect(engine::TypeRegistry& registry) {

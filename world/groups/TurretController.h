@@ -2,7 +2,6 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
-#include "engine/time/Routine.h"
 #include "world/groups/FiringOrder.h"
 
 #include <string>
@@ -35,12 +34,10 @@ public:
     static void Reflect(engine::TypeRegistry& registry);
 
 private:
-    engine::Routine ResumeAfterDelay();
-
     bool _canFire = false;
     FiringClock _clock;
     FiringOrder _order;
     std::string _animStateName = "AnimState";
     int _shootAnimState = 1;
-    engine::RoutineHandle _sequentialWait;
+    float _rest = -1.0f; // seconds left of a sequential group's rest; below 0 when not resting
 };

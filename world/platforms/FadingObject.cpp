@@ -5,30 +5,46 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/time/Time.h"
+
+#include <vector>
 
 namespace {
-constexpr float kStep = 0.1f; // blink counter step per frame
-}
+constexpr float kStep = 0.1f;       // blink counter step per frame
+constexpr float kTimeSlack = 1e-6f; // so that a wait of 0.5 s at a 1/60 s step ends on frame 30
+} // namespace
 
 void FadingObject::Awake() {
     for (engine::SpriteRenderer* sprite : gameObject().GetComponentsInChildren<engine::SpriteRenderer>(true))
         _sprites.emplace_back(sprite);
     _box2d = GetComponent<engine::BoxCollider2D>();
+    _pendingFades.reserve(4);
 }
 
 void FadingObject::Start() {
     if (!objectVisible) ShowObject(false);
-    if (!waitForEvent || initialStart) StartRoutine(Fade(objectVisible ? fadeOutTime : fadeInTime));
+    if (!waitForEvent || initialStart) StartFade(objectVisible ? fadeOutTime : fadeInTime);
 }
 
-void FadingObject::FadeObject() { StartRoutine(Fade(objectVisible ? fadeOutTime : fadeInTime)); }
+void FadingObject::FadeObject() { StartFade(objectVisible ? fadeOutTime : fadeInTime); }
 
-engine::Routine FadingObject::Fade(float wait) {
-    co_await engine::WaitForSeconds{wait};
-    if (objectVisible)
-        _startFadeOut = true;
-    else
-        _startFadeIn = true;
+void FadingObject::StartFade(float wait) { _pendingFades.push_back({wait, engine::Time::frameCount()}); }
+
+// A wait that runs out starts the blink that fits the visibility of that moment.
+void FadingObject::TickFades() {
+    const std::uint64_t frame = engine::Time::frameCount();
+    const float dt = engine::Time::deltaTime();
+    for (PendingFade& fade : _pendingFades) {
+        if (fade.frame == frame) continue;
+        fade.secondsLeft -= dt;
+        if (fade.secondsLeft > kTimeSlack) continue;
+        if (objectVisible)
+            _startFadeOut = true;
+        else
+            _startFadeIn = true;
+    }
+    std::erase_if(_pendingFades,
+                  [frame](const PendingFade& fade) { return fade.frame != frame && fade.secondsLeft <= kTimeSlack; });
 }
 
 void FadingObject::Update() {
@@ -58,6 +74,7 @@ void FadingObject::Update() {
         _currentFadeOutIteration = 1;
         ShowObject(objectVisible);
     }
+    TickFades();
 }
 
 void FadingObject::SetAlpha(float alpha) {
@@ -72,7 +89,7 @@ void FadingObject::ShowObject(bool show) {
         if (_fadeEvent) _fadeEvent->Raise();
         return;
     }
-    StartRoutine(Fade(show ? fadeOutTime : fadeInTime));
+    StartFade(show ? fadeOutTime : fadeInTime);
 }
 
 void FadingObject::Reflect(engine::TypeRegistry& registry) {

@@ -2,8 +2,8 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
-#include "engine/time/Routine.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -36,7 +36,14 @@ public:
     static void Reflect(engine::TypeRegistry& registry);
 
 private:
-    engine::Routine Fade(float wait);
+    // A wait before the next blink. Each start adds one, as a start during a wait does not cancel it.
+    struct PendingFade {
+        float secondsLeft;
+        std::uint64_t frame; // counted from the frame after this one
+    };
+
+    void StartFade(float wait);
+    void TickFades();
     void ShowObject(bool show);
     void SetAlpha(float alpha);
 
@@ -48,4 +55,5 @@ private:
     int _totalFadeOutIterations = 4;
     float _fadeOutTime = 0.0f;
     float _fadeInTime = 0.0f;
+    std::vector<PendingFade> _pendingFades; // timers, not routines: a routine allocates each cycle
 };

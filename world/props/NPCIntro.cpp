@@ -6,9 +6,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/time/Time.h"
-
-#include <algorithm>
+#include "engine/tween/Tweens.h"
 
 void NPCIntro::Awake() { _sprite.Reset(GetComponent<engine::SpriteRenderer>()); }
 
@@ -28,16 +26,7 @@ void NPCIntro::OnTriggerEnter2D(engine::Collider2D& other) {
 }
 
 void NPCIntro::HideNPC() {
-    if (_sprite) StartRoutine(Fade(), "Fade");
-}
-
-engine::Routine NPCIntro::Fade() {
-    float start = _sprite ? _sprite->color.a : 0.0f;
-    for (float t = 0.0f; t < kFadeSeconds && _sprite;) {
-        co_await engine::NextFrame{};
-        t += engine::Time::deltaTime();
-        if (_sprite) _sprite->SetAlpha(start * (1.0f - std::min(t / kFadeSeconds, 1.0f)));
-    }
+    if (_sprite) engine::Tweens::Alpha(*_sprite, 0.0f, kFadeSeconds);
 }
 
 void NPCIntro::Reflect(engine::TypeRegistry& registry) {

@@ -28,6 +28,5 @@ public:
     static void Reflect(engine::TypeRegistry& registry);
 
 private:
-    engine::Routine Fade();
     engine::Ref<engine::SpriteRenderer> _sprite;
 };

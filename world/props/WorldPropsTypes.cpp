@@ -1,6 +1,7 @@
 #include "world/props/WorldPropsTypes.h"
 
 #include "world/props/AnimationRelays.h"
+#include "world/props/AnimationShoot.h"
 #include "world/props/NPCIntro.h"
 #include "world/props/PushableObject.h"
 #include "world/props/SpriteAnimatorController.h"
@@ -16,4 +17,5 @@ void RegisterWorldPropsTypes(engine::TypeRegistry& registry) {
     DestroyObject::Reflect(registry);
     DisableObject::Reflect(registry);
     Demo::Reflect(registry);
+    AnimationShoot::Reflect(registry);
 }

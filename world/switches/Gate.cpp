@@ -7,12 +7,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflection/TypeBuilder.h"
+#include "world/motion/ShakeTransform.h"
 
 void Gate::Awake() {
     _animator.Reset(GetComponent<engine::Animator>());
-    for (engine::Behaviour* behaviour : gameObject().GetComponents<engine::Behaviour>()) {
-        if (behaviour->type() && behaviour->type()->name == "ShakeTransform") _shakeObject.Reset(behaviour);
-    }
+    _shakeObject.Reset(GetComponent<ShakeTransform>());
 }
 
 void Gate::Start() {
@@ -33,33 +32,35 @@ void Gate::SetState(const std::string& state) {
 void Gate::RaiseGateSequence() { SetAnimState(1); }
 void Gate::DropGateSequence() { SetAnimState(2); }
 
-// The transform shake is found by its reflected name; a gate without one shakes nothing.
-void Gate::Shake(const char* method) {
-    engine::Behaviour* shake = _shakeObject.Get();
-    const engine::TypeInfo* type = shake ? shake->type() : nullptr;
-    if (const engine::MethodInfo* call = type ? type->FindMethod(method, {}) : nullptr) call->invoke(*shake, {});
+// A gate without a transform shake shakes nothing.
+void Gate::StartShake() {
+    if (_shakeObject) _shakeObject->StartShake();
+}
+
+void Gate::StopShake() {
+    if (_shakeObject) _shakeObject->StopShake();
 }
 
 void Gate::PlayOpenSound() {
     if (gateSoundOpen && audioSource) gateSoundOpen->Play(audioSource.Get());
-    if (shakeCamera) Shake("StartShake");
+    if (shakeCamera) StartShake();
 }
 
 void Gate::PlayCloseSound() {
     if (gateSoundClose && audioSource) gateSoundClose->Play(audioSource.Get());
-    if (shakeCamera) Shake("StartShake");
+    if (shakeCamera) StartShake();
 }
 
 void Gate::OpenSequenceEnd() {
     _state = "on";
     CameraNoiseShake::StopCamera();
-    if (_shakeObject && _shakeObject->enabled()) Shake("StopShake");
+    if (_shakeObject && _shakeObject->enabled()) StopShake();
     StartRoutine(AfterWait(true), "OpenSequenceEnd");
 }
 
 void Gate::CloseSequenceEnd() {
     _state = "off";
-    if (shakeCamera) Shake("StopShake");
+    if (shakeCamera) StopShake();
     StartRoutine(AfterWait(false), "CloseSequenceEnd");
 }
 

@@ -13,6 +13,7 @@ class AudioSource;
 class TypeRegistry;
 } // namespace engine
 class BannerDataSO;
+class ShakeTransform;
 class SimpleAudioEvent;
 
 enum class StartingState { opened = 0, closed = 1 };
@@ -51,10 +52,11 @@ public:
 
 private:
     void SetAnimState(int value);
-    void Shake(const char* method);
+    void StartShake();
+    void StopShake();
     engine::Routine AfterWait(bool opened);
 
-    engine::Ref<engine::Behaviour> _shakeObject; // the object's ShakeTransform
+    engine::Ref<ShakeTransform> _shakeObject;
     engine::Ref<engine::Animator> _animator;
     float _wait = 1.0f;
     std::string _state = "off";

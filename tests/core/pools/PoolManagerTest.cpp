@@ -116,3 +116,14 @@ TEST_F(PoolManagerTest, ASoundObjectHandedOutAgainIsCutOff) {
     EXPECT_EQ(NextSpark(), first);
     EXPECT_FALSE(first->isPlaying());
 }
+
+TEST_F(PoolManagerTest, ALaterManagerHandsItsEntriesToTheFirst) {
+    auto* later = world.Create("SectionPools").AddComponent<PoolManager>();
+    later->poolArray.push_back({"bullets", false, 2, Template("Bullet"), "PooledProbe"});
+    world.Step(1);
+    EXPECT_EQ(PoolManager::singleton.Get(), manager) << "the first one stays the scene's";
+    EXPECT_TRUE(later->poolDictionary.empty());
+    ASSERT_EQ(manager->poolDictionary.count(Template("Bullet")->GetInstanceID()), 1u);
+    EXPECT_NE(manager->ReuseComponent(Template("Bullet"), {}, {}), nullptr);
+    EXPECT_NE(later->ReuseComponent(Template("Spark"), {}, {}), nullptr) << "either hands out every pool";
+}

@@ -234,6 +234,17 @@ TEST(WeaponDataLoad, AComboListShorterThanItsStepsIsRefusedNamingTheAsset) {
     EXPECT_NE(error.find("attackSpeedData has 2 entries for 3 steps"), std::string::npos) << error;
 }
 
+// Every state draws the weapon's frames by index: a weapon with an empty frame list never loads.
+TEST(WeaponDataLoad, AWeaponWithAnEmptyFrameListIsRefusedNamingTheFile) {
+    engine::testing::HarnessOptions options = CoreWorld();
+    options.contentRoot = PLATFORMER_SOURCE_DIR "/tests/hero/weapons/data";
+    engine::testing::Harness world(options);
+    std::string error;
+    EXPECT_EQ(world.runtime().assets.Load("EmptyFrames.json", nullptr, error), nullptr);
+    EXPECT_NE(error.find("EmptyFrames.json"), std::string::npos) << error;
+    EXPECT_NE(error.find("idleSequence has no frames"), std::string::npos) << error;
+}
+
 TEST(WeaponDataLoad, TheAuthoredWeaponsLoadWithTheirKindsAndPoolTags) {
     engine::testing::Harness world{CoreWorld()};
     std::string error;

@@ -183,6 +183,27 @@ TEST_F(PlatformsTest, AHiddenFaderBlinksWithoutColliderAndIsSolidOnlyOnceShown) 
     EXPECT_TRUE(fader->objectVisible);
 }
 
+// Each start of a fade adds a wait of its own: one started while another runs does not replace it,
+// so the object goes through a second cycle of its own.
+TEST_F(PlatformsTest, AFadeStartedDuringAWaitRunsBesideIt) {
+    GameObject& block = world.Create("Fader");
+    block.SetActive(false);
+    block.AddComponent<engine::SpriteRenderer>();
+    auto* box = block.AddComponent<engine::BoxCollider2D>();
+    auto* fader = block.AddComponent<FadingObject>();
+    fader->fadeOutTime = 1.0f;
+    fader->fadeInTime = 2.0f;
+    block.SetActive(true);
+    world.StepSeconds(0.9f);
+    fader->FadeObject(); // a second wait of a second, ending at 1.9 s
+    world.StepSeconds(0.8f);
+    EXPECT_FALSE(fader->objectVisible) << "the first wait's blink has hidden it";
+    EXPECT_FALSE(box->enabled());
+    world.StepSeconds(1.0f);
+    EXPECT_TRUE(fader->objectVisible) << "the second wait's blink showed it long before the first's hidden time";
+    EXPECT_TRUE(box->enabled());
+}
+
 TEST_F(PlatformsTest, TwoTileSetsSwapAfterTheDelayAndBothHoldDuringTheBlink) {
     auto layer = [&](const char* name) {
         GameObject& object = world.Create(name);

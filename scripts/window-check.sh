@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Plays level 2 in a real window on a virtual display and holds D on the keyboard: the hero must
+# run right. Needs Xvfb and xdotool (Debian: xvfb, xauth, xdotool); `--install` installs them when
+# missing, otherwise their absence skips the check (exit 77).
+# Usage: scripts/window-check.sh [--install] PLATFORMER_BINARY
+set -euo pipefail
+
+install=0
+if [ "${1:-}" = "--install" ]; then
+  install=1
+  shift
+fi
+game=${1:?usage: window-check.sh [--install] PLATFORMER_BINARY}
+
+if ! command -v xvfb-run >/dev/null || ! command -v xdotool >/dev/null; then
+  if [ "$install" -eq 0 ]; then
+    echo "window check skipped: no xvfb-run or xdotool (run with --install to install them)"
+    exit 77
+  fi
+  as_root=()
+  if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null || { echo "need root or sudo to install xvfb and xdotool" >&2; exit 1; }
+    as_root=(sudo)
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  "${as_root[@]}" apt-get update -qq
+  "${as_root[@]}" apt-get install -y -qq --no-install-recommends xvfb xauth xdotool
+fi
+
+if [ "${WINDOW_CHECK_INNER:-}" != 1 ]; then
+  export WINDOW_CHECK_INNER=1
+  exec xvfb-run -a -s "-screen 0 1280x720x24" "$0" "$game"
+fi
+
+# On the virtual display: start the game, wait for its window, hold D for a second and a half.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+"$game" --scene scenes/Level2.scene.json --frames 240 --data-dir "$work" --screenshot "$work/window.png" \
+  >"$work/out.txt" 2>&1 &
+pid=$!
+window=
+for _ in $(seq 1 100); do
+  window=$(xdotool search --name . 2>/dev/null | head -1 || true)
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+if [ -z "$window" ]; then
+  kill "$pid" 2>/dev/null || true
+  echo "window check failed: no window appeared"
+  cat "$work/out.txt"
+  exit 1
+fi
+xdotool windowfocus "$window" 2>/dev/null || true
+sleep 0.3
+xdotool keydown d
+sleep 1.5
+xdotool keyup d
+status=0
+wait "$pid" || status=$?
+
+line=$(grep '^hero: ' "$work/out.txt" || true)
+x=$(sed -n 's/^hero: x=\(-\{0,1\}[0-9.]*\) .*/\1/p' <<<"$line")
+if [ "$status" -ne 0 ] || ! grep -q "^windowed run: scene 'Level2'" "$work/out.txt" || [ ! -s "$work/window.png" ] ||
+  [ -z "$x" ] || ! awk -v x="$x" 'BEGIN { exit !(x > 40) }'; then
+  echo "window check failed (exit $status):"
+  cat "$work/out.txt"
+  exit 1
+fi
+echo "window check: the keys moved the hero to x=$x in a window"

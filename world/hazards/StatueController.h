@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/framework/IUpdateable.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
+
+namespace engine {
+class TypeRegistry;
+}
+class Statue;
+
+// Makes its statue attack every intervalTime seconds while attacking.
+class StatueController : public engine::Behaviour, public IUpdateable {
+public:
+    bool playOnStart = false;
+    engine::Ref<Statue> statue;
+    float intervalTime = 1.0f;
+
+    void StatueAttack(bool attack);
+    bool attacking() const { return _statueAttack; }
+
+    void OnUpdate(float deltaTime) override;
+    void Start() override;
+    void OnDestroy() override;
+
+    static void Reflect(engine::TypeRegistry& registry);
+
+private:
+    bool _statueAttack = false;
+    float _timer = 0.0f;
+};
