@@ -20,6 +20,11 @@ void ParticleSystem::OnEnable() {
     if (playOnAwake) Play();
 }
 
+void ParticleSystem::OnDisable() {
+    Renderer::OnDisable();
+    Stop(true);
+}
+
 void ParticleSystem::Play() {
     _paused = false;
     if (_playing && _emitting) return;
@@ -27,10 +32,12 @@ void ParticleSystem::Play() {
     _emitting = true;
     _time = 0;
     _emitCarry = 0;
-    Emit(burstCount);
+    // Not here: an effect taken from a pool is switched on (and so played) before it is placed.
+    _burstPending = true;
 }
 
 void ParticleSystem::Stop(bool clear) {
+    _burstPending = false;
     _emitting = false;
     _playing = false;
     if (clear) _particles.clear();
@@ -53,6 +60,10 @@ void ParticleSystem::Emit(int count) {
 void ParticleSystem::Advance(float dt) {
     dt *= simulationSpeed;
     if (_paused || dt <= 0.0f) return;
+    if (_burstPending) {
+        _burstPending = false;
+        Emit(burstCount);
+    }
     if (_emitting) {
         _time += dt;
         // No step emits more than the system holds; a rate of 1e30 must not overflow the count.

@@ -39,7 +39,7 @@ public:
     Color endColor{1, 1, 1, 0};
     float gravityModifier = 0.0f;
     float emissionRate = 10.0f; // per second while emitting
-    int burstCount = 0;         // emitted at once when play starts
+    int burstCount = 0;         // emitted when play starts, at the next step, from where the system is then
     float spreadAngle = 360.0f; // degrees, centred on up
     float shapeRadius = 0.0f;
     int maxParticles = 1000;
@@ -61,6 +61,8 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    // A switched-off system drops its particles, so it bursts afresh where it is next switched on.
+    void OnDisable() override;
     void Advance(float dt) override;
     Bounds bounds() const override;
     void Draw(RenderContext& context) const override;
@@ -75,6 +77,7 @@ private:
     bool _playing = false;
     bool _emitting = false;
     bool _paused = false;
+    bool _burstPending = false;
 };
 
 } // namespace engine

@@ -102,9 +102,11 @@ TEST_F(WorldRenderersTest, ParticleBurstPlaysAndStops) {
     burst->startLifetime = 0.5f;
     burst->duration = 0.2f;
     burst->Play();
+    EXPECT_EQ(burst->particleCount(), 0) << "the burst leaves at the next step";
+    world.Step(1);
     EXPECT_EQ(burst->particleCount(), 12);
     EXPECT_TRUE(burst->isPlaying());
-    world.Step(20);
+    world.Step(19);
     EXPECT_TRUE(burst->isPlaying());
     EXPECT_FALSE(burst->isEmitting());
     world.Step(12); // past the half second of life
@@ -122,6 +124,28 @@ TEST_F(WorldRenderersTest, ParticleBurstPlaysAndStops) {
     burst->Stop();
     EXPECT_FALSE(burst->isPlaying());
     EXPECT_GT(burst->particleCount(), 0); // what was emitted lives out its life
+}
+
+// A pooled effect plays where the pool makes it and is switched off; taken from the pool it is
+// switched on (and so played) before its user places it. Its burst must leave from that place,
+// and nothing of an earlier burst is left where it was.
+TEST_F(WorldRenderersTest, APooledBurstLeavesFromWhereItIsPlacedAfterBeingSwitchedOn) {
+    GameObject& object = world.Create("PooledBurst");
+    auto* burst = object.AddComponent<ParticleSystem>();
+    burst->burstCount = 4;
+    burst->startSpeed = 0;
+    burst->Stop(true);
+    burst->Play();
+    world.Step(1); // the first burst, at the pool
+    object.SetActive(false);
+    for (Vector3 place : {Vector3{50, 20, 0}, Vector3{-30, 5, 0}}) {
+        object.SetActive(true);
+        object.transform().SetPosition(place);
+        world.Step(1);
+        ASSERT_EQ(burst->particleCount(), 4);
+        for (const auto& p : burst->particles()) EXPECT_EQ(p.position, (Vector2{place.x, place.y}));
+        object.SetActive(false);
+    }
 }
 
 TEST_F(WorldRenderersTest, ParticlesAreRepeatableForTheSameSeed) {

@@ -1,6 +1,7 @@
 #include "core/pools/Pool.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/testing/Harness.h"
 #include "hero/projectiles/ThrowableWeapon.h"
 #include "hero/weapons/RangeWeaponData.h"
@@ -10,14 +11,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
-int ActiveWithTag(engine::GameObject& container, const std::string& tag) {
-    int count = 0;
+std::vector<engine::GameObject*> ActiveWithTag(engine::GameObject& container, const std::string& tag) {
+    std::vector<engine::GameObject*> found;
     for (engine::Transform* child : container.transform().children())
-        count += child->gameObject().activeSelf() && child->gameObject().CompareTag(tag) ? 1 : 0;
-    return count;
+        if (child->gameObject().activeSelf() && child->gameObject().CompareTag(tag))
+            found.push_back(&child->gameObject());
+    return found;
 }
 
 // Level 2's own tag pool serves the knives, their impacts and the crate's drops: a knife that hits
@@ -42,16 +45,22 @@ TEST(LevelPoolTest, KnivesThrownAtTheCrateShowImpactsAndItsDropsComeFromTheLevel
         world.Step(20);
         return !knife->activeSelf(); // back in the pool after its hit
     };
-    ASSERT_EQ(ActiveWithTag(pooled, "Sparkle"), 0);
+    ASSERT_TRUE(ActiveWithTag(pooled, "ImpactBurst").empty());
 
     ASSERT_TRUE(throwKnife());
     EXPECT_TRUE(crate->activeSelf());
-    EXPECT_EQ(ActiveWithTag(pooled, "Sparkle"), 1) << "the first hit's impact";
-    EXPECT_EQ(ActiveWithTag(pooled, "Green_Gem"), 0);
+    const auto impacts = ActiveWithTag(pooled, "ImpactBurst");
+    ASSERT_EQ(impacts.size(), 1u) << "the first hit's impact";
+    // Its sparks fly at the crate, not where the pool made the effect.
+    const auto& sparks = impacts[0]->GetComponent<engine::ParticleSystem>()->particles();
+    ASSERT_FALSE(sparks.empty());
+    const engine::Vector3 hit = crate->transform().position();
+    for (const auto& spark : sparks) EXPECT_LT(engine::Vector2::Distance(spark.position, {hit.x, hit.y}), 40.0f);
+    EXPECT_TRUE(ActiveWithTag(pooled, "Green_Gem").empty());
 
     ASSERT_TRUE(throwKnife());
     EXPECT_FALSE(crate->activeSelf());
-    EXPECT_GE(ActiveWithTag(pooled, "Green_Gem"), 1) << "the drops";
+    EXPECT_FALSE(ActiveWithTag(pooled, "Green_Gem").empty()) << "the drops";
 }
 
 } // namespace
