@@ -35,7 +35,9 @@ fi
 # On the virtual display: start the game, wait for its window, hold D for a second and a half.
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-"$game" --scene scenes/Level2.scene.json --frames 240 --data-dir "$work" --screenshot "$work/window.png" \
+# The display's own libraries (dbus, drivers) keep memory to the end: not this check's concern.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+  "$game" --scene scenes/Level2.scene.json --frames 240 --data-dir "$work" --screenshot "$work/window.png" \
   >"$work/out.txt" 2>&1 &
 pid=$!
 window=
