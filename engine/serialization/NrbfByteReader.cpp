@@ -55,7 +55,8 @@ bool NrbfByteReader::ReadDouble(double& out, std::string_view what) {
     return true;
 }
 
-bool NrbfByteReader::ReadString(std::string_view& out, std::size_t maxBytes, std::string_view what) {
+bool NrbfByteReader::ReadString(std::string_view& out, std::size_t maxBytes, std::string_view what,
+                                std::string_view checked) {
     std::size_t at = _offset;
     std::uint32_t length = 0;
     for (int shift = 0;; shift += 7) {
@@ -71,7 +72,8 @@ bool NrbfByteReader::ReadString(std::string_view& out, std::size_t maxBytes, std
     const std::uint8_t* p = nullptr;
     if (!Take(length, what, p)) return false;
     out = std::string_view(reinterpret_cast<const char*>(p), length);
-    if (!NrbfFormat::IsValidUtf8(out)) return FailAt(at, std::string(what) + " is not valid UTF-8");
+    if ((checked.empty() || out != checked) && !NrbfFormat::IsValidUtf8(out))
+        return FailAt(at, std::string(what) + " is not valid UTF-8");
     return true;
 }
 

@@ -44,7 +44,8 @@ public:
         return true;
     }
     // A 7-bit length prefix and that many bytes of UTF-8. The view points into the bytes being read.
-    bool ReadString(std::string_view& out, std::size_t maxBytes, std::string_view what);
+    // Bytes equal to `checked`, a text found valid before, are not checked again.
+    bool ReadString(std::string_view& out, std::size_t maxBytes, std::string_view what, std::string_view checked = {});
     bool ReadString(std::string& out, std::size_t maxBytes, std::string_view what);
     // Where the next read starts.
     const std::uint8_t* Here() const { return _bytes.data() + _offset; }

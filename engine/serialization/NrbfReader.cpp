@@ -52,6 +52,7 @@ private:
     NrbfGraph _graph;
     NrbfIdIndex _libraries;
     std::vector<std::string_view> _names; // scratch for the check on repeated member names
+    std::string_view _listClass;          // the List<String> class name accepted last
 };
 
 bool Parser::Run() {
@@ -221,12 +222,14 @@ bool Parser::MemberTypes(NrbfClassInfo& info) {
             if (!_in.ReadByte(primitive, "the member types")) return _in.AddContext("class " + std::string(info.Name));
             member.Primitive = static_cast<Primitive>(primitive);
         } else if (member.Type == BinaryType::SystemClass) {
+            // Each list member names the same long class: the one accepted last needs no second look.
             std::string_view className;
-            if (!_in.ReadString(className, _limits.MaxStringBytes, "the member types"))
+            if (!_in.ReadString(className, _limits.MaxStringBytes, "the member types", _listClass))
                 return _in.AddContext("class " + std::string(info.Name));
-            if (!NrbfFormat::IsStringListClass(className))
+            if ((_listClass.empty() || className != _listClass) && !NrbfFormat::IsStringListClass(className))
                 return _in.FailAt(at, where() + " is of system class " + std::string(className) +
                                           "; only List<String> is supported");
+            _listClass = className;
         }
         if (!info.IsStringList && !CheckRecordMember(info, member, at)) return false;
     }
