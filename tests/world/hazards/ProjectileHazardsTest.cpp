@@ -284,6 +284,36 @@ TEST_F(StatueTest, FlamesAndGlowRiseAndFallByTheTickAndTheMouthClosesASecondAfte
     EXPECT_EQ(AnimState(), 2);
 }
 
+// The statue prefab as a level places it: its own animation's events spit the first fireball, light
+// the flames and, once the attack stops, close the mouth.
+TEST_F(ProjectileHazardsTest, TheStatuePrefabSpitsAndClosesThroughItsOwnAnimation) {
+    Prefab("prefabs/projectiles/Fireball.prefab.json", 4, "Fireball");
+    auto* prefab = world.runtime().assets.Load<engine::Prefab>("prefabs/hazards/DragonStatue.prefab.json");
+    GameObject* object = world.runtime().Instantiate(*prefab);
+    world.Step(1);
+    auto* controller = object->GetComponent<StatueController>();
+    auto* animator = object->GetComponent<engine::Animator>();
+    auto flying = [&] {
+        int count = 0;
+        for (Fireball* ball : world.runtime().FindObjectsOfType<Fireball>()) count += ball->IsInitialized() ? 1 : 0;
+        return count;
+    };
+    controller->StatueAttack(true);
+    world.StepSeconds(0.4f);
+    EXPECT_EQ(flying(), 0) << "the mouth is still opening";
+    world.StepSeconds(0.3f);
+    EXPECT_EQ(flying(), 1) << "the attack clip's second frame spits";
+    engine::SpriteRenderer* flame = nullptr;
+    for (auto* renderer : object->GetComponentsInChildren<engine::SpriteRenderer>())
+        if (renderer->gameObject().name() == "Flame") flame = renderer;
+    ASSERT_NE(flame, nullptr);
+    world.StepSeconds(0.5f);
+    EXPECT_GT(flame->color.a, 0.0f) << "the flames light up with the spit";
+    controller->StatueAttack(false);
+    world.StepSeconds(4.0f);
+    EXPECT_EQ(animator->GetInteger("AnimState"), 0) << "the clips closed the mouth and reset the attack";
+}
+
 class FireballTest : public ProjectileHazardsTest {
 protected:
     Fireball* Ball(DeadlyObstacleDataSO* data) {
