@@ -1,4 +1,6 @@
+#include "core/data/EnemyDataSO.h"
 #include "core/pools/Pool.h"
+#include "enemies/body/Enemy.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/render/ParticleSystem.h"
@@ -61,6 +63,25 @@ TEST(LevelPoolTest, KnivesThrownAtTheCrateShowImpactsAndItsDropsComeFromTheLevel
     ASSERT_TRUE(throwKnife());
     EXPECT_FALSE(crate->activeSelf());
     EXPECT_FALSE(ActiveWithTag(pooled, "Green_Gem").empty()) << "the drops";
+}
+
+// Every enemy placed in a level finds its death burst in the level's pool, so a kill shows one.
+TEST(LevelPoolTest, EveryEnemyOfALevelFindsItsDeathBurstInThePool) {
+    for (const char* scene : {"scenes/Level2.scene.json", "scenes/Level3.scene.json"}) {
+        SCOPED_TRACE(scene);
+        engine::testing::Harness world{CoreWorld()};
+        ASSERT_EQ(world.LoadScene(scene), "");
+        world.Step(1);
+        Pool* pool = Pool::singleton.Get();
+        ASSERT_NE(pool, nullptr);
+        const auto enemies = world.runtime().FindObjectsOfType<Enemy>(true);
+        ASSERT_FALSE(enemies.empty());
+        for (Enemy* enemy : enemies) {
+            const std::string& burst = enemy->EnemyData->DeathExplosionPrefabName;
+            if (burst.empty()) continue;
+            EXPECT_NE(pool->Get(burst), nullptr) << enemy->gameObject().name() << " dies in a '" << burst << "'";
+        }
+    }
 }
 
 } // namespace
