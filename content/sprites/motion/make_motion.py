@@ -4,13 +4,12 @@
 Run from anywhere: python3 content/sprites/motion/make_motion.py
 Frames are 16x16 pixels at one pixel a world unit, pivot in the middle.
 """
-import json
 import math
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from pngfile import write_png_rows  # noqa: E402
+from pngfile import write_strip_sheet  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 S = 16
@@ -118,17 +117,7 @@ FRAMES = [("Shot", shot), ("Missile", missile), ("Crate", crate), ("Tile", tile(
 
 
 def main():
-    rows = [[] for _ in range(S)]
-    frames = {}
-    for i, (name, paint) in enumerate(FRAMES):
-        pixels = frame(paint)
-        for y in range(S):
-            rows[y] += pixels[y]
-        frames[name] = {"frame": {"x": i * S, "y": 0, "w": S, "h": S}, "pivot": {"x": 0.5, "y": 0.5}}
-    write_png_rows(os.path.join(HERE, "motion.png"), S * len(FRAMES), S, rows)
-    with open(os.path.join(HERE, "motion.sheet.json"), "w") as f:
-        json.dump({"frames": frames, "meta": {"image": "motion.png", "pixelsPerUnit": 1}}, f, indent=1)
-        f.write("\n")
+    write_strip_sheet(HERE, "motion", S, [(name, frame(paint)) for name, paint in FRAMES])
 
 
 if __name__ == "__main__":
