@@ -4,6 +4,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/time/Random.h"
 #include "hero/Agent.h"
+#include "hero/weapons/WeaponData.h"
 
 #include <cmath>
 
@@ -75,4 +76,9 @@ engine::Vector3 StrikeDirection(const Agent& agent) {
     const float facing = hero.localScale().x > 0 ? 1.0f : -1.0f;
     const engine::Vector3 right = hero.right();
     return {right.x * facing, right.y * facing, 0.0f};
+}
+
+void ResetMeleeAttackGizmo(const Agent& agent) {
+    WeaponSystem::WeaponData* weapon = agent.CurrentWeapon();
+    if (weapon && weapon->weaponType == WeaponType::Melee) weapon->ResetAttackGizmo();
 }

@@ -60,3 +60,6 @@ void PlayComboVoice(bool randomVoice, const AttackCombo& combo, const engine::Ev
 
 // The strike direction: the hero's right vector, mirrored when it faces left.
 engine::Vector3 StrikeDirection(const Agent& agent);
+
+// Leaving an attack: a melee weapon in hand drops its strike's gizmo.
+void ResetMeleeAttackGizmo(const Agent& agent);

@@ -77,8 +77,7 @@ void CrouchAttackState::ExitState() {
     SetAnimatorEnabled(true);
     agent->SetAgentIsAttacking(false);
     if (agent->rb2d) agent->rb2d->SetBodyType(engine::RigidbodyType2D::Dynamic);
-    WeaponSystem::WeaponData* weapon = agent->CurrentWeapon();
-    if (weapon && weapon->weaponType == WeaponType::Melee) weapon->ResetAttackGizmo();
+    ResetMeleeAttackGizmo(*agent);
     if (agent->groundDetector) agent->groundDetector->RestoreCollider();
 }
 

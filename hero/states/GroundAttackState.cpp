@@ -98,8 +98,7 @@ void GroundAttackState::ExitState() {
     SetAnimatorEnabled(true);
     agent->SetAgentIsAttacking(false);
     if (agent->rb2d) agent->rb2d->SetBodyType(engine::RigidbodyType2D::Dynamic);
-    WeaponSystem::WeaponData* weapon = agent->CurrentWeapon();
-    if (weapon && weapon->weaponType == WeaponType::Melee) weapon->ResetAttackGizmo();
+    ResetMeleeAttackGizmo(*agent);
 }
 
 void GroundAttackState::Reflect(engine::TypeRegistry& registry) {

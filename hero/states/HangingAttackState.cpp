@@ -5,6 +5,7 @@
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/time/Time.h"
 #include "hero/Agent.h"
+#include "hero/states/AttackCombo.h"
 #include "hero/weapons/WeaponData.h"
 
 namespace {
@@ -52,8 +53,7 @@ void HangingAttackState::HandleJumpPressed() {
 }
 
 void HangingAttackState::ExitState() {
-    WeaponSystem::WeaponData* weapon = agent->CurrentWeapon();
-    if (weapon && weapon->weaponType == WeaponType::Melee) weapon->ResetAttackGizmo();
+    ResetMeleeAttackGizmo(*agent);
     SetAnimatorEnabled(true);
     if (agent->rb2d) agent->rb2d->SetGravityScale(_originalGravityScale);
     agent->SetAgentIsAttacking(false);

@@ -88,8 +88,7 @@ void JumpAttackState::ExitState() {
     _combo.Reset();
     SetAnimatorEnabled(true);
     agent->SetAgentIsAttacking(false);
-    WeaponSystem::WeaponData* weapon = agent->CurrentWeapon();
-    if (weapon && weapon->weaponType == WeaponType::Melee) weapon->ResetAttackGizmo();
+    ResetMeleeAttackGizmo(*agent);
 }
 
 void JumpAttackState::Reflect(engine::TypeRegistry& registry) {

@@ -3,6 +3,7 @@
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/time/Time.h"
 #include "hero/Agent.h"
+#include "hero/states/AttackCombo.h"
 #include "hero/weapons/WeaponData.h"
 
 void WallSlideAttackState::EnterState() {
@@ -34,8 +35,7 @@ void WallSlideAttackState::StateUpdate() {
 }
 
 void WallSlideAttackState::ExitState() {
-    WeaponSystem::WeaponData* weapon = agent->CurrentWeapon();
-    if (weapon && weapon->weaponType == WeaponType::Melee) weapon->ResetAttackGizmo();
+    ResetMeleeAttackGizmo(*agent);
     SetAnimatorEnabled(true);
     agent->SetAgentIsAttacking(false);
     _strike.struck = false;
