@@ -16,8 +16,8 @@
 
 namespace engine {
 
-// The names and texts below point into the bytes being read, which outlive the graph: only the record that
-// Resolve makes holds copies.
+// The names and texts below point into the bytes being read, which outlive the graph and the view that
+// Resolve fills.
 struct NrbfMemberInfo {
     std::string_view Name;
     NrbfFormat::BinaryType Type = NrbfFormat::BinaryType::Primitive;
