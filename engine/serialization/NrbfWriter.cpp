@@ -26,18 +26,24 @@ public:
     void Single(float value) { Little(std::bit_cast<std::uint32_t>(value), 4); }
     void Double(double value) { Little(std::bit_cast<std::uint64_t>(value), 8); }
     void String(std::string_view text) {
+        std::uint8_t prefix[5];
+        std::size_t used = 0;
         auto length = static_cast<std::uint32_t>(text.size());
         while (length >= 0x80) {
-            Byte(static_cast<std::uint8_t>(length | 0x80));
+            prefix[used++] = static_cast<std::uint8_t>(length | 0x80);
             length >>= 7;
         }
-        Byte(static_cast<std::uint8_t>(length));
+        prefix[used++] = static_cast<std::uint8_t>(length);
+        Bytes.insert(Bytes.end(), prefix, prefix + used);
         Bytes.insert(Bytes.end(), text.begin(), text.end());
     }
 
 private:
-    void Little(std::uint64_t value, int count) {
-        for (int i = 0; i < count; ++i) Byte(static_cast<std::uint8_t>(value >> (8 * i)));
+    // Put together first, then added in one go: one room check a value instead of one a byte.
+    void Little(std::uint64_t value, std::size_t count) {
+        std::uint8_t bytes[8];
+        for (std::size_t i = 0; i < count; ++i) bytes[i] = static_cast<std::uint8_t>(value >> (8 * i));
+        Bytes.insert(Bytes.end(), bytes, bytes + count);
     }
 };
 
