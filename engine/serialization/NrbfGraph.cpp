@@ -125,7 +125,6 @@ bool Resolver::Record() {
     const NrbfClassInfo& info = _graph.Classes[object->ClassIndex];
     _open[_openCount++] = _graph.RootId;
     _out.ClassName = info.Name;
-    _out.ListItems.reserve(std::min<std::size_t>(_graph.Objects.size(), 4096));
     _out.Members.resize(info.Members.size());
     _class = info.Name;
     for (std::size_t i = 0; i < info.Members.size(); ++i) {
@@ -195,6 +194,8 @@ bool Resolver::List(std::int32_t id, NrbfReadValue& out) {
                     std::to_string(array->Length));
 
     std::vector<std::string_view>& strings = _out.ListItems;
+    // Room for all lists at the first one.
+    if (strings.capacity() == 0) strings.reserve(std::min<std::size_t>(_graph.Objects.size(), 4096));
     std::size_t first = strings.size();
     for (const auto& [index, stringId] : array->Items) {
         if (index >= size) break;

@@ -4,6 +4,7 @@
 #include "engine/serialization/NrbfGraph.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 #include <exception>
@@ -56,8 +57,10 @@ private:
     const NrbfLimits& _limits;
     NrbfGraph _graph;
     NrbfIdIndex _libraries;
-    std::vector<std::uint32_t> _nameTable; // scratch for the check on repeated member names
-    std::string_view _listClass;           // the List<String> class name accepted last
+    // Scratch for the check on repeated member names: in place for a class of up to 32 members.
+    std::array<std::uint32_t, 64> _smallNameTable;
+    std::vector<std::uint32_t> _nameTable;
+    std::string_view _listClass; // the List<String> class name accepted last
 };
 
 bool Parser::Run() {
@@ -268,14 +271,19 @@ std::uint64_t NameHash(std::string_view name) {
 bool Parser::HasRepeatedName(const std::vector<NrbfMemberInfo>& members) {
     std::size_t size = 16;
     while (size < 2 * members.size()) size *= 2;
-    _nameTable.assign(size, 0);
+    std::uint32_t* table = _smallNameTable.data();
+    if (size > _smallNameTable.size()) {
+        _nameTable.resize(size);
+        table = _nameTable.data();
+    }
+    std::fill_n(table, size, 0u);
     std::size_t mask = size - 1;
     for (std::size_t i = 0; i < members.size(); ++i) {
         std::string_view name = members[i].Name;
         std::size_t at = static_cast<std::size_t>(NameHash(name)) & mask;
-        for (; _nameTable[at] != 0; at = (at + 1) & mask)
-            if (members[_nameTable[at] - 1].Name == name) return true;
-        _nameTable[at] = static_cast<std::uint32_t>(i + 1);
+        for (; table[at] != 0; at = (at + 1) & mask)
+            if (members[table[at] - 1].Name == name) return true;
+        table[at] = static_cast<std::uint32_t>(i + 1);
     }
     return false;
 }

@@ -50,7 +50,7 @@ private:
 // What makes two values one object to the .NET writer: equal texts, one list or array per member, the one
 // empty array of all empty lists.
 struct ObjectKey {
-    enum class What : std::uint8_t { Root, Library, Text, List, Items, EmptyItems, Array } what;
+    enum class What : std::uint8_t { Root, Text, List, Items, EmptyItems, Array } what;
     std::string_view text;  // of a Text
     std::size_t member = 0; // of a List, Items or Array
 
@@ -65,17 +65,23 @@ struct ObjectKey {
 
 // The .NET writer's id counter, gaps included: it advances on every lookup except one of the object looked up
 // just before, so a text met again after something else still uses up an id. The ids live in an open-address
-// table sized once for every lookup a record can make, so numbering its objects allocates once.
+// table sized once for every lookup a record can make, so numbering its objects allocates at most once (not
+// at all for a record of plain fields).
 class ObjectIds {
 public:
     explicit ObjectIds(std::size_t lookups) {
-        std::size_t size = 16;
-        while (size < 2 * lookups) size *= 2;
-        _slots.resize(size);
+        while (_size < 2 * lookups) _size *= 2;
+    }
+
+    // The id of an object that no later lookup can name (the root, the library), which needs no place.
+    std::int32_t Fresh() {
+        _hasPrevious = false;
+        return _next++;
     }
 
     std::pair<std::int32_t, bool> Get(const ObjectKey& key) {
         if (_hasPrevious && key == _previous) return {_previousId, false};
+        if (_slots.empty()) _slots.resize(_size);
         std::int32_t candidate = _next++;
         std::size_t mask = _slots.size() - 1;
         std::size_t at = key.Hash() & mask;
@@ -112,6 +118,7 @@ private:
             if (slot.id != 0) Place(slot.key, slot.id);
     }
 
+    std::size_t _size = 16;
     std::vector<Slot> _slots;
     std::size_t _used = 0;
     ObjectKey _previous{ObjectKey::What::Root, {}, 0};
@@ -129,9 +136,10 @@ struct Pending {
 
 class Encoder {
 public:
-    Encoder(const NrbfRecordView& record, std::size_t lookups, std::size_t bytes) : _record(record), _ids(lookups) {
+    Encoder(const NrbfRecordView& record, std::size_t lookups, std::size_t pending, std::size_t bytes)
+        : _record(record), _ids(lookups) {
         _out.Bytes.reserve(bytes);
-        _queue.reserve(lookups);
+        _queue.reserve(pending);
     }
 
     std::vector<std::uint8_t> Run();
@@ -154,14 +162,14 @@ private:
 };
 
 std::vector<std::uint8_t> Encoder::Run() {
-    std::int32_t rootId = _ids.Get({ObjectKey::What::Root, {}, 0}).first;
+    std::int32_t rootId = _ids.Fresh();
     _out.Kind(RecordKind::SerializedStreamHeader);
     _out.Int32(rootId);
     _out.Int32(-1);
     _out.Int32(1);
     _out.Int32(0);
 
-    std::int32_t libraryId = _ids.Get({ObjectKey::What::Library, {}, 0}).first;
+    std::int32_t libraryId = _ids.Fresh();
     _out.Kind(RecordKind::BinaryLibrary);
     _out.Int32(libraryId);
     _out.String(NrbfFormat::RecordLibraryName);
@@ -344,6 +352,7 @@ void Encoder::Array(const Pending& pending) {
 // How many id lookups the record makes and about how many bytes it takes, so both are allocated once.
 struct Size {
     std::size_t lookups = 3;
+    std::size_t pending = 0; // lists, their item arrays and primitive arrays
     std::size_t bytes = 64;
 };
 
@@ -380,6 +389,7 @@ std::string CheckWritable(const NrbfRecordView& record, Size& size) {
                 size.bytes += item.size() + 10;
             }
             size.lookups += 2 + list->size();
+            size.pending += 2;
             size.bytes += 2 * NrbfFormat::StringListClassName.size() + 64;
         }
         std::size_t length = 0;
@@ -395,6 +405,7 @@ std::string CheckWritable(const NrbfRecordView& record, Size& size) {
         if (tooMany(length)) return where() + " has more items than a reader accepts";
         if (array) {
             size.lookups += 1;
+            size.pending += 1;
             size.bytes += 4 * length + 16;
         }
     }
@@ -419,7 +430,7 @@ NrbfBytesResult NrbfWriter::Write(const NrbfRecordView& record) {
     result.Error = CheckWritable(record, size);
     if (!result.Ok()) return result;
     try {
-        result.Bytes = Encoder(record, size.lookups, size.bytes).Run();
+        result.Bytes = Encoder(record, size.lookups, size.pending, size.bytes).Run();
         if (result.Bytes.size() > NrbfLimits{}.MaxInputBytes) {
             result.Error =
                 "the record takes " + std::to_string(result.Bytes.size()) + " bytes, more than a reader accepts";
