@@ -5,6 +5,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "hero/Agent.h"
 #include "hero/detectors/StompDetector.h"
+#include "hero/health/Damageable.h"
 #include "tests/enemies/EnemyWorld.h"
 
 #include <gtest/gtest.h>
@@ -92,6 +93,22 @@ TEST_F(HeroMeetsEnemiesTest, TheBoarChargesAtTheHeroAndEndsItsDash) {
     EXPECT_LT(boar->transform().position().x, start - 40) << "charged";
     EXPECT_EQ(ended, 1);
     EXPECT_FALSE(dash->dashing());
+}
+
+TEST_F(HeroMeetsEnemiesTest, TheGunnersVolleyLeavesItAndHurtsTheHeroNotTheGunner) {
+    for (float side : {-100.0f, 100.0f}) {
+        SCOPED_TRACE(side < 0 ? "hero on the left" : "hero on the right");
+        SetUp();
+        for (const char* other : {"Knight", "Slime Patrol", "Boar"}) world.Find(other)->SetActive(false);
+        auto* gunner = world.Find("Gunner")->GetComponent<Enemy>();
+        world.Step();
+        const int gunnerHealth = gunner->Health;
+        const int heroHealth = hero->damageable->CurrentHealth();
+        hero->transform().SetPosition({gunner->transform().position().x + side, 14, 0});
+        world.StepSeconds(2.0f);
+        EXPECT_LT(hero->damageable->CurrentHealth(), heroHealth) << "the shots fly out to the hero";
+        EXPECT_EQ(gunner->Health, gunnerHealth) << "and never into their gunner";
+    }
 }
 
 } // namespace
