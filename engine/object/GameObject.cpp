@@ -2,6 +2,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/object/Behaviour.h"
+#include "engine/object/HierarchyVersion.h"
 #include "engine/reflection/TypeBuilder.h"
 
 #include <typeindex>
@@ -25,6 +26,7 @@ GameObject::GameObject(Runtime& runtime, std::string name) : _runtime(&runtime) 
 GameObject::~GameObject() {
     // Last added first: later components may lean on earlier ones (the transform above all).
     while (!_components.empty()) _components.pop_back();
+    HierarchyVersion::Bump();
 }
 
 void GameObject::SetLayer(int layer) {
@@ -53,6 +55,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->_gameObject = this;
     _components.push_back(std::move(component));
+    HierarchyVersion::Bump();
     _runtime->lifecycle.ComponentAdded(*raw);
     return raw;
 }

@@ -1,6 +1,7 @@
 #include "engine/object/Transform.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/object/HierarchyVersion.h"
 #include "engine/reflection/TypeBuilder.h"
 
 #include <algorithm>
@@ -85,6 +86,13 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     return Divide(rotation().inverse() * (world - position()), lossyScale());
 }
 
+void Transform::DetachAllForTeardown() {
+    _parent = nullptr;
+    _children.clear();
+    _worldStale = true;
+    HierarchyVersion::Bump();
+}
+
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == _parent) return;
     if (newParent && (newParent == this || newParent->IsChildOf(*this))) return; // no cycles
@@ -97,6 +105,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
     _parent = newParent;
     if (_parent) _parent->_children.push_back(this);
+    HierarchyVersion::Bump();
     if (worldPositionStays) {
         SetRotation(worldRotation);
         SetPosition(worldPosition);
@@ -137,6 +146,7 @@ void Transform::SetSiblingIndex(std::size_t index) {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     index = std::min(index, siblings.size());
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), this);
+    HierarchyVersion::Bump();
 }
 
 void Transform::Changed() {

@@ -59,11 +59,7 @@ public:
     void SetSiblingIndex(std::size_t index);
 
     // Forgets parent and children without touching them; only for tearing a whole scene down.
-    void DetachAllForTeardown() {
-        _parent = nullptr;
-        _children.clear();
-        _worldStale = true;
-    }
+    void DetachAllForTeardown();
 
     // Bumped on every change of this transform or an ancestor; physics and rendering watch it.
     std::uint64_t version() const;

@@ -1,6 +1,7 @@
 #include "engine/render/PngWriter.h"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <cstddef>
 #include <vector>
@@ -32,8 +33,10 @@ bool WriteImage(png_structp png, png_infop info, Sink& sink, const std::uint32_t
                 int pitchBytes, png_byte* row) {
     if (setjmp(png_jmpbuf(png)) != 0) return false;
     png_set_write_fn(png, &sink, OnWrite, OnFlush);
-    // Level 1 with the Sub filter: about five times faster than the default, files a little larger.
+    // Level 1, run lengths only, with the Sub filter: several times faster than the default (a
+    // game frame is mostly runs of flat colour), files a little larger.
     png_set_compression_level(png, 1);
+    png_set_compression_strategy(png, Z_RLE);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                  PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);

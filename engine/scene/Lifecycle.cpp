@@ -3,6 +3,7 @@
 #include "engine/Runtime.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/HierarchyVersion.h"
 #include "engine/reflection/TypeInfo.h"
 #include "engine/scene/Scene.h"
 
@@ -187,6 +188,7 @@ void Lifecycle::Destroy(Component& component) {
         return;
     }
     component._destroyPending = true;
+    HierarchyVersion::Bump(); // lookups skip it from now on
     _destroyComponents.push_back(&component);
 }
 
@@ -213,6 +215,7 @@ void Lifecycle::RemoveComponent(Component& component) {
     if (it != list.end()) {
         std::unique_ptr<Component> doomed = std::move(*it);
         list.erase(it);
+        HierarchyVersion::Bump();
         doomed.reset();
     }
 }

@@ -1,6 +1,7 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/object/HierarchyVersion.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -37,7 +38,14 @@ Color Graphic::DrawColor(const UiDrawState& state) const {
     return {color.r * _tint.r, color.g * _tint.g, color.b * _tint.b, color.a * _tint.a * state.alpha};
 }
 
-RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
+RectTransform* Graphic::rectTransform() const {
+    // Asked for at every draw and hit test; looked up again only once the hierarchy has changed.
+    if (_rectVersion != HierarchyVersion::Current()) {
+        _rect = GetComponent<RectTransform>();
+        _rectVersion = HierarchyVersion::Current();
+    }
+    return _rect;
+}
 
 bool Graphic::Raycast(Vector2 p, const UiDrawState& state) const {
     RectTransform* rt = rectTransform();

@@ -5,6 +5,7 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/UiDrawList.h"
 
+#include <cstdint>
 #include <optional>
 
 namespace engine {
@@ -57,6 +58,8 @@ public:
 
 private:
     Color _tint = Color::white();
+    mutable RectTransform* _rect = nullptr;
+    mutable std::uint64_t _rectVersion = 0;
 };
 
 } // namespace engine

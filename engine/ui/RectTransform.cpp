@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/object/HierarchyVersion.h"
 #include "engine/object/Transform.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/ui/Canvas.h"
@@ -16,25 +17,31 @@ Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
 Vector2 Div(Vector2 a, Vector2 b) { return {b.x != 0.0f ? a.x / b.x : 0.0f, b.y != 0.0f ? a.y / b.y : 0.0f}; }
 } // namespace
 
-RectTransform* RectTransform::parentRect() const {
-    Transform* parent = transform().parent();
-    return parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+const RectTransform::Links& RectTransform::Linked() const {
+    const std::uint64_t now = HierarchyVersion::Current();
+    if (_links.version == now) return _links;
+    Transform* parentTransform = transform().parent();
+    RectTransform* parent = parentTransform ? parentTransform->gameObject().GetComponent<RectTransform>() : nullptr;
+    Canvas* own = GetComponent<Canvas>();
+    // The topmost canvas on the way up is the one drawn.
+    Canvas* aboveRoot = parent ? parent->canvas() : nullptr;
+    _links = {now, parent, own, aboveRoot ? aboveRoot : own};
+    return _links;
 }
 
-Canvas* RectTransform::canvas() const {
-    Canvas* found = nullptr;
-    for (const RectTransform* r = this; r; r = r->parentRect()) {
-        if (auto* c = r->GetComponent<Canvas>()) found = c;
-    }
-    return found;
+const UiNodeParts& RectTransform::Parts() const {
+    if (_parts.version != HierarchyVersion::Current()) _parts.Gather(gameObject());
+    return _parts;
 }
 
 Rect RectTransform::LayoutRect() const {
     RectTransform* parent = parentRect();
-    if (!parent) {
-        if (auto* own = GetComponent<Canvas>(); own && own->IsScreenSpace()) return own->RootRect();
-    }
-    const Rect p = parent ? parent->LayoutRect() : Rect{};
+    if (parent) return LayoutIn(parent->LayoutRect());
+    if (Canvas* own = Linked().ownCanvas; own && own->IsScreenSpace()) return own->RootRect();
+    return LayoutIn(Rect{});
+}
+
+Rect RectTransform::LayoutIn(const Rect& p) const {
     const Vector2 lo = p.min() + Mul(p.size(), anchorMin);
     const Vector2 hi = p.min() + Mul(p.size(), anchorMax);
     const Vector2 size = (hi - lo) + sizeDelta;
@@ -66,31 +73,48 @@ void RectTransform::SetSize(Vector2 size) {
     sizeDelta = size - Mul(parentSize, anchorMax - anchorMin);
 }
 
+RectTransform::CanvasMapping RectTransform::Mapping() const {
+    CanvasMapping m;
+    if (RectTransform* parent = parentRect()) {
+        m = parent->Mapping();
+        m.layout = LayoutIn(m.layout);
+    } else if (Canvas* own = Linked().ownCanvas) {
+        // A root canvas's frame is the canvas frame.
+        m.layout = own->IsScreenSpace() ? own->RootRect() : LayoutIn(Rect{});
+        return m;
+    } else {
+        m.layout = LayoutIn(Rect{});
+    }
+    // Own scale about the pivot first, then the levels above.
+    const Vector2 s = Scale2(*this);
+    const Vector2 pivotPoint = m.layout.min() + Mul(m.layout.size(), pivot);
+    m.offset = m.offset + Mul(m.scale, pivotPoint - Mul(pivotPoint, s));
+    m.scale = Mul(m.scale, s);
+    return m;
+}
+
 Vector2 RectTransform::ToCanvas(Vector2 p) const {
-    RectTransform* parent = parentRect();
-    if (!parent && GetComponent<Canvas>()) return p; // a root canvas's frame is the canvas frame
-    const Vector2 pivotPoint = PivotPoint();
-    const Vector2 inParent = pivotPoint + Mul(p - pivotPoint, Scale2(*this));
-    return parent ? parent->ToCanvas(inParent) : inParent;
+    const CanvasMapping m = Mapping();
+    return Mul(p, m.scale) + m.offset;
 }
 
 Vector2 RectTransform::FromCanvas(Vector2 c) const {
     RectTransform* parent = parentRect();
-    if (!parent && GetComponent<Canvas>()) return c;
+    if (!parent && Linked().ownCanvas) return c;
     const Vector2 inParent = parent ? parent->FromCanvas(c) : c;
     const Vector2 pivotPoint = PivotPoint();
     return pivotPoint + Div(inParent - pivotPoint, Scale2(*this));
 }
 
 Rect RectTransform::CanvasRect() const {
-    const Rect r = LayoutRect();
-    return Rect::MinMax(ToCanvas(r.min()), ToCanvas(r.max()));
+    const CanvasMapping m = Mapping();
+    return Rect::MinMax(Mul(m.layout.min(), m.scale) + m.offset, Mul(m.layout.max(), m.scale) + m.offset);
 }
 
 Vector2 RectTransform::CanvasScale() const {
     Vector2 s = Vector2::one();
     for (const RectTransform* r = this; r; r = r->parentRect()) {
-        if (!r->parentRect() && r->GetComponent<Canvas>()) break;
+        if (!r->parentRect() && r->Linked().ownCanvas) break;
         s = Mul(s, Scale2(*r));
     }
     return s;

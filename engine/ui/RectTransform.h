@@ -3,6 +3,9 @@
 #include "engine/math/Vector2.h"
 #include "engine/object/Component.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/UiNodeParts.h"
+
+#include <cstdint>
 
 namespace engine {
 
@@ -57,9 +60,36 @@ public:
     bool ContainsScreenPoint(Vector2 screen) const;
     Rect ScreenRect() const;
 
-    RectTransform* parentRect() const;
+    RectTransform* parentRect() const { return Linked().parent; }
     // The root canvas this rectangle is drawn on, if any.
-    Canvas* canvas() const;
+    Canvas* canvas() const { return Linked().rootCanvas; }
+    // What the interface walks visit on this object (see UiNodeParts).
+    const UiNodeParts& Parts() const;
+
+private:
+    // Where the rectangle hangs, found again only once the hierarchy has changed: layout asks for
+    // it at every level of every rectangle, every frame.
+    struct Links {
+        std::uint64_t version = 0;
+        RectTransform* parent = nullptr;
+        Canvas* ownCanvas = nullptr;
+        Canvas* rootCanvas = nullptr;
+    };
+    const Links& Linked() const;
+
+    // This rectangle's layout and the map from its frame to the canvas frame (a scale, then an
+    // offset per axis), with each level above laid out once.
+    struct CanvasMapping {
+        Rect layout;
+        Vector2 scale{1.0f, 1.0f};
+        Vector2 offset;
+    };
+    CanvasMapping Mapping() const;
+    // The layout within a parent laid out at `parent`.
+    Rect LayoutIn(const Rect& parent) const;
+
+    mutable Links _links;
+    mutable UiNodeParts _parts;
 };
 
 } // namespace engine

@@ -29,56 +29,56 @@ bool IsRootCanvas(const Canvas& canvas) {
 }
 
 // A template over the visitor, so that the frame's own walks build no std::function.
+// The walks index the node's lists rather than iterate them: a visit that changed the hierarchy
+// would have them gathered again under the loop.
 template <class Visit> void WalkNode(RectTransform& node, UiDrawState state, const Visit& visit) {
-    GameObject& object = node.gameObject();
-    if (!object.activeSelf()) return;
-    object.ForEachComponent<CanvasGroup>([&state](CanvasGroup& group) {
-        if (!group.enabled()) return;
-        if (group.ignoreParentGroups) {
+    if (!node.gameObject().activeSelf()) return;
+    const UiNodeParts& parts = node.Parts();
+    for (CanvasGroup* group : parts.groups) {
+        if (!group->enabled()) continue;
+        if (group->ignoreParentGroups) {
             state.alpha = 1.0f;
             state.blocksRaycasts = true;
             state.interactable = true;
         }
-        state.alpha *= group.alpha;
-        state.blocksRaycasts = state.blocksRaycasts && group.blocksRaycasts;
-        state.interactable = state.interactable && group.interactable;
-    });
-    Mask* mask = object.GetComponent<Mask>();
-    if (mask && !mask->enabled()) mask = nullptr;
-    object.ForEachComponent<Graphic>([&](Graphic& graphic) {
-        if (!graphic.enabled()) return;
-        if (mask && !mask->showMaskGraphic) {
+        state.alpha *= group->alpha;
+        state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
+        state.interactable = state.interactable && group->interactable;
+    }
+    Mask* mask = parts.mask && parts.mask->enabled() ? parts.mask : nullptr;
+    const bool hideMaskGraphic = mask && !mask->showMaskGraphic;
+    RectMask2D* rectMask = parts.rectMask;
+    for (std::size_t i = 0; i < node.Parts().graphics.size(); ++i) {
+        Graphic& graphic = *node.Parts().graphics[i];
+        if (!graphic.enabled()) continue;
+        if (hideMaskGraphic) {
             // An unseen mask graphic still catches the pointer.
             UiDrawState hidden = state;
             hidden.alpha = 0.0f;
             visit(graphic, hidden);
-            return;
+            continue;
         }
         visit(graphic, state);
-    });
+    }
     const Rect own = node.CanvasRect();
-    auto* rectMask = object.GetComponent<RectMask2D>();
     if ((rectMask && rectMask->enabled()) || (mask && mask->shape == MaskShape::Rectangle)) {
         state.clip = state.clip ? state.clip->Intersect(own) : own;
     }
     if (mask && mask->shape == MaskShape::Ellipse) state.ellipseMask = own;
-    for (Transform* child : node.transform().children()) {
-        if (auto* childRect = child->gameObject().GetComponent<RectTransform>()) WalkNode(*childRect, state, visit);
-    }
+    for (std::size_t i = 0; i < node.Parts().children.size(); ++i) WalkNode(*node.Parts().children[i], state, visit);
 }
 
 void LayoutNode(RectTransform& node, FontCache& fonts) {
-    GameObject& object = node.gameObject();
-    if (!object.activeSelf()) return;
-    object.ForEachComponent<ContentSizeFitter>([&fonts](ContentSizeFitter& fitter) {
+    if (!node.gameObject().activeSelf()) return;
+    for (std::size_t i = 0; i < node.Parts().fitters.size(); ++i) {
+        ContentSizeFitter& fitter = *node.Parts().fitters[i];
         if (fitter.enabled()) fitter.Fit(fonts);
-    });
-    object.ForEachComponent<LayoutGroup>([](LayoutGroup& group) {
-        if (group.enabled()) group.Arrange();
-    });
-    for (Transform* child : node.transform().children()) {
-        if (auto* childRect = child->gameObject().GetComponent<RectTransform>()) LayoutNode(*childRect, fonts);
     }
+    for (std::size_t i = 0; i < node.Parts().layoutGroups.size(); ++i) {
+        LayoutGroup& group = *node.Parts().layoutGroups[i];
+        if (group.enabled()) group.Arrange();
+    }
+    for (std::size_t i = 0; i < node.Parts().children.size(); ++i) LayoutNode(*node.Parts().children[i], fonts);
 }
 } // namespace
 

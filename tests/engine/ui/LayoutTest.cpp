@@ -118,3 +118,41 @@ TEST(LayoutTest, HorizontalGroupPlacesAndExpandsChildren) {
     EXPECT_NEAR(rect("A").x, r.x, 0.01f);
     EXPECT_NEAR(rect("B").xMax(), r.xMax(), 0.01f);
 }
+
+// Layout keeps each rectangle's parent, canvas and parts between frames: moving an object to
+// another parent, giving a tree its canvas, reordering siblings and removing a graphic must each
+// be seen at once.
+TEST(LayoutTest, HierarchyChangesReachTheKeptLayoutAtOnce) {
+    uitest::UiWorld world;
+    auto& left = world.Box("Left", nullptr, {-300, 0}, {200, 200});
+    auto& right = world.Box("Right", nullptr, {300, 0}, {200, 200});
+    auto& item = world.Box("Item", &left, {0, 0}, {50, 50});
+    engine::Image& itemImage = world.ImageOn(item);
+    EXPECT_EQ(item.canvas(), world.canvas);
+    ExpectRect(item.CanvasRect(), {960 - 300 - 25, 540 - 25, 50, 50});
+
+    item.transform().SetParent(&right.transform(), false);
+    ExpectRect(item.CanvasRect(), {960 + 300 - 25, 540 - 25, 50, 50});
+    const Vector2 at = world.ScreenCentre(item);
+    EXPECT_EQ(world.events().Raycast(at), &item.gameObject());
+
+    // A second image over the item, then put first among its siblings: the item is on top again.
+    auto& cover = world.Box("Cover", &right, {0, 0}, {80, 80});
+    world.ImageOn(cover);
+    EXPECT_EQ(world.events().Raycast(at), &cover.gameObject());
+    cover.transform().SetSiblingIndex(0);
+    EXPECT_EQ(world.events().Raycast(at), &item.gameObject());
+
+    // A graphic marked for destruction is no longer hit, even before the frame sweeps it away.
+    world.harness.runtime().Destroy(&itemImage);
+    EXPECT_EQ(world.events().Raycast(at), &cover.gameObject());
+
+    // A tree without a canvas draws nowhere until its root gets one.
+    engine::GameObject& loose = world.harness.Create("Loose");
+    auto& looseRoot = *loose.AddComponent<engine::RectTransform>();
+    auto& inside = world.Box("Inside", &looseRoot, {0, 0}, {10, 10});
+    EXPECT_EQ(inside.canvas(), nullptr);
+    auto* looseCanvas = loose.AddComponent<engine::Canvas>();
+    EXPECT_EQ(inside.canvas(), looseCanvas);
+    EXPECT_EQ(looseRoot.canvas(), looseCanvas);
+}

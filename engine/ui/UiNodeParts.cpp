@@ -1,0 +1,36 @@
+#include "engine/ui/UiNodeParts.h"
+
+#include "engine/object/GameObject.h"
+#include "engine/object/HierarchyVersion.h"
+#include "engine/object/Transform.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+namespace {
+template <class T> void Collect(const GameObject& object, std::vector<T*>& out) {
+    out.clear();
+    object.ForEachComponent<T>([&out](T& found) { out.push_back(&found); });
+}
+} // namespace
+
+void UiNodeParts::Gather(const GameObject& object) {
+    version = HierarchyVersion::Current();
+    Collect(object, groups);
+    Collect(object, graphics);
+    Collect(object, fitters);
+    Collect(object, layoutGroups);
+    mask = object.GetComponent<Mask>();
+    rectMask = object.GetComponent<RectMask2D>();
+    children.clear();
+    for (Transform* child : object.transform().children()) {
+        if (auto* rect = child->gameObject().GetComponent<RectTransform>()) children.push_back(rect);
+    }
+}
+
+} // namespace engine
