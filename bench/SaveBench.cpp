@@ -58,7 +58,7 @@ template <class R> void Load(benchmark::State& state, const Case* c, std::option
 template <class R> R Decoded(const Case* c) {
     R record;
     std::string error;
-    SaveRecordCodec::FromNrbf(engine::NrbfReader::Read(c->bytes).Record, record, error);
+    SaveRecordCodec::Decode(c->bytes, record, error);
     return record;
 }
 
@@ -66,7 +66,7 @@ template <class R> void Save(benchmark::State& state, const Case* c) {
     R record = Decoded<R>(c);
     std::string error;
     for (auto _ : state) {
-        engine::NrbfBytesResult bytes = engine::NrbfWriter::Write(SaveRecordCodec::ToNrbf(record));
+        engine::NrbfBytesResult bytes = SaveRecordCodec::Encode(record);
         if (!engine::StorageFile::WriteAtomically(c->file, bytes.Bytes, error)) state.SkipWithError(error.c_str());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * c->bytes.size()));
@@ -87,9 +87,7 @@ template <class R> void Decode(benchmark::State& state, const Case* c) {
     std::string error;
     for (auto _ : state) {
         R record;
-        engine::NrbfRecordResult model = engine::NrbfReader::Read(c->bytes);
-        if (!model.Ok() || !SaveRecordCodec::FromNrbf(std::move(model.Record), record, error))
-            state.SkipWithError("the fixture did not decode");
+        if (!SaveRecordCodec::Decode(c->bytes, record, error)) state.SkipWithError("the fixture did not decode");
         benchmark::DoNotOptimize(record);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * c->bytes.size()));
@@ -97,10 +95,10 @@ template <class R> void Decode(benchmark::State& state, const Case* c) {
 
 template <class R> void Encode(benchmark::State& state, const Case* c) {
     R record = Decoded<R>(c);
-    engine::NrbfBytesResult bytes = engine::NrbfWriter::Write(SaveRecordCodec::ToNrbf(record));
+    engine::NrbfBytesResult bytes = SaveRecordCodec::Encode(record);
     if (bytes.Bytes != c->bytes) state.SkipWithError("the record does not encode to the fixture's bytes");
     for (auto _ : state) {
-        bytes = engine::NrbfWriter::Write(SaveRecordCodec::ToNrbf(record));
+        bytes = SaveRecordCodec::Encode(record);
         benchmark::DoNotOptimize(bytes);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * c->bytes.size()));

@@ -48,13 +48,8 @@ std::optional<R> ReadRecord(const std::filesystem::path& path, bool& missing, bo
         return std::nullopt;
     }
     if (read == engine::StorageFile::ReadResult::Read) {
-        engine::NrbfRecordResult decoded = engine::NrbfReader::Read(bytes, limits);
         R record;
-        if (!decoded.Ok()) {
-            error = decoded.Error;
-        } else if (SaveRecordCodec::FromNrbf(std::move(decoded.Record), record, error)) {
-            return record;
-        }
+        if (SaveRecordCodec::Decode(bytes, record, error, limits)) return record;
     }
     std::string asideError;
     std::filesystem::path aside = engine::StorageFile::SetAside(path, asideError);
@@ -76,7 +71,7 @@ template <class R> bool Save(const char* file, const R& record) {
     // a file that cannot be read is a player's progress until shown otherwise.
     if (!path.empty()) ReadRecord<R>(path, missing, kept, error);
     if (!path.empty() && kept) {
-        engine::NrbfBytesResult encoded = engine::NrbfWriter::Write(SaveRecordCodec::ToNrbf(record));
+        engine::NrbfBytesResult encoded = SaveRecordCodec::Encode(record);
         if (!encoded.Ok()) {
             error = path.string() + ": " + encoded.Error;
         } else if (engine::StorageFile::WriteAtomically(path, encoded.Bytes, error)) {

@@ -122,16 +122,36 @@ bool IsStringListClass(std::string_view className) {
            className.find("]]") == className.size() - StringListSuffix.size();
 }
 
+namespace {
+
+std::uint64_t Word(const char* at) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, at, 8);
+    return word;
+}
+
+// Names and most texts are plain ASCII: their bytes or-ed together, eight at a time (the last eight overlapping
+// the ones before), have no top bit.
+bool IsAscii(std::string_view text) {
+    std::uint64_t seen = 0;
+    std::size_t size = text.size();
+    if (size >= 8) {
+        for (std::size_t i = 0; i + 8 <= size; i += 8) seen |= Word(text.data() + i);
+        seen |= Word(text.data() + size - 8);
+    } else {
+        for (char c : text) seen |= static_cast<unsigned char>(c);
+    }
+    return (seen & 0x8080808080808080ull) == 0;
+}
+
+} // namespace
+
 bool IsValidUtf8(std::string_view text) {
+    if (IsAscii(text)) return true;
     std::size_t i = 0;
     while (i < text.size()) {
-        // Names and most texts are plain ASCII: eight bytes at a time while no byte has its top bit.
-        while (text.size() - i >= 8) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, text.data() + i, 8);
-            if ((word & 0x8080808080808080ull) != 0) break;
-            i += 8;
-        }
+        // Runs of ASCII eight bytes at a time.
+        while (text.size() - i >= 8 && (Word(text.data() + i) & 0x8080808080808080ull) == 0) i += 8;
         if (i == text.size()) break;
         auto lead = static_cast<unsigned char>(text[i]);
         std::size_t extra = 0;

@@ -10,6 +10,11 @@ namespace engine {
 
 bool NrbfIdIndex::Insert(std::int32_t id, std::size_t place) {
     auto at = static_cast<std::size_t>(id);
+    if (id > 0 && at < kInline) {
+        if (_inline[at] != 0) return false;
+        _inline[at] = static_cast<std::uint32_t>(place + 1);
+        return true;
+    }
     if (id > 0 && at < _tableLimit) {
         if (at >= _table.size()) _table.resize(std::max({at + 1, _table.size() * 2, std::size_t{64}}), 0);
         if (_table[at] != 0) return false;
@@ -21,6 +26,7 @@ bool NrbfIdIndex::Insert(std::int32_t id, std::size_t place) {
 
 std::size_t NrbfIdIndex::Find(std::int32_t id) const {
     auto at = static_cast<std::size_t>(id);
+    if (id > 0 && at < kInline) return _inline[at] != 0 ? _inline[at] - 1 : kNone;
     if (id > 0 && at < _tableLimit) return at < _table.size() && _table[at] != 0 ? _table[at] - 1 : kNone;
     auto found = _large.find(id);
     return found == _large.end() ? kNone : found->second;
@@ -55,41 +61,19 @@ NrbfType NrbfTypeOf(const NrbfMemberInfo& member) {
     }
 }
 
-NrbfValue NrbfArrayObject::Decoded() const {
-    auto word = [this](std::size_t i) {
-        return static_cast<std::uint32_t>(NrbfByteReader::LittleEndian(Items + 4 * i, 4));
-    };
-    switch (Type) {
-    case NrbfType::Int32Array: {
-        std::vector<std::int32_t> items(Count);
-        for (std::size_t i = 0; i < Count; ++i) items[i] = static_cast<std::int32_t>(word(i));
-        return items;
-    }
-    case NrbfType::BooleanArray: {
-        std::vector<bool> items(Count);
-        for (std::size_t i = 0; i < Count; ++i) items[i] = Items[i] == 1;
-        return items;
-    }
-    default: {
-        std::vector<float> items(Count);
-        for (std::size_t i = 0; i < Count; ++i) items[i] = std::bit_cast<float>(word(i));
-        return items;
-    }
-    }
-}
-
 namespace {
 
 class Resolver {
 public:
-    Resolver(const NrbfGraph& graph, std::size_t budget) : _graph(graph), _budget(budget) {}
+    Resolver(const NrbfGraph& graph, std::size_t budget, NrbfReadView& out)
+        : _graph(graph), _budget(budget), _out(out) {}
 
-    bool Record(NrbfRecord& out);
+    bool Record();
     const std::string& Error() const { return _error; }
 
 private:
-    bool Member(const NrbfMemberInfo& info, const NrbfSlot& slot, NrbfValue& out);
-    bool List(std::int32_t id, NrbfValue& out);
+    bool Member(const NrbfMemberInfo& info, const NrbfSlot& slot, NrbfReadValue& out);
+    bool List(std::int32_t id, NrbfReadValue& out);
     const NrbfObject* Follow(std::int32_t id);
     // Charges what a copy of a text or array costs against the limit, before making the copy.
     bool Spend(std::size_t bytes) {
@@ -112,6 +96,7 @@ private:
 
     const NrbfGraph& _graph;
     std::size_t _budget;
+    NrbfReadView& _out;
     // Objects being resolved, a reference to one of them is a cycle: the root and at most one list in it.
     std::array<std::int32_t, 2> _open{};
     std::size_t _openCount = 0;
@@ -131,7 +116,7 @@ const NrbfObject* Resolver::Follow(std::int32_t id) {
     return found;
 }
 
-bool Resolver::Record(NrbfRecord& out) {
+bool Resolver::Record() {
     const NrbfObject* root = _graph.Find(_graph.RootId);
     if (root == nullptr) return Fail("the root object " + std::to_string(_graph.RootId) + " is not in the file");
     const auto* object = std::get_if<NrbfClassObject>(root);
@@ -139,24 +124,24 @@ bool Resolver::Record(NrbfRecord& out) {
         return Fail("the root object " + std::to_string(_graph.RootId) + " is not a record class");
     const NrbfClassInfo& info = _graph.Classes[object->ClassIndex];
     _open[_openCount++] = _graph.RootId;
-    out.ClassName = info.Name;
-    out.Members.clear();
-    out.Members.resize(info.Members.size());
+    _out.ClassName = info.Name;
+    _out.ListItems.reserve(std::min<std::size_t>(_graph.Objects.size(), 4096));
+    _out.Members.resize(info.Members.size());
     _class = info.Name;
     for (std::size_t i = 0; i < info.Members.size(); ++i) {
         const NrbfMemberInfo& member = info.Members[i];
-        NrbfMember& decoded = out.Members[i];
+        NrbfReadMember& decoded = _out.Members[i];
         decoded.Name = member.Name;
         decoded.Type = NrbfTypeOf(member);
         _member = member.Name;
-        if (!Member(member, object->Values[i], decoded.Value)) return false;
+        if (!Member(member, _graph.ValuesOf(*object)[i], decoded.Value)) return false;
     }
     return true;
 }
 
-bool Resolver::Member(const NrbfMemberInfo& info, const NrbfSlot& slot, NrbfValue& out) {
+bool Resolver::Member(const NrbfMemberInfo& info, const NrbfSlot& slot, NrbfReadValue& out) {
     if (info.Type == NrbfFormat::BinaryType::Primitive || slot.Reference == 0) {
-        out = std::visit([](auto value) { return NrbfValue(value); }, slot.Value);
+        out = std::visit([](auto value) { return NrbfReadValue(value); }, slot.Value);
         return true;
     }
     if (info.Type == NrbfFormat::BinaryType::SystemClass) return List(slot.Reference, out);
@@ -169,7 +154,7 @@ bool Resolver::Member(const NrbfMemberInfo& info, const NrbfSlot& slot, NrbfValu
         if (text == nullptr)
             return Fail(Context() + " refers to object " + std::to_string(slot.Reference) + ", which is not a string");
         if (!Spend(sizeof(std::string) + text->size())) return false;
-        out.emplace<std::string>(*text);
+        out = *text;
         return true;
     }
     const auto* array = std::get_if<NrbfArrayObject>(target);
@@ -177,11 +162,11 @@ bool Resolver::Member(const NrbfMemberInfo& info, const NrbfSlot& slot, NrbfValu
         return Fail(Context() + " refers to object " + std::to_string(slot.Reference) + ", which is not a " +
                     ToString(type));
     if (!Spend(array->Count * 4)) return false;
-    out = array->Decoded();
+    out = *array;
     return true;
 }
 
-bool Resolver::List(std::int32_t id, NrbfValue& out) {
+bool Resolver::List(std::int32_t id, NrbfReadValue& out) {
     const NrbfObject* target = Follow(id);
     if (target == nullptr) return false;
     const auto* list = std::get_if<NrbfClassObject>(target);
@@ -192,8 +177,9 @@ bool Resolver::List(std::int32_t id, NrbfValue& out) {
     const NrbfSlot* items = nullptr;
     std::int32_t size = 0;
     for (std::size_t i = 0; i < info.Members.size(); ++i) {
-        if (info.Members[i].Name == "_items") items = &list->Values[i];
-        if (info.Members[i].Name == "_size") size = std::get<std::int32_t>(list->Values[i].Value);
+        const NrbfSlot& slot = _graph.ValuesOf(*list)[i];
+        if (info.Members[i].Name == "_items") items = &slot;
+        if (info.Members[i].Name == "_size") size = std::get<std::int32_t>(slot.Value);
     }
     auto listName = [&] { return "the list " + std::to_string(id) + " (" + Context() + ")"; };
     if (items == nullptr || items->Reference == 0) return Fail(listName() + " has no item array");
@@ -208,37 +194,35 @@ bool Resolver::List(std::int32_t id, NrbfValue& out) {
         return Fail(listName() + " has " + std::to_string(size) + " items in an array of " +
                     std::to_string(array->Length));
 
-    auto& strings = out.emplace<std::vector<std::string>>();
-    // Not more than the items actually stored: the length alone may be one long run of nulls.
-    strings.reserve(std::min(static_cast<std::size_t>(size), array->Items.size()));
+    std::vector<std::string_view>& strings = _out.ListItems;
+    std::size_t first = strings.size();
     for (const auto& [index, stringId] : array->Items) {
         if (index >= size) break;
-        if (index != static_cast<std::int32_t>(strings.size())) break;
+        if (index != static_cast<std::int32_t>(strings.size() - first)) break;
         const NrbfObject* text = Follow(stringId);
         if (text == nullptr) return false;
         const auto* item = std::get_if<std::string_view>(text);
         if (item == nullptr)
             return Fail(listName() + " holds object " + std::to_string(stringId) + ", which is not a string");
         if (!Spend(sizeof(std::string) + item->size())) return false;
-        strings.emplace_back(*item);
+        strings.push_back(*item);
     }
-    if (strings.size() != static_cast<std::size_t>(size))
-        return Fail(listName() + " holds null at index " + std::to_string(strings.size()) +
-                    "; save lists never hold null");
+    std::size_t count = strings.size() - first;
+    if (count != static_cast<std::size_t>(size))
+        return Fail(listName() + " holds null at index " + std::to_string(count) + "; save lists never hold null");
+    out = NrbfListView{first, count};
     --_openCount;
     return true;
 }
 
 } // namespace
 
-NrbfRecordResult NrbfGraph::Resolve(const NrbfLimits& limits) const {
-    NrbfRecordResult result;
-    Resolver resolver(*this, limits.MaxDecodedBytes);
-    if (!resolver.Record(result.Record)) {
-        result.Record = {};
-        result.Error = resolver.Error();
-    }
-    return result;
+std::string NrbfGraph::Resolve(const NrbfLimits& limits, NrbfReadView& out) const {
+    out.Clear();
+    Resolver resolver(*this, limits.MaxDecodedBytes, out);
+    if (resolver.Record()) return {};
+    out.Clear();
+    return resolver.Error();
 }
 
 } // namespace engine

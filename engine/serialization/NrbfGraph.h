@@ -2,8 +2,10 @@
 
 #include "engine/serialization/NrbfFormat.h"
 #include "engine/serialization/NrbfLimits.h"
+#include "engine/serialization/NrbfReadView.h"
 #include "engine/serialization/NrbfResult.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -14,8 +16,8 @@
 
 namespace engine {
 
-// The names and texts below point into the bytes being read, which outlive the graph: only the record that
-// Resolve makes holds copies.
+// The names and texts below point into the bytes being read, which outlive the graph and the view that
+// Resolve fills.
 struct NrbfMemberInfo {
     std::string_view Name;
     NrbfFormat::BinaryType Type = NrbfFormat::BinaryType::Primitive;
@@ -38,9 +40,10 @@ struct NrbfSlot {
     NrbfPrimitive Value;
 };
 
+// Its values are NrbfGraph::Values from FirstValue on, one per member of its class.
 struct NrbfClassObject {
     std::size_t ClassIndex = 0;
-    std::vector<NrbfSlot> Values;
+    std::size_t FirstValue = 0;
     bool DeclaresClass = false; // its record held the layout, so later objects may name it for theirs
 };
 
@@ -50,19 +53,10 @@ struct NrbfStringArrayObject {
     std::vector<std::pair<std::int32_t, std::int32_t>> Items; // (index, object id), by index
 };
 
-// A primitive array, its items left as the file stores them (checked already) until the record takes a copy.
-struct NrbfArrayObject {
-    NrbfType Type = NrbfType::SingleArray; // SingleArray, Int32Array or BooleanArray
-    const std::uint8_t* Items = nullptr;   // 4 bytes an item, 1 for a Boolean
-    std::size_t Count = 0;
-
-    NrbfValue Decoded() const;
-};
-
 using NrbfObject = std::variant<std::string_view, NrbfClassObject, NrbfStringArrayObject, NrbfArrayObject>;
 
-// Positive ids to places. The writers number their objects from 1 up, so small ids go in a table; any other
-// id a file may hold goes in a map.
+// Positive ids to places. The writers number their objects from 1 up, so small ids go in a table (the first
+// ones in the index itself, most records need no more); any other id a file may hold goes in a map.
 class NrbfIdIndex {
 public:
     static constexpr std::size_t kNone = ~std::size_t{0};
@@ -75,6 +69,9 @@ public:
     std::size_t Find(std::int32_t id) const;
 
 private:
+    static constexpr std::size_t kInline = 64;
+
+    std::array<std::uint32_t, kInline> _inline {}; // place + 1, 0 where the id has none
     std::size_t _tableLimit;
     std::vector<std::uint32_t> _table; // place + 1, 0 where the id has none
     std::unordered_map<std::int32_t, std::size_t> _large;
@@ -88,14 +85,18 @@ struct NrbfGraph {
     std::int32_t RootId = 0;
     std::vector<NrbfClassInfo> Classes;
     std::vector<NrbfObject> Objects;
-    NrbfIdIndex Ids; // object ids to places in Objects
+    std::vector<NrbfSlot> Values; // of all class objects, one after another
+    NrbfIdIndex Ids;              // object ids to places in Objects
 
     const NrbfObject* Find(std::int32_t id) const {
         std::size_t place = Ids.Find(id);
         return place == NrbfIdIndex::kNone ? nullptr : &Objects[place];
     }
 
-    NrbfRecordResult Resolve(const NrbfLimits& limits) const;
+    const NrbfSlot* ValuesOf(const NrbfClassObject& object) const { return Values.data() + object.FirstValue; }
+
+    // Fills out with the root's record, or says why there is none (out is then empty).
+    std::string Resolve(const NrbfLimits& limits, NrbfReadView& out) const;
 };
 
 // The record field type of a member of a record class; the parser admits no other members.

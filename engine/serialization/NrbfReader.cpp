@@ -4,6 +4,8 @@
 #include "engine/serialization/NrbfGraph.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <exception>
 
 namespace engine {
@@ -23,6 +25,8 @@ public:
         : _in(bytes), _limits(limits), _graph(bytes.size()), _libraries(bytes.size()) {
         // An object takes at least a few bytes; room for a typical record's objects at once.
         _graph.Objects.reserve(std::min<std::size_t>(bytes.size() / 16 + 4, 4096));
+        _graph.Values.reserve(std::min<std::size_t>(bytes.size() / 16 + 4, 4096));
+        _graph.Classes.reserve(4); // a record class and List<String>
     }
 
     bool Run();
@@ -35,6 +39,7 @@ private:
     bool ClassWithMembersAndTypes(bool system);
     bool ClassWithId();
     bool MemberTypes(NrbfClassInfo& info);
+    bool HasRepeatedName(const std::vector<NrbfMemberInfo>& members);
     bool CheckRecordMember(const NrbfClassInfo& info, const NrbfMemberInfo& member, std::size_t at);
     bool CheckStringList(const NrbfClassInfo& info);
     bool Values(std::size_t classIndex, std::int32_t objectId, bool declaresClass);
@@ -51,8 +56,8 @@ private:
     const NrbfLimits& _limits;
     NrbfGraph _graph;
     NrbfIdIndex _libraries;
-    std::vector<std::string_view> _names; // scratch for the check on repeated member names
-    std::string_view _listClass;          // the List<String> class name accepted last
+    std::vector<std::uint32_t> _nameTable; // scratch for the check on repeated member names
+    std::string_view _listClass;           // the List<String> class name accepted last
 };
 
 bool Parser::Run() {
@@ -193,13 +198,15 @@ bool Parser::MemberTypes(NrbfClassInfo& info) {
         if (member.Name.empty())
             return _in.FailAt(at, "class " + std::string(info.Name) + " has a member with an empty name");
     }
-    std::vector<std::string_view>& names = _names;
-    names.clear();
-    for (const NrbfMemberInfo& member : info.Members) names.push_back(member.Name);
-    std::sort(names.begin(), names.end());
-    if (auto twice = std::adjacent_find(names.begin(), names.end()); twice != names.end())
+    if (HasRepeatedName(info.Members)) {
+        // The first of the repeated names in sorted order.
+        std::vector<std::string_view> names;
+        for (const NrbfMemberInfo& member : info.Members) names.push_back(member.Name);
+        std::sort(names.begin(), names.end());
+        auto twice = std::adjacent_find(names.begin(), names.end());
         return _in.FailAt(namesAt,
                           "class " + std::string(info.Name) + " has member '" + std::string(*twice) + "' twice");
+    }
     const std::uint8_t* types = nullptr;
     if (info.Members.size() > _in.Remaining()) {
         // Says where the data ends, as reading the types one by one would.
@@ -234,6 +241,43 @@ bool Parser::MemberTypes(NrbfClassInfo& info) {
         if (!info.IsStringList && !CheckRecordMember(info, member, at)) return false;
     }
     return !_in.Failed();
+}
+
+// A hash of a member name from its length and three eight-byte pieces (front, middle, back, overlapping in a
+// short name): names in one class differ somewhere in those as a rule, and a tie only costs a comparison.
+std::uint64_t NameHash(std::string_view name) {
+    auto word = [&](std::size_t at) {
+        std::uint64_t value = 0;
+        std::memcpy(&value, name.data() + at, 8);
+        return value;
+    };
+    std::uint64_t hash = name.size() * 0x9E3779B97F4A7C15ull;
+    if (name.size() >= 8) {
+        hash ^= word(0) * 0xC2B2AE3D27D4EB4Full;
+        hash ^= std::rotl(word((name.size() - 8) / 2) * 0x165667B19E3779F9ull, 21);
+        hash ^= std::rotl(word(name.size() - 8) * 0x27D4EB2F165667C5ull, 42);
+    } else {
+        for (char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3ull;
+    }
+    hash ^= hash >> 31;
+    hash *= 0x94D049BB133111EBull;
+    return hash ^ (hash >> 29);
+}
+
+// Whether two members share a name: each name goes into a small open-address table of places.
+bool Parser::HasRepeatedName(const std::vector<NrbfMemberInfo>& members) {
+    std::size_t size = 16;
+    while (size < 2 * members.size()) size *= 2;
+    _nameTable.assign(size, 0);
+    std::size_t mask = size - 1;
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        std::string_view name = members[i].Name;
+        std::size_t at = static_cast<std::size_t>(NameHash(name)) & mask;
+        for (; _nameTable[at] != 0; at = (at + 1) & mask)
+            if (members[_nameTable[at] - 1].Name == name) return true;
+        _nameTable[at] = static_cast<std::uint32_t>(i + 1);
+    }
+    return false;
 }
 
 bool Parser::CheckRecordMember(const NrbfClassInfo& info, const NrbfMemberInfo& member, std::size_t at) {
@@ -295,15 +339,15 @@ bool Parser::CheckStringList(const NrbfClassInfo& info) {
 
 bool Parser::Values(std::size_t classIndex, std::int32_t objectId, bool declaresClass) {
     std::size_t at = _in.Offset();
-    NrbfClassObject object{classIndex, {}, declaresClass};
+    NrbfClassObject object{classIndex, _graph.Values.size(), declaresClass};
     const NrbfClassInfo& info = _graph.Classes[classIndex];
     // Every member value takes at least a byte, which bounds what a short file can make the reader allocate.
     if (!_in.Require(info.Members.size(), 1, "the member values"))
         return _in.AddContext("class " + std::string(info.Name));
-    object.Values.resize(info.Members.size());
+    _graph.Values.resize(object.FirstValue + info.Members.size());
     for (std::size_t i = 0; i < info.Members.size(); ++i) {
         const NrbfMemberInfo& member = info.Members[i];
-        NrbfSlot& slot = object.Values[i];
+        NrbfSlot& slot = _graph.Values[object.FirstValue + i];
         bool ok = member.Type == BinaryType::Primitive ? PrimitiveValue(member.Primitive, slot.Value)
                                                        : ReferenceValue(member, slot);
         if (!ok) return _in.AddContext("member '" + std::string(member.Name) + "' of " + std::string(info.Name));
@@ -416,6 +460,8 @@ bool Parser::StringArray() {
     NrbfStringArrayObject array;
     std::int32_t id = 0;
     if (!ObjectId(id, "the array id") || !Count(array.Length, _limits.MaxArrayLength, "the array length")) return false;
+    // An item that is not null takes at least five bytes.
+    array.Items.reserve(std::min(static_cast<std::size_t>(array.Length), _in.Remaining() / 5));
     std::int32_t index = 0;
     while (index < array.Length) {
         std::size_t itemAt = _in.Offset();
@@ -460,28 +506,33 @@ bool Parser::StringArray() {
 
 } // namespace
 
-NrbfRecordResult NrbfReader::Read(std::span<const std::uint8_t> bytes, const NrbfLimits& limits) {
-    NrbfRecordResult result;
-    if (bytes.empty()) {
-        result.Error = "the file is empty";
-        return result;
-    }
-    if (bytes.size() > limits.MaxInputBytes) {
-        result.Error = "the file has " + std::to_string(bytes.size()) + " bytes, more than the limit of " +
-                       std::to_string(limits.MaxInputBytes);
-        return result;
-    }
+std::string NrbfReader::ReadView(std::span<const std::uint8_t> bytes, NrbfReadView& out, const NrbfLimits& limits) {
+    out.Clear();
+    if (bytes.empty()) return "the file is empty";
+    if (bytes.size() > limits.MaxInputBytes)
+        return "the file has " + std::to_string(bytes.size()) + " bytes, more than the limit of " +
+               std::to_string(limits.MaxInputBytes);
     try {
         Parser parser(bytes, limits);
-        if (!parser.Run()) {
-            result.Error = parser.Error();
-            return result;
-        }
-        return parser.Graph().Resolve(limits);
+        if (!parser.Run()) return parser.Error();
+        return parser.Graph().Resolve(limits, out);
+    } catch (const std::exception& error) {
+        out.Clear();
+        return std::string("the file could not be decoded: ") + error.what();
+    }
+}
+
+NrbfRecordResult NrbfReader::Read(std::span<const std::uint8_t> bytes, const NrbfLimits& limits) {
+    NrbfRecordResult result;
+    NrbfReadView view;
+    result.Error = ReadView(bytes, view, limits);
+    if (!result.Ok()) return result;
+    try {
+        result.Record = view.Copy();
     } catch (const std::exception& error) {
         result.Error = std::string("the file could not be decoded: ") + error.what();
-        return result;
     }
+    return result;
 }
 
 } // namespace engine

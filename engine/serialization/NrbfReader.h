@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/serialization/NrbfLimits.h"
+#include "engine/serialization/NrbfReadView.h"
 #include "engine/serialization/NrbfResult.h"
 
 #include <cstdint>
 #include <span>
+#include <string>
 
 namespace engine {
 
@@ -14,6 +16,9 @@ namespace engine {
 // the class is the one expected is the caller's business.
 struct NrbfReader {
     static NrbfRecordResult Read(std::span<const std::uint8_t> bytes, const NrbfLimits& limits = {});
+    // The same checks, the record left referring to the bytes: an empty string when it was read, else why not
+    // (out is then empty).
+    static std::string ReadView(std::span<const std::uint8_t> bytes, NrbfReadView& out, const NrbfLimits& limits = {});
 };
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/serialization/NrbfRecord.h"
 
+#include "engine/serialization/NrbfRecordView.h"
+
 #include <algorithm>
 #include <bit>
 #include <utility>
@@ -70,27 +72,7 @@ NrbfClassLayout NrbfRecord::Layout() const {
     return layout;
 }
 
-std::string NrbfRecord::Check() const {
-    if (ClassName.empty()) return "the record has no class name";
-    // Names sorted with their places, so that a name met twice is reported where it is met again.
-    std::vector<std::pair<std::string_view, std::size_t>> names;
-    names.reserve(Members.size());
-    for (std::size_t i = 0; i < Members.size(); ++i) names.emplace_back(Members[i].Name, i);
-    std::sort(names.begin(), names.end());
-    std::size_t firstRepeat = Members.size();
-    for (std::size_t i = 1; i < names.size(); ++i)
-        if (names[i].first == names[i - 1].first) firstRepeat = std::min(firstRepeat, names[i].second);
-    for (std::size_t i = 0; i < Members.size(); ++i) {
-        const NrbfMember& member = Members[i];
-        if (member.Name.empty()) return "a member of " + ClassName + " has no name";
-        if (i == firstRepeat) return "member '" + member.Name + "' appears twice";
-        if (static_cast<std::uint8_t>(member.Type) > static_cast<std::uint8_t>(NrbfType::BooleanArray))
-            return "member '" + member.Name + "' has an unknown type";
-        if (!NrbfHolds(member.Type, member.Value))
-            return "member '" + member.Name + "' of type " + ToString(member.Type) + " holds a value of another type";
-    }
-    return {};
-}
+std::string NrbfRecord::Check() const { return NrbfRecordView::Of(*this).Check(); }
 
 namespace {
 

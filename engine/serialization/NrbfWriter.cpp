@@ -2,6 +2,7 @@
 
 #include "engine/serialization/NrbfFormat.h"
 #include "engine/serialization/NrbfLimits.h"
+#include "engine/serialization/NrbfRecordView.h"
 
 #include <bit>
 #include <exception>
@@ -122,7 +123,7 @@ struct Pending {
 
 class Encoder {
 public:
-    Encoder(const NrbfRecord& record, std::size_t lookups, std::size_t bytes) : _record(record), _ids(lookups) {
+    Encoder(const NrbfRecordView& record, std::size_t lookups, std::size_t bytes) : _record(record), _ids(lookups) {
         _out.Bytes.reserve(bytes);
         _queue.reserve(lookups);
     }
@@ -132,13 +133,13 @@ public:
 private:
     void ClassRecord(std::int32_t rootId, std::int32_t libraryId);
     void MemberValue(std::size_t index);
-    void Text(const std::string& text);
+    void Text(std::string_view text);
     void Reference(const ObjectKey& key, Pending::What what, std::size_t member);
     void List(const Pending& pending);
     void Items(const Pending& pending);
     void Array(const Pending& pending);
 
-    const NrbfRecord& _record;
+    const NrbfRecordView& _record;
     Output _out;
     ObjectIds _ids;
     std::vector<Pending> _queue; // taken in order from _queued on
@@ -210,9 +211,10 @@ void Encoder::ClassRecord(std::int32_t rootId, std::int32_t libraryId) {
     _out.Int32(rootId);
     _out.String(_record.ClassName);
     _out.Int32(static_cast<std::int32_t>(_record.Members.size()));
-    for (const NrbfMember& member : _record.Members) _out.String(member.Name);
-    for (const NrbfMember& member : _record.Members) _out.Byte(static_cast<std::uint8_t>(WireType(member.Type).binary));
-    for (const NrbfMember& member : _record.Members) {
+    for (const NrbfMemberView& member : _record.Members) _out.String(member.Name);
+    for (const NrbfMemberView& member : _record.Members)
+        _out.Byte(static_cast<std::uint8_t>(WireType(member.Type).binary));
+    for (const NrbfMemberView& member : _record.Members) {
         TypeInfo wire = WireType(member.Type);
         if (wire.binary == BinaryType::Primitive || wire.binary == BinaryType::PrimitiveArray)
             _out.Byte(static_cast<std::uint8_t>(wire.primitive));
@@ -223,8 +225,8 @@ void Encoder::ClassRecord(std::int32_t rootId, std::int32_t libraryId) {
 }
 
 void Encoder::MemberValue(std::size_t index) {
-    const NrbfMember& member = _record.Members[index];
-    const NrbfValue& value = member.Value;
+    const NrbfMemberView& member = _record.Members[index];
+    const NrbfValueView& value = member.Value;
     if (std::holds_alternative<NrbfNull>(value)) {
         _out.Kind(RecordKind::ObjectNull);
         return;
@@ -246,7 +248,7 @@ void Encoder::MemberValue(std::size_t index) {
         _out.Double(std::get<double>(value));
         break;
     case NrbfType::String:
-        Text(std::get<std::string>(value));
+        Text(std::get<std::string_view>(value));
         break;
     case NrbfType::StringList:
         Reference({ObjectKey::What::List, {}, index}, Pending::What::List, index);
@@ -257,7 +259,7 @@ void Encoder::MemberValue(std::size_t index) {
     }
 }
 
-void Encoder::Text(const std::string& text) {
+void Encoder::Text(std::string_view text) {
     auto [id, isNew] = _ids.Get({ObjectKey::What::Text, text, 0});
     if (isNew) {
         _out.Kind(RecordKind::BinaryObjectString);
@@ -277,7 +279,7 @@ void Encoder::Reference(const ObjectKey& key, Pending::What what, std::size_t me
 }
 
 void Encoder::List(const Pending& pending) {
-    const auto& items = std::get<std::vector<std::string>>(_record.Members[pending.member].Value);
+    std::span<const std::string> items = std::get<std::span<const std::string>>(_record.Members[pending.member].Value);
     if (_listClassId == 0) {
         _listClassId = pending.id;
         _out.Kind(RecordKind::SystemClassWithMembersAndTypes);
@@ -306,7 +308,7 @@ void Encoder::List(const Pending& pending) {
 }
 
 void Encoder::Items(const Pending& pending) {
-    const auto& items = std::get<std::vector<std::string>>(_record.Members[pending.member].Value);
+    std::span<const std::string> items = std::get<std::span<const std::string>>(_record.Members[pending.member].Value);
     _out.Kind(RecordKind::ArraySingleString);
     _out.Int32(pending.id);
     _out.Int32(static_cast<std::int32_t>(items.size()));
@@ -314,19 +316,19 @@ void Encoder::Items(const Pending& pending) {
 }
 
 void Encoder::Array(const Pending& pending) {
-    const NrbfMember& member = _record.Members[pending.member];
+    const NrbfMemberView& member = _record.Members[pending.member];
     _out.Kind(RecordKind::ArraySinglePrimitive);
     _out.Int32(pending.id);
-    if (const auto* floats = std::get_if<std::vector<float>>(&member.Value)) {
+    if (const auto* floats = std::get_if<std::span<const float>>(&member.Value)) {
         _out.Int32(static_cast<std::int32_t>(floats->size()));
         _out.Byte(static_cast<std::uint8_t>(Primitive::Single));
         for (float item : *floats) _out.Single(item);
-    } else if (const auto* ints = std::get_if<std::vector<std::int32_t>>(&member.Value)) {
+    } else if (const auto* ints = std::get_if<std::span<const std::int32_t>>(&member.Value)) {
         _out.Int32(static_cast<std::int32_t>(ints->size()));
         _out.Byte(static_cast<std::uint8_t>(Primitive::Int32));
         for (std::int32_t item : *ints) _out.Int32(item);
     } else {
-        const auto& bools = std::get<std::vector<bool>>(member.Value);
+        const std::vector<bool>& bools = *std::get<const std::vector<bool>*>(member.Value);
         _out.Int32(static_cast<std::int32_t>(bools.size()));
         _out.Byte(static_cast<std::uint8_t>(Primitive::Boolean));
         for (bool item : bools) _out.Byte(item ? 1 : 0);
@@ -340,7 +342,7 @@ struct Size {
 };
 
 // What the reader would refuse, the writer refuses too, so a saved record always loads again.
-std::string CheckWritable(const NrbfRecord& record, Size& size) {
+std::string CheckWritable(const NrbfRecordView& record, Size& size) {
     std::string fault = record.Check();
     if (!fault.empty()) return fault;
     const NrbfLimits limits;
@@ -351,21 +353,21 @@ std::string CheckWritable(const NrbfRecord& record, Size& size) {
     if (badText(record.ClassName)) return "the class name is too long or not valid UTF-8";
     if (record.Members.size() > static_cast<std::size_t>(limits.MaxMembers)) return "the record has too many members";
     std::size_t decoded = 0;
-    for (const NrbfMember& member : record.Members) decoded += NrbfDecodedBytes(member.Value);
+    for (const NrbfMemberView& member : record.Members) decoded += NrbfDecodedBytes(member.Value);
     if (decoded > limits.MaxDecodedBytes) return "the record holds more than a reader accepts";
     size.bytes += NrbfFormat::RecordLibraryName.size() + record.ClassName.size();
-    for (const NrbfMember& member : record.Members) {
-        auto where = [&] { return "member '" + member.Name + "'"; };
+    for (const NrbfMemberView& member : record.Members) {
+        auto where = [&] { return "member '" + std::string(member.Name) + "'"; };
         if (badText(member.Name)) return where() + " has a name that is too long or not valid UTF-8";
         // A name, its types and a value; a list's class is named once.
         size.bytes += member.Name.size() + 16;
-        const NrbfValue& value = member.Value;
-        if (const auto* text = std::get_if<std::string>(&value)) {
+        const NrbfValueView& value = member.Value;
+        if (const auto* text = std::get_if<std::string_view>(&value)) {
             if (badText(*text)) return where() + " holds text that is too long or not valid UTF-8";
             size.lookups += 1;
             size.bytes += text->size();
         }
-        if (const auto* list = std::get_if<std::vector<std::string>>(&value)) {
+        if (const auto* list = std::get_if<std::span<const std::string>>(&value)) {
             if (tooMany(list->size())) return where() + " has more items than a reader accepts";
             for (const std::string& item : *list) {
                 if (badText(item)) return where() + " holds an item that is too long or not valid UTF-8";
@@ -376,12 +378,12 @@ std::string CheckWritable(const NrbfRecord& record, Size& size) {
         }
         std::size_t length = 0;
         bool array = true;
-        if (const auto* floats = std::get_if<std::vector<float>>(&value))
+        if (const auto* floats = std::get_if<std::span<const float>>(&value))
             length = floats->size();
-        else if (const auto* ints = std::get_if<std::vector<std::int32_t>>(&value))
+        else if (const auto* ints = std::get_if<std::span<const std::int32_t>>(&value))
             length = ints->size();
-        else if (const auto* bools = std::get_if<std::vector<bool>>(&value))
-            length = bools->size();
+        else if (const auto* bools = std::get_if<const std::vector<bool>*>(&value))
+            length = (*bools)->size();
         else
             array = false;
         if (tooMany(length)) return where() + " has more items than a reader accepts";
@@ -396,6 +398,16 @@ std::string CheckWritable(const NrbfRecord& record, Size& size) {
 } // namespace
 
 NrbfBytesResult NrbfWriter::Write(const NrbfRecord& record) {
+    NrbfRecordView view;
+    try {
+        view = NrbfRecordView::Of(record);
+    } catch (const std::exception& error) {
+        return {{}, std::string("the record could not be encoded: ") + error.what()};
+    }
+    return Write(view);
+}
+
+NrbfBytesResult NrbfWriter::Write(const NrbfRecordView& record) {
     NrbfBytesResult result;
     Size size;
     result.Error = CheckWritable(record, size);

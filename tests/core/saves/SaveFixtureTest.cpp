@@ -40,6 +40,7 @@ struct SaveFixtureTest : SaveWorld {
         ASSERT_TRUE(serializer.Ok()) << serializer.Error;
         EXPECT_EQ(reread.Record, serializer.Record);
         EXPECT_EQ(written.Bytes, original) << "byte for byte what the serializer wrote";
+        EXPECT_EQ(SaveRecordCodec::Encode(*record).Bytes, original) << "encoded straight from the record";
         EXPECT_EQ(SaveRecordCodec::Layout<R>(), serializer.Record.Layout());
         EXPECT_TRUE(world.log().captured().empty()) << world.log().captured().front().message;
     }

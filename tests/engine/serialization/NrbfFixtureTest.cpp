@@ -128,6 +128,24 @@ TEST(NrbfFixtureValues, EveryControlPositionIsThreeFloats) {
               std::bit_cast<std::uint32_t>(1.6500001f));
 }
 
+// A view read again keeps nothing of the file before: not its members, not its list items, and a file
+// that fails leaves it empty.
+TEST(NrbfFixtureValues, AViewReadAgainHoldsOnlyTheNewFile) {
+    std::vector<std::uint8_t> game = SaveFixtures::ReadBytes(SaveFixtures::Dir() + "/gameplay.data");
+    std::vector<std::uint8_t> shop = SaveFixtures::ReadBytes(SaveFixtures::Dir() + "/shop.data");
+    NrbfReadView view;
+    ASSERT_EQ(NrbfReader::ReadView(game, view), "");
+    ASSERT_EQ(NrbfReader::ReadView(shop, view), "");
+    EXPECT_EQ(view.Copy(), ReadFixture("shop"));
+    EXPECT_EQ(view.ListItems.size(), 6u);
+
+    std::vector<std::uint8_t> cut(shop.begin(), shop.end() - 1);
+    EXPECT_NE(NrbfReader::ReadView(cut, view), "");
+    EXPECT_TRUE(view.ClassName.empty());
+    EXPECT_TRUE(view.Members.empty());
+    EXPECT_TRUE(view.ListItems.empty());
+}
+
 TEST(NrbfFixtureValues, WrongClassIsTheCallersToRefuse) {
     NrbfRecord shop = ReadFixture("shop");
     EXPECT_EQ(shop.ClassName, "ShopData");
