@@ -1,12 +1,12 @@
 #include "enemies/spawners/AgentAnimationAttack.h"
 
 #include "core/data/EnemyDataSO.h"
+#include "core/interfaces/FindOnTouched.h"
 #include "core/interfaces/IHittable.h"
 #include "core/values/StringVariable.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
-#include "engine/physics/Rigidbody2D.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -16,15 +16,6 @@
 
 namespace {
 const std::string kAnimState = "AnimState";
-
-// The target's hit interface: on the object of the collider, else on that of its body.
-IHittable* HittableOf(const engine::RaycastHit2D& hit) {
-    engine::Collider2D* collider = hit.colliderPtr();
-    if (!collider) return nullptr;
-    if (auto* hittable = collider->gameObject().GetComponent<IHittable>()) return hittable;
-    engine::Rigidbody2D* body = hit.rigidbody();
-    return body ? body->gameObject().GetComponent<IHittable>() : nullptr;
-}
 } // namespace
 
 void AgentAnimationAttack::Awake() {
@@ -100,7 +91,8 @@ void AgentAnimationAttack::FixedUpdate() {
     int found = engine::Physics2D::CircleCastNonAlloc(_hitPosition.xy(), collisionRadius, _directionVector, _hits,
                                                       attackDistance, layerMask);
     if (found <= 0) return;
-    IHittable* target = HittableOf(_hits[0]);
+    engine::Collider2D* touched = _hits[0].colliderPtr();
+    IHittable* target = touched ? FindOnTouched<IHittable>(*touched) : nullptr;
     // Only invincibility shields the target: the hit repeats each step while it stays in reach.
     if (!target || target->IsInvincible()) return;
     target->GetHit(&gameObject(), Damage(), agentData ? agentData->KnockBackVelocity : engine::Vector2{});

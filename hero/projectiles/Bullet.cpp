@@ -5,6 +5,7 @@
 #include "core/data/BulletDataSO.h"
 #include "core/data/GameManagerDataSO.h"
 #include "core/events/GameEvent.h"
+#include "core/interfaces/FindOnTouched.h"
 #include "core/interfaces/IHittable.h"
 #include "core/interfaces/IKnockBackAgent.h"
 #include "core/interfaces/IKnockBackObstacle.h"
@@ -95,36 +96,38 @@ void Bullet::FireArchedBullet() {
     _rotateBulletAngle = true;
 }
 
-void Bullet::OnTriggerEnter2D(engine::Collider2D& other) { Contact(other.gameObject()); }
+void Bullet::OnTriggerEnter2D(engine::Collider2D& other) { Contact(other); }
 
-void Bullet::OnCollisionEnter2D(const engine::Collision2D& collision) { Contact(*collision.gameObject); }
+void Bullet::OnCollisionEnter2D(const engine::Collision2D& collision) {
+    if (collision.collider) Contact(*collision.collider);
+}
 
-void Bullet::Contact(engine::GameObject& other) {
+void Bullet::Contact(engine::Collider2D& touched) {
     if (!gameObject().activeInHierarchy()) return; // already removed by an earlier contact of this step
-    auto* hittable = other.GetComponent<IHittable>();
+    auto* hittable = FindOnTouched<IHittable>(touched);
     if (!hittable) {
         if (_bulletData && _bulletData->Bounce) {
-            Bounce(other);
+            Bounce(touched);
             return;
         }
-        HitObstacle(other);
+        HitObstacle(touched);
     } else if (!hittable->IsInvincible() && !hittable->IsHit()) {
         hittable->GetHit(&gameObject(), Damage(), {});
-        HitObstacle(other);
+        HitObstacle(touched);
     }
     if (!gameObject().activeInHierarchy()) return;
-    if (other.CompareTag("Player") && !explodeOnPlayerImpact) return;
+    if (touched.gameObject().CompareTag("Player") && !explodeOnPlayerImpact) return;
     RemoveBullet();
 }
 
-void Bullet::Bounce(engine::GameObject& other) {
+void Bullet::Bounce(engine::Collider2D& touched) {
     if (rigidBody) {
         rigidBody->SetGravityScale(60.0f);
         rigidBody->AddForce({0.0f, _bounceVerticalThrust});
     }
     float spin = engine::Random::Range(5.0f, 80.0f) * engine::Time::realtimeSinceStartup();
     transform().Rotate({0.0f, 0.0f, spin});
-    HitObstacle(other);
+    HitObstacle(touched);
     int before = _bounces--;
     if (before <= 1) RemoveBullet();
 }
@@ -154,7 +157,8 @@ void Bullet::PlaceEffect(const std::string& tag, engine::Vector3 position) const
     effect->SetActive(true);
 }
 
-void Bullet::HitObstacle(engine::GameObject& other) {
+void Bullet::HitObstacle(engine::Collider2D& touched) {
+    const engine::GameObject& other = touched.gameObject();
     bool player = other.CompareTag("Player");
     if (player && OnPlayerImpact) OnPlayerImpact->Raise();
     const engine::RaycastHit2D* hit = RayAhead();
@@ -168,10 +172,10 @@ void Bullet::HitObstacle(engine::GameObject& other) {
     if (other.CompareTag("Breakable")) {
         engine::Vector2 right = transform().right();
         engine::Vector2 direction = velX > 0.0f ? right : engine::Vector2{-right.x, -right.y};
-        if (auto* obstacle = other.GetComponent<IKnockBackObstacle>())
+        if (auto* obstacle = FindOnTouched<IKnockBackObstacle>(touched))
             obstacle->KnockBackObstacle(direction, _bulletData->KnockBackPower);
     } else if (player) {
-        if (auto* agent = other.GetComponent<IKnockBackAgent>())
+        if (auto* agent = FindOnTouched<IKnockBackAgent>(touched))
             agent->KnockBackAgent(_bulletData->KnockBackVelocity, &gameObject());
     }
 }

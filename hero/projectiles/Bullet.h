@@ -100,9 +100,10 @@ protected:
     bool isInitialized = false;
     float velX = 0.0f; // horizontal velocity of the last physics step
 
-    void Contact(engine::GameObject& other);
-    void HitObstacle(engine::GameObject& other);
-    void Bounce(engine::GameObject& other);
+    // The touched collider stands for its object, else its body's (FindOnTouched).
+    void Contact(engine::Collider2D& touched);
+    void HitObstacle(engine::Collider2D& touched);
+    void Bounce(engine::Collider2D& touched);
     void PlayMovementSound();
     // Pooled when the data names a template, destroyed otherwise.
     void PoolOrDestroy();

@@ -5,6 +5,8 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "hero/Agent.h"
 #include "hero/detectors/StompDetector.h"
+#include "hero/health/Damageable.h"
+#include "hero/projectiles/Bullet.h"
 #include "tests/enemies/EnemyWorld.h"
 
 #include <gtest/gtest.h>
@@ -92,6 +94,56 @@ TEST_F(HeroMeetsEnemiesTest, TheBoarChargesAtTheHeroAndEndsItsDash) {
     EXPECT_LT(boar->transform().position().x, start - 40) << "charged";
     EXPECT_EQ(ended, 1);
     EXPECT_FALSE(dash->dashing());
+}
+
+// The gunner on open ground with the hero 100 to one side; in the last case the knight stands in the
+// line of fire.
+TEST_F(HeroMeetsEnemiesTest, TheGunnersVolleyFliesAtTheHeroAndPassesEnemies) {
+    struct Case {
+        const char* name;
+        float side;
+        bool knightBetween;
+    };
+    for (const Case& c : {Case{"hero on the left", -100, false}, Case{"hero on the right", 100, false},
+                          Case{"a knight in the way", 100, true}}) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        engine::GameObject* knightObject = world.Find("Knight");
+        for (const char* other : {"Knight", "Slime Patrol", "Boar"}) world.Find(other)->SetActive(false);
+        engine::GameObject* gunnerObject = world.Find("Gunner");
+        auto* gunner = gunnerObject->GetComponent<Enemy>();
+        const float x = gunnerObject->transform().position().x;
+        Enemy* knight = nullptr;
+        if (c.knightBetween) {
+            knightObject->transform().SetPosition({x + c.side / 2, 9.5f, 0});
+            knightObject->SetActive(true);
+            knight = knightObject->GetComponent<Enemy>();
+        }
+        // Out of its range first, so that it has turned to the hero before it fires.
+        hero->transform().SetPosition({x + 3 * c.side, 14, 0});
+        world.Step(10);
+        const int gunnerHealth = gunner->Health;
+        const int knightHealth = knight ? knight->Health : 0;
+        const int heroHealth = hero->damageable->CurrentHealth();
+        hero->transform().SetPosition({x + c.side, 14, 0});
+        int flying = 0, away = 0;
+        for (int frame = 0; frame < 100; ++frame) {
+            world.Step();
+            for (Bullet* shot : world.runtime().FindObjectsOfType<Bullet>()) {
+                if (!shot->gameObject().activeInHierarchy() || !shot->RigidBody()) continue;
+                ++flying;
+                away += shot->RigidBody()->velocity().x * c.side < 0.0f ? 1 : 0;
+            }
+        }
+        EXPECT_GT(flying, 0) << "the volley leaves the muzzle";
+        EXPECT_EQ(away, 0) << "the fan faces the hero";
+        EXPECT_EQ(gunner->Health, gunnerHealth) << "no shot strikes its gunner";
+        if (knight) {
+            EXPECT_EQ(knight->Health, knightHealth) << "nor another enemy";
+        } else {
+            EXPECT_LT(hero->damageable->CurrentHealth(), heroHealth);
+        }
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/data/DeadlyObstacleDataSO.h"
 #include "core/data/EnemyDataSO.h"
+#include "core/interfaces/FindOnTouched.h"
 #include "core/interfaces/IHittable.h"
 #include "core/values/StringVariable.h"
 #include "engine/object/GameObject.h"
@@ -35,8 +36,10 @@ void AgentCollision::HitTarget(IHittable* target) {
     }
 }
 
+// The other side of a collision is the collider's object, else its body's: the hero's collider
+// sits on a child of the body that holds its health.
 void AgentCollision::OnCollisionEnter2D(const engine::Collision2D& collision) {
-    HitTarget(FindHittable(collision.gameObject, false));
+    HitTarget(collision.collider ? FindOnTouched<IHittable>(*collision.collider) : nullptr);
 }
 
 void AgentCollision::OnTriggerEnter2D(engine::Collider2D& other) { HitTarget(FindHittable(&other.gameObject(), true)); }

@@ -2,6 +2,7 @@
 
 #include "core/camera/CameraNoiseShake.h"
 #include "core/data/DeadlyObstacleDataSO.h"
+#include "core/interfaces/FindOnTouched.h"
 #include "core/interfaces/IHittable.h"
 #include "core/pools/Pool.h"
 #include "core/values/StringVariable.h"
@@ -44,7 +45,8 @@ void Fireball::OnCollisionEnter2D(const engine::Collision2D& collision) {
     engine::GameObject* other = collision.gameObject;
     if (!other || !gameObject().activeInHierarchy()) return;
     if (!other->CompareTag("Player") && !IsWallOrWeight(*other)) return;
-    Strike(other->GetComponent<IHittable>(), fireballData ? fireballData->ObstacleImpactPrefabName : "");
+    IHittable* hittable = collision.collider ? FindOnTouched<IHittable>(*collision.collider) : nullptr;
+    Strike(hittable, fireballData ? fireballData->ObstacleImpactPrefabName : "");
 }
 
 void Fireball::OnTriggerEnter2D(engine::Collider2D& other) {

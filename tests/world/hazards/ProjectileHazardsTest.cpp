@@ -332,6 +332,7 @@ protected:
     void Collide(Fireball& ball, GameObject& other) {
         engine::Collision2D collision;
         collision.gameObject = &other;
+        collision.collider = other.GetComponent<engine::Collider2D>();
         ball.OnCollisionEnter2D(collision);
     }
 };
