@@ -33,8 +33,8 @@ bool WriteImage(png_structp png, png_infop info, Sink& sink, const std::uint32_t
                 int pitchBytes, png_byte* row) {
     if (setjmp(png_jmpbuf(png)) != 0) return false;
     png_set_write_fn(png, &sink, OnWrite, OnFlush);
-    // Level 1, run lengths only, with the Sub filter: several times faster than the default (a
-    // game frame is mostly runs of flat colour), files a little larger.
+    // Level 1 with the Sub filter: several times faster than the default level, files a little
+    // larger. Run lengths only cost the same here and suit a game frame's flat colour (a smaller file).
     png_set_compression_level(png, 1);
     png_set_compression_strategy(png, Z_RLE);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
