@@ -20,20 +20,6 @@
 namespace {
 constexpr float kFlameStep = 0.1f; // flame alpha per tick
 constexpr float kCloseMouthDelay = 1.0f;
-
-engine::Vector2 DirectionOf(SpawnDirection direction) {
-    switch (direction) {
-    case SpawnDirection::Up:
-        return {0.0f, 1.0f};
-    case SpawnDirection::Down:
-        return {0.0f, -1.0f};
-    case SpawnDirection::Left:
-        return {-1.0f, 0.0f};
-    case SpawnDirection::Right:
-        break;
-    }
-    return {1.0f, 0.0f};
-}
 } // namespace
 
 void FireDragonStatue::Awake() {
@@ -78,14 +64,13 @@ void FireDragonStatue::SpawnFireball() {
     // A pooled body keeps its last velocity while put away: the push starts from rest.
     body->SetVelocity({});
     body->SetAngularVelocity(0.0f);
-    const engine::Vector2 direction = DirectionOf(spawnDirection);
     if (spawnDirection == SpawnDirection::Left || spawnDirection == SpawnDirection::Right) {
         const float sign = spawnDirection == SpawnDirection::Left ? -1.0f : 1.0f;
         if (setSpawnDirection) fireball->transform().SetLocalScale({sign, 1.0f, 0.0f});
         if (auto* spin = fireball->GetComponent<SpinningMovement>())
             spin->SetDirection(sign < 0.0f ? Directions::Left : Directions::Right);
     }
-    body->AddForce(direction * (spawnforce > 0.0f ? spawnforce : spawnObjectData->SpawnForce));
+    body->AddForce(SpawnVector(spawnDirection) * (spawnforce > 0.0f ? spawnforce : spawnObjectData->SpawnForce));
 }
 
 void FireDragonStatue::Glow(float step) {

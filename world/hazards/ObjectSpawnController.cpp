@@ -45,23 +45,11 @@ void ObjectSpawnController::Spawn() {
     // A pooled body keeps its last velocity while put away: the push starts from rest.
     body->SetVelocity({});
     body->SetAngularVelocity(0.0f);
-    engine::Vector2 direction{1.0f, 0.0f};
-    switch (spawnDirection) {
-    case SpawnDirection::Up:
-        direction = {0.0f, 1.0f};
-        break;
-    case SpawnDirection::Down:
-        direction = {0.0f, -1.0f};
-        break;
-    case SpawnDirection::Left:
-        direction = {-1.0f, 0.0f};
-        if (SpinningMovement* spin = boulder->SpinMovement()) spin->SetDirection(Directions::Left);
-        break;
-    case SpawnDirection::Right:
-        if (SpinningMovement* spin = boulder->SpinMovement()) spin->SetDirection(Directions::Right);
-        break;
+    if (SpinningMovement* spin = boulder->SpinMovement()) {
+        if (spawnDirection == SpawnDirection::Left) spin->SetDirection(Directions::Left);
+        if (spawnDirection == SpawnDirection::Right) spin->SetDirection(Directions::Right);
     }
-    body->AddForce(direction * spawnObjectData->SpawnForce);
+    body->AddForce(SpawnVector(spawnDirection) * spawnObjectData->SpawnForce);
 }
 
 void ObjectSpawnController::Reflect(engine::TypeRegistry& registry) {
