@@ -4,7 +4,6 @@
 #include "core/data/DeadlyObstacleDataSO.h"
 #include "core/interfaces/FindOnTouched.h"
 #include "core/interfaces/IHittable.h"
-#include "core/pools/Pool.h"
 #include "core/values/StringVariable.h"
 #include "engine/Runtime.h"
 #include "engine/object/GameObject.h"
@@ -79,9 +78,7 @@ int Fireball::FireballDamage() const {
 
 void Fireball::ShowImpact(const std::string& tag) {
     if (tag.empty()) return;
-    Pool* pool = Pool::singleton.Get();
-    if (engine::GameObject* effect = pool ? pool->Get(tag) : nullptr)
-        effect->transform().SetPosition(transform().position());
+    PlaceEffect(tag, transform().position());
     if (fireballData && fireballData->ExplosionShake)
         CameraNoiseShake::ShakeCamera(fireballData->ExplosionShakeIntensity, fireballData->ExplosionShakeFrequency,
                                       fireballData->ExplosionShakeTimer);
