@@ -7,7 +7,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev fonts-dejavu-core
   libbox2d-dev libopenal-dev libsndfile1-dev
   nlohmann-json3-dev libtweeny-dev
-  libpng-dev libavformat-dev libavcodec-dev libavutil-dev libswscale-dev
+  libpng-dev zlib1g-dev libavformat-dev libavcodec-dev libavutil-dev libswscale-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 
