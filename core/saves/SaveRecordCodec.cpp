@@ -10,14 +10,9 @@ bool Expect(const engine::NrbfReadMember& member, engine::NrbfType type, std::st
     return false;
 }
 
-template <class T>
-constexpr engine::NrbfType kPlainType = std::is_same_v<T, int>     ? engine::NrbfType::Int32
-                                        : std::is_same_v<T, float> ? engine::NrbfType::Single
-                                                                   : engine::NrbfType::Boolean;
-
 // A member of a plain type whose value is missing (null) or of another type.
-template <class T> bool Plain(const engine::NrbfReadMember& member, T& out, std::string& error) {
-    if (!Expect(member, kPlainType<T>, error)) return false;
+template <class T> bool Plain(const engine::NrbfReadMember& member, engine::NrbfType type, T& out, std::string& error) {
+    if (!Expect(member, type, error)) return false;
     const auto* value = std::get_if<std::conditional_t<std::is_same_v<T, int>, std::int32_t, T>>(&member.Value);
     if (!value) {
         error = "field '" + std::string(member.Name) + "' holds no " + engine::ToString(member.Type) + " value";
@@ -58,15 +53,15 @@ engine::NrbfMemberView SaveRecordCodec::Put(const char* name, const SavePosition
 }
 
 bool SaveRecordCodec::Take(const engine::NrbfReadView&, ReadMember& member, int& out, std::string& error) {
-    return Plain(member, out, error);
+    return Plain(member, TypeOf(&out), out, error);
 }
 
 bool SaveRecordCodec::Take(const engine::NrbfReadView&, ReadMember& member, float& out, std::string& error) {
-    return Plain(member, out, error);
+    return Plain(member, TypeOf(&out), out, error);
 }
 
 bool SaveRecordCodec::Take(const engine::NrbfReadView&, ReadMember& member, bool& out, std::string& error) {
-    return Plain(member, out, error);
+    return Plain(member, TypeOf(&out), out, error);
 }
 
 bool SaveRecordCodec::Take(const engine::NrbfReadView&, ReadMember& member, SaveText& out, std::string& error) {
