@@ -11,8 +11,7 @@ fixtures=${SAVE_FIXTURES_DIR:-$root/../shared/fixtures/save-files}
 rounds=${ROUNDS:-20000}
 
 if ! command -v mono >/dev/null || ! command -v mcs >/dev/null; then
-    echo "installing Mono (mono-mcs, mono-runtime)"
-    apt-get install -y mono-mcs mono-runtime >/dev/null
+    "$root/scripts/install-deps.sh" mono-mcs mono-runtime
 fi
 [ -x "$build/bench_SaveBench" ] || { echo "no $build/bench_SaveBench: build the release preset first" >&2; exit 1; }
 

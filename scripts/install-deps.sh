@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, only those missing.
+# Installs the Debian packages the build needs, only those missing; given package names, those instead.
+#   scripts/install-deps.sh [PACKAGE ...]
 set -euo pipefail
 
 packages=(
@@ -7,9 +8,10 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev fonts-dejavu-core
   libbox2d-dev libopenal-dev libsndfile1-dev
   nlohmann-json3-dev libtweeny-dev
-  libpng-dev libavformat-dev libavcodec-dev libavutil-dev libswscale-dev
+  libpng-dev zlib1g-dev libavformat-dev libavcodec-dev libavutil-dev libswscale-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
+[ $# -gt 0 ] && packages=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

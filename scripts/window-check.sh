@@ -17,14 +17,7 @@ if ! command -v xvfb-run >/dev/null || ! command -v xdotool >/dev/null; then
     echo "window check skipped: no xvfb-run or xdotool (run with --install to install them)"
     exit 77
   fi
-  as_root=()
-  if [ "$(id -u)" -ne 0 ]; then
-    command -v sudo >/dev/null || { echo "need root or sudo to install xvfb and xdotool" >&2; exit 1; }
-    as_root=(sudo)
-  fi
-  export DEBIAN_FRONTEND=noninteractive
-  "${as_root[@]}" apt-get update -qq
-  "${as_root[@]}" apt-get install -y -qq --no-install-recommends xvfb xauth xdotool
+  "$(dirname "$0")/install-deps.sh" xvfb xauth xdotool
 fi
 
 if [ "${WINDOW_CHECK_INNER:-}" != 1 ]; then

@@ -9,13 +9,14 @@
 
 namespace engine {
 
-std::vector<RectTransform*> LayoutGroup::Children() const {
-    std::vector<RectTransform*> children;
-    for (Transform* child : transform().children()) {
-        if (!child->gameObject().activeSelf()) continue;
-        if (auto* rt = child->gameObject().GetComponent<RectTransform>()) children.push_back(rt);
+const std::vector<RectTransform*>& LayoutGroup::Children() const {
+    _children.clear();
+    auto* self = GetComponent<RectTransform>();
+    if (!self) return _children;
+    for (RectTransform* child : self->Parts().children) {
+        if (child->gameObject().activeSelf()) _children.push_back(child);
     }
-    return children;
+    return _children;
 }
 
 void LayoutGroup::Place(RectTransform& child, float x, float y, Vector2 size) const {
@@ -27,7 +28,7 @@ void LayoutGroup::Place(RectTransform& child, float x, float y, Vector2 size) co
 void HorizontalLayoutGroup::Arrange() {
     auto* self = GetComponent<RectTransform>();
     if (!self) return;
-    const std::vector<RectTransform*> children = Children();
+    const std::vector<RectTransform*>& children = Children();
     if (children.empty()) return;
     const Vector2 area = self->size();
     const float innerWidth = area.x - padding.left - padding.right;
@@ -49,7 +50,7 @@ void HorizontalLayoutGroup::Arrange() {
 }
 
 Vector2 HorizontalLayoutGroup::PreferredSize() const {
-    const std::vector<RectTransform*> children = Children();
+    const std::vector<RectTransform*>& children = Children();
     Vector2 size{padding.left + padding.right, 0.0f};
     for (RectTransform* c : children) {
         size.x += c->size().x;
@@ -82,7 +83,7 @@ int GridLayoutGroup::Columns(std::size_t count) const {
 void GridLayoutGroup::Arrange() {
     auto* self = GetComponent<RectTransform>();
     if (!self) return;
-    const std::vector<RectTransform*> children = Children();
+    const std::vector<RectTransform*>& children = Children();
     if (children.empty()) return;
     const int columns = Columns(children.size());
     const int rows = (static_cast<int>(children.size()) + columns - 1) / columns;

@@ -36,9 +36,13 @@ public:
     virtual Vector2 PreferredSize() const = 0;
 
 protected:
-    std::vector<RectTransform*> Children() const;
+    // The active child rectangles, in order, in a list kept between frames (valid until the next call).
+    const std::vector<RectTransform*>& Children() const;
     // Puts a child's rectangle at (x, y) from the group's top-left corner, y growing downwards.
     void Place(RectTransform& child, float x, float y, Vector2 size) const;
+
+private:
+    mutable std::vector<RectTransform*> _children;
 };
 
 // Children side by side from the left, `spacing` apart.

@@ -7,6 +7,11 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "hero/projectiles/Bullet.h"
 #include "interface/GameTypes.h"
 #include "tests/BulletVolley.h"
@@ -51,6 +56,27 @@ std::string FirstAllocationTrace() {
     }
     return out.str();
 }
+
+// Steps `frames` frames, each after `beforeFrame(frame)`, and fails at the first one that touches
+// the heap, naming `what`, the frame and the first allocation's callers.
+template <class BeforeFrame>
+::testing::AssertionResult StepsWithoutAllocating(engine::testing::Harness& world, const std::string& what, int frames,
+                                                  BeforeFrame beforeFrame) {
+    void* warm[1];
+    backtrace(warm, 1); // loads the unwinder now, not inside a counted frame
+    for (int frame = 0; frame < frames; ++frame) {
+        tAllocations = 0;
+        counting_allocator::onAllocate = OnAllocate;
+        beforeFrame(frame);
+        world.Step();
+        counting_allocator::onAllocate = nullptr;
+        if (tAllocations != 0)
+            return ::testing::AssertionFailure()
+                   << what << ": frame " << frame << " allocated " << tAllocations << " times; the first from\n"
+                   << FirstAllocationTrace();
+    }
+    return ::testing::AssertionSuccess();
+}
 } // namespace
 
 namespace {
@@ -84,17 +110,9 @@ TEST_P(SteadyFrame, AllocatesNothing) {
     // scene, which is no steady frame.
     for (LevelEndTrigger* end : world.runtime().FindObjectsOfType<LevelEndTrigger>(true)) end->delay = 0.0f;
     world.Step(kWarmFrames);
-    void* warm[1];
-    backtrace(warm, 1); // loads the unwinder now, not inside a counted frame
-    for (int frame = 0; frame < kSteadyFrames; ++frame) {
-        tAllocations = 0;
-        counting_allocator::onAllocate = OnAllocate;
-        world.Step();
-        counting_allocator::onAllocate = nullptr;
-        ASSERT_EQ(tAllocations, 0) << GetParam() << ": frame " << kWarmFrames + frame << " allocated " << tAllocations
-                                   << " times; the first from\n"
-                                   << FirstAllocationTrace();
-    }
+    EXPECT_TRUE(StepsWithoutAllocating(world,
+                                       std::string(GetParam()) + " after " + std::to_string(kWarmFrames) + " frames",
+                                       kSteadyFrames, [](int) {}));
 }
 
 std::string SceneName(const ::testing::TestParamInfo<const char*>& info) {
@@ -116,13 +134,7 @@ TEST(BulletsInFlight, FiveHundredFromAPoolAllocateNothingPerFrame) {
     int flying = 0;
     for (Bullet* bullet : world.runtime().FindObjectsOfType<Bullet>()) flying += bullet->IsInitialized() ? 1 : 0;
     ASSERT_EQ(flying, 500);
-    for (int frame = 0; frame < 120; ++frame) {
-        tAllocations = 0;
-        counting_allocator::onAllocate = OnAllocate;
-        world.Step();
-        counting_allocator::onAllocate = nullptr;
-        ASSERT_EQ(tAllocations, 0) << "frame " << frame << "; the first from\n" << FirstAllocationTrace();
-    }
+    EXPECT_TRUE(StepsWithoutAllocating(world, "500 bullets", 120, [](int) {}));
 }
 
 // A pool takes its objects out of the world and puts them back: their bodies and colliders leave
@@ -145,20 +157,49 @@ TEST(PooledBodies, LeaveAndJoinThePhysicsWorldWithoutAllocating) {
         crates[0]->SetActive(frame % 2 != 0);
         world.Step();
     }
-    void* warm[1];
-    backtrace(warm, 1);
     // One more crate goes back to the pool each frame, then one comes out each frame.
-    for (int frame = 0; frame < 2 * static_cast<int>(crates.size()); ++frame) {
-        tAllocations = 0;
-        counting_allocator::onAllocate = OnAllocate;
-        std::size_t count = crates.size();
-        if (frame < static_cast<int>(count))
-            crates[static_cast<std::size_t>(frame)]->SetActive(false);
+    const std::size_t count = crates.size();
+    EXPECT_TRUE(StepsWithoutAllocating(world, "pooled crates", 2 * static_cast<int>(count), [&](int frame) {
+        const auto at = static_cast<std::size_t>(frame);
+        if (at < count)
+            crates[at]->SetActive(false);
         else
-            crates[static_cast<std::size_t>(frame) - count]->SetActive(true);
-        world.Step();
-        counting_allocator::onAllocate = nullptr;
-        ASSERT_EQ(tAllocations, 0) << "frame " << frame << " allocated " << tAllocations << " times; the first from\n"
-                                   << FirstAllocationTrace();
+            crates[at - count]->SetActive(true);
+    }));
+}
+
+// Layout groups arrange their children and fitters size them every frame; and once an object has
+// moved between groups, the gathered lists keep their room: neither touches the heap.
+TEST(LayoutGroups, ArrangeAndRegatherWithoutAllocating) {
+    engine::testing::Harness world(GameWorld());
+    engine::GameObject& root = world.Create("Canvas");
+    root.AddComponent<engine::RectTransform>();
+    root.AddComponent<engine::Canvas>();
+    auto group = [&](const char* name) -> engine::GameObject& {
+        engine::GameObject& object = world.Create(name);
+        object.transform().SetParent(&root.transform(), false);
+        object.AddComponent<engine::RectTransform>();
+        object.AddComponent<engine::ContentSizeFitter>();
+        return object;
+    };
+    engine::GameObject& row = group("Row");
+    row.AddComponent<engine::HorizontalLayoutGroup>();
+    engine::GameObject& grid = group("Grid");
+    grid.AddComponent<engine::GridLayoutGroup>();
+    std::vector<engine::GameObject*> cards;
+    for (int i = 0; i < 6; ++i) {
+        engine::GameObject& card = world.Create("Card");
+        card.transform().SetParent(&(i % 2 == 0 ? row : grid).transform(), false);
+        card.AddComponent<engine::RectTransform>();
+        card.AddComponent<engine::Image>();
+        cards.push_back(&card);
     }
+    // A card moves to the other group and back once before counting, so every list has grown.
+    cards[0]->transform().SetParent(&grid.transform(), false);
+    world.Step(2);
+    cards[0]->transform().SetParent(&row.transform(), false);
+    world.Step(kWarmFrames);
+    EXPECT_TRUE(StepsWithoutAllocating(world, "layout groups", 60, [&](int frame) {
+        if (frame == 30) cards[0]->transform().SetParent(&grid.transform(), false);
+    }));
 }
