@@ -72,17 +72,6 @@ template <class R> void Save(benchmark::State& state, const Case* c) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * c->bytes.size()));
 }
 
-template <class R> void Convert(benchmark::State& state, const Case* c) {
-    R record = Decoded<R>(c);
-    std::string error;
-    for (auto _ : state) {
-        engine::NrbfRecord model = SaveRecordCodec::ToNrbf(record);
-        R back;
-        SaveRecordCodec::FromNrbf(model, back, error);
-        benchmark::DoNotOptimize(back);
-    }
-}
-
 template <class R> void Decode(benchmark::State& state, const Case* c) {
     std::string error;
     for (auto _ : state) {
@@ -118,7 +107,6 @@ void BaselineFileOnly(benchmark::State& state, const Case* c) {
 template <class R> void Register(const Case& c, std::optional<R> (*load)()) {
     benchmark::RegisterBenchmark(("Load/" + c.stem).c_str(), Load<R>, &c, load);
     benchmark::RegisterBenchmark(("Save/" + c.stem).c_str(), Save<R>, &c);
-    benchmark::RegisterBenchmark(("Convert/" + c.stem).c_str(), Convert<R>, &c);
     benchmark::RegisterBenchmark(("BaselineFileOnly/" + c.stem).c_str(), BaselineFileOnly, &c);
     benchmark::RegisterBenchmark(("Decode/" + c.stem).c_str(), Decode<R>, &c)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(("Encode/" + c.stem).c_str(), Encode<R>, &c)->Unit(benchmark::kMicrosecond);

@@ -3,22 +3,16 @@
 #include <type_traits>
 
 namespace {
-template <class Member> bool Expect(const Member& member, engine::NrbfType type, std::string& error) {
+bool Expect(const engine::NrbfReadMember& member, engine::NrbfType type, std::string& error) {
     if (member.Type == type) return true;
     error = "field '" + std::string(member.Name) + "' is " + engine::ToString(member.Type) + ", not " +
             engine::ToString(type);
     return false;
 }
 
-template <class T>
-constexpr engine::NrbfType kPlainType = std::is_same_v<T, int>     ? engine::NrbfType::Int32
-                                        : std::is_same_v<T, float> ? engine::NrbfType::Single
-                                                                   : engine::NrbfType::Boolean;
-
-// A member of a plain type whose value is missing (null) or of another type, as a hand-made model
-// could hold.
-template <class T, class Member> bool Plain(const Member& member, T& out, std::string& error) {
-    if (!Expect(member, kPlainType<T>, error)) return false;
+// A member of a plain type whose value is missing (null) or of another type.
+template <class T> bool Plain(const engine::NrbfReadMember& member, engine::NrbfType type, T& out, std::string& error) {
+    if (!Expect(member, type, error)) return false;
     const auto* value = std::get_if<std::conditional_t<std::is_same_v<T, int>, std::int32_t, T>>(&member.Value);
     if (!value) {
         error = "field '" + std::string(member.Name) + "' holds no " + engine::ToString(member.Type) + " value";
@@ -58,60 +52,16 @@ engine::NrbfMemberView SaveRecordCodec::Put(const char* name, const SavePosition
     return {name, engine::NrbfType::SingleArray, std::span<const float>(value)};
 }
 
-bool SaveRecordCodec::Take(engine::NrbfRecord&, engine::NrbfMember& member, int& out, std::string& error) {
-    return Plain(member, out, error);
-}
-
-bool SaveRecordCodec::Take(engine::NrbfRecord&, engine::NrbfMember& member, float& out, std::string& error) {
-    return Plain(member, out, error);
-}
-
-bool SaveRecordCodec::Take(engine::NrbfRecord&, engine::NrbfMember& member, bool& out, std::string& error) {
-    return Plain(member, out, error);
-}
-
-bool SaveRecordCodec::Take(engine::NrbfRecord&, engine::NrbfMember& member, SaveText& out, std::string& error) {
-    if (!Expect(member, engine::NrbfType::String, error)) return false;
-    if (auto* text = std::get_if<std::string>(&member.Value)) {
-        out = std::move(*text);
-    } else {
-        out.reset();
-    }
-    return true;
-}
-
-// A list left null by an unlinked bridge field reads as empty, so no reader meets a missing list.
-bool SaveRecordCodec::Take(engine::NrbfRecord&, engine::NrbfMember& member, SaveList& out, std::string& error) {
-    if (!Expect(member, engine::NrbfType::StringList, error)) return false;
-    if (auto* list = std::get_if<std::vector<std::string>>(&member.Value)) {
-        out = std::move(*list);
-    } else {
-        out.clear();
-    }
-    return true;
-}
-
-bool SaveRecordCodec::Take(engine::NrbfRecord&, engine::NrbfMember& member, SavePosition& out, std::string& error) {
-    if (!Expect(member, engine::NrbfType::SingleArray, error)) return false;
-    const auto* values = std::get_if<std::vector<float>>(&member.Value);
-    if (!values || values->size() != out.size()) {
-        error = PositionFault(member.Name, values ? std::to_string(values->size()) + " floats" : std::string("null"));
-        return false;
-    }
-    for (std::size_t i = 0; i < out.size(); ++i) out[i] = (*values)[i];
-    return true;
-}
-
 bool SaveRecordCodec::Take(const engine::NrbfReadView&, ReadMember& member, int& out, std::string& error) {
-    return Plain(member, out, error);
+    return Plain(member, TypeOf(&out), out, error);
 }
 
 bool SaveRecordCodec::Take(const engine::NrbfReadView&, ReadMember& member, float& out, std::string& error) {
-    return Plain(member, out, error);
+    return Plain(member, TypeOf(&out), out, error);
 }
 
 bool SaveRecordCodec::Take(const engine::NrbfReadView&, ReadMember& member, bool& out, std::string& error) {
-    return Plain(member, out, error);
+    return Plain(member, TypeOf(&out), out, error);
 }
 
 bool SaveRecordCodec::Take(const engine::NrbfReadView&, ReadMember& member, SaveText& out, std::string& error) {
@@ -124,6 +74,7 @@ bool SaveRecordCodec::Take(const engine::NrbfReadView&, ReadMember& member, Save
     return true;
 }
 
+// A list left null by an unlinked bridge field reads as empty, so no reader meets a missing list.
 bool SaveRecordCodec::Take(const engine::NrbfReadView& model, ReadMember& member, SaveList& out, std::string& error) {
     if (!Expect(member, engine::NrbfType::StringList, error)) return false;
     out.clear();

@@ -26,18 +26,8 @@ struct SaveRecordCodec {
 
     // Fails, saying why, when the model holds another class, lacks a field, holds it with another
     // type, or holds a position that is not three floats. Fields the record does not know are
-    // ignored; a null list reads as an empty one. A model passed as an rvalue gives up its texts
-    // and lists to the record instead of copying them.
-    template <class R> static bool FromNrbf(engine::NrbfRecord&& model, R& out, std::string& error) {
-        return FromModel(model, out, error);
-    }
-    template <class R> static bool FromNrbf(const engine::NrbfRecord& model, R& out, std::string& error) {
-        engine::NrbfRecord copy = model;
-        return FromModel(copy, out, error);
-    }
-    template <class R> static bool FromNrbf(const engine::NrbfReadView& model, R& out, std::string& error) {
-        return FromModel(model, out, error);
-    }
+    // ignored; a null list reads as an empty one.
+    template <class R> static bool FromNrbf(const engine::NrbfReadView& model, R& out, std::string& error);
     // The record from its bytes in the file: the reader's checks, then FromNrbf's.
     template <class R>
     static bool Decode(std::span<const std::uint8_t> bytes, R& out, std::string& error,
@@ -57,14 +47,6 @@ private:
     static engine::NrbfMemberView Put(const char* name, const SaveList& value);
     static engine::NrbfMemberView Put(const char* name, const SavePosition& value);
 
-    // Fields of a model that owns them, whose texts and lists they take.
-    static bool Take(engine::NrbfRecord&, engine::NrbfMember& member, int& out, std::string& error);
-    static bool Take(engine::NrbfRecord&, engine::NrbfMember& member, float& out, std::string& error);
-    static bool Take(engine::NrbfRecord&, engine::NrbfMember& member, bool& out, std::string& error);
-    static bool Take(engine::NrbfRecord&, engine::NrbfMember& member, SaveText& out, std::string& error);
-    static bool Take(engine::NrbfRecord&, engine::NrbfMember& member, SaveList& out, std::string& error);
-    static bool Take(engine::NrbfRecord&, engine::NrbfMember& member, SavePosition& out, std::string& error);
-    // Fields of a model that refers to the bytes read.
     using ReadMember = const engine::NrbfReadMember;
     static bool Take(const engine::NrbfReadView&, ReadMember& member, int& out, std::string& error);
     static bool Take(const engine::NrbfReadView&, ReadMember& member, float& out, std::string& error);
@@ -73,15 +55,13 @@ private:
     static bool Take(const engine::NrbfReadView& model, ReadMember& member, SaveList& out, std::string& error);
     static bool Take(const engine::NrbfReadView&, ReadMember& member, SavePosition& out, std::string& error);
 
-    template <class Model, class R> static bool FromModel(Model& model, R& out, std::string& error);
-
     // The member of that name: where the record lists it, as in every file written from the
     // record, else wherever it is.
-    template <class Model> static auto* Member(Model& model, std::size_t place, const char* name) {
+    static ReadMember* Member(const engine::NrbfReadView& model, std::size_t place, const char* name) {
         if (place < model.Members.size() && model.Members[place].Name == name) return &model.Members[place];
-        for (auto& member : model.Members)
+        for (ReadMember& member : model.Members)
             if (member.Name == name) return &member;
-        return static_cast<decltype(&model.Members[0])>(nullptr);
+        return nullptr;
     }
 
     static engine::NrbfType TypeOf(int*) { return engine::NrbfType::Int32; }
@@ -106,7 +86,7 @@ template <class R> engine::NrbfBytesResult SaveRecordCodec::Encode(const R& reco
     return engine::NrbfWriter::Write(View(record));
 }
 
-template <class Model, class R> bool SaveRecordCodec::FromModel(Model& model, R& out, std::string& error) {
+template <class R> bool SaveRecordCodec::FromNrbf(const engine::NrbfReadView& model, R& out, std::string& error) {
     if (model.ClassName != R::kClassName) {
         error = "it holds a " + std::string(model.ClassName) + ", not a " + R::kClassName;
         return false;
@@ -115,7 +95,7 @@ template <class Model, class R> bool SaveRecordCodec::FromModel(Model& model, R&
     const std::vector<SaveField<R>>& fields = R::Fields();
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const SaveField<R>& field = fields[i];
-        auto* member = Member(model, i, field.name);
+        ReadMember* member = Member(model, i, field.name);
         if (!member) {
             error = std::string(R::kClassName) + " has no field '" + field.name + "'";
             return false;

@@ -36,25 +36,6 @@ const char* ToString(NrbfType type) {
 
 bool IsNullable(NrbfType type) { return type >= NrbfType::String; }
 
-bool NrbfHolds(NrbfType type, const NrbfValue& value) {
-    if (std::holds_alternative<NrbfNull>(value)) return IsNullable(type);
-    return value.index() == static_cast<std::size_t>(type) + 1;
-}
-
-std::size_t NrbfDecodedBytes(const NrbfValue& value) {
-    constexpr std::size_t perText = sizeof(std::string);
-    if (const auto* text = std::get_if<std::string>(&value)) return perText + text->size();
-    if (const auto* list = std::get_if<std::vector<std::string>>(&value)) {
-        std::size_t bytes = 0;
-        for (const std::string& item : *list) bytes += perText + item.size();
-        return bytes;
-    }
-    if (const auto* floats = std::get_if<std::vector<float>>(&value)) return floats->size() * 4;
-    if (const auto* ints = std::get_if<std::vector<std::int32_t>>(&value)) return ints->size() * 4;
-    if (const auto* bools = std::get_if<std::vector<bool>>(&value)) return bools->size() * 4;
-    return 0;
-}
-
 NrbfRecord& NrbfRecord::Add(std::string name, NrbfType type, NrbfValue value) {
     Members.push_back({std::move(name), type, std::move(value)});
     return *this;

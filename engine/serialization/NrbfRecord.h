@@ -39,12 +39,6 @@ struct NrbfRecord {
     std::string Check() const;
 };
 
-// Whether the value is one a member of the type can hold.
-bool NrbfHolds(NrbfType type, const NrbfValue& value);
-
-// What a decoded text, list or array counts against NrbfLimits::MaxDecodedBytes.
-std::size_t NrbfDecodedBytes(const NrbfValue& value);
-
 // Floats compare by bit pattern (unlike the variant's own ==): a codec that turned -0 into 0 or changed a NaN
 // would not be exact.
 bool SameValue(const NrbfValue& a, const NrbfValue& b);

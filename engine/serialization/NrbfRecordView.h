@@ -37,7 +37,10 @@ struct NrbfRecordView {
     std::string Check() const;
 };
 
+// Whether the value is one a member of the type can hold.
 bool NrbfHolds(NrbfType type, const NrbfValueView& value);
+
+// What a decoded text, list or array counts against NrbfLimits::MaxDecodedBytes.
 std::size_t NrbfDecodedBytes(const NrbfValueView& value);
 
 } // namespace engine

@@ -105,6 +105,11 @@ std::vector<BadInput> BadInputs() {
         return NrbfBytes().Header().Library().Class(1, "Sample", {{"field", type, std::move(info)}}).End().data;
     };
     NrbfBytes list = NrbfBytes().Ref(3);
+    // More members than the name check keeps in place, two names repeated: the first in sorted order is named.
+    std::vector<NrbfBytes::Member> wide;
+    for (int i = 0; i < 40; ++i) wide.push_back(B::Int("m" + std::to_string(i)));
+    wide.push_back(B::Int("m9"));
+    wide.push_back(B::Int("m10"));
     return {
         {"empty", {}, "the file is empty"},
         {"header only", NrbfBytes().Header().data, "the data ends inside the next record"},
@@ -146,6 +151,12 @@ std::vector<BadInput> BadInputs() {
         {"object defined twice",
          withValues({B::Text("a"), B::Text("b")}, NrbfBytes().String(3, "x").String(3, "y").End()),
          "object id 3 is defined twice"},
+        {"object past the first ids defined twice",
+         withValues({B::Text("a"), B::Text("b")}, NrbfBytes().String(70, "x").String(70, "y").End()),
+         "object id 70 is defined twice"},
+        {"object of a large id defined twice",
+         withValues({B::Text("a"), B::Text("b")}, NrbfBytes().String(100000, "x").String(100000, "y").End()),
+         "object id 100000 is defined twice"},
         {"library defined twice", NrbfBytes().Header().Library().Library().data, "library id 2 is defined twice"},
         {"unknown library", NrbfBytes().Header().Class(1, "Sample", {}, 7).End().data,
          "class Sample names library 7, which is not defined before it"},
@@ -172,6 +183,8 @@ std::vector<BadInput> BadInputs() {
          "only List<String> is supported"},
         {"repeated member name", NrbfBytes().Header().Library().Class(1, "Sample", {B::Int("a"), B::Int("a")}).data,
          "class Sample has member 'a' twice"},
+        {"repeated name in a wide class", NrbfBytes().Header().Library().Class(1, "Sample", wide).data,
+         "class Sample has member 'm10' twice"},
         {"empty class name", NrbfBytes().Header().Library().Class(1, "", {}).data, "a class has an empty name"},
         {"list with another member",
          NrbfBytes()

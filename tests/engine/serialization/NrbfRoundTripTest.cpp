@@ -166,10 +166,16 @@ TEST(NrbfWriter, RefusesRecordsTheReaderCouldNotLoad) {
     };
     NrbfRecord twice = one(NrbfType::Int32, std::int32_t{1});
     twice.Add("field", NrbfType::Int32, std::int32_t{2});
+    // Past the names compared one with another: the first met again is named.
+    NrbfRecord wide{"Wide", {}};
+    for (int i = 0; i < 40; ++i) wide.Add("m" + std::to_string(i), NrbfType::Int32, std::int32_t{i});
+    wide.Add("m7", NrbfType::Int32, std::int32_t{0});
+    wide.Add("m3", NrbfType::Int32, std::int32_t{0});
     const WriteFault faults[] = {
         {"no class name", NrbfRecord{"", {}}, "no class name"},
         {"empty member name", NrbfRecord{"Bad", {{"", NrbfType::Int32, std::int32_t{1}}}}, "has no name"},
         {"repeated name", twice, "appears twice"},
+        {"repeated name in a wide record", wide, "member 'm7' appears twice"},
         {"null int", one(NrbfType::Int32, NrbfNull{}), "holds a value of another type"},
         {"float in int", one(NrbfType::Int32, 1.0f), "holds a value of another type"},
         {"broken UTF-8", one(NrbfType::String, std::string("\xC3(")), "not valid UTF-8"},
