@@ -37,6 +37,10 @@ void Bullet::Awake() {
 
 void Bullet::Start() {
     startPosition = transform().position();
+    UseCollisionLayer();
+}
+
+void Bullet::UseCollisionLayer() {
     if (!_bulletData) return;
     int layer = runtime().project.NameToLayer(NameOf(_bulletData->CollisionLayer));
     if (layer >= 0) gameObject().SetLayer(layer);

@@ -78,6 +78,8 @@ public:
     void SetHomingBulletDirection(engine::Vector3 target);
     // A push along the projectile's own right axis, for shots that arc under gravity.
     void FireArchedBullet();
+    // Moves the projectile onto its data's collision layer (Start does it too, for one not pooled).
+    void UseCollisionLayer();
 
     virtual void RemoveBullet();
     void Poolable() override;
