@@ -6,6 +6,7 @@
 #include "enemies/ai/sensors/EnemiesSensorsTypes.h"
 #include "enemies/attacks/EnemiesAttacksTypes.h"
 #include "enemies/body/EnemiesBodyTypes.h"
+#include "enemies/bosses/EnemiesBossesTypes.h"
 #include "enemies/movement/EnemiesMovementTypes.h"
 #include "enemies/occlusion/EnemiesOcclusionTypes.h"
 #include "enemies/spawners/EnemiesSpawnersTypes.h"
@@ -21,4 +22,5 @@ void RegisterEnemiesTypes(engine::TypeRegistry& registry) {
     RegisterEnemiesOcclusionTypes(registry);
     RegisterEnemiesAttacksTypes(registry);
     RegisterEnemiesSpawnersTypes(registry);
+    RegisterEnemiesBossesTypes(registry);
 }
