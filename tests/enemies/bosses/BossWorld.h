@@ -4,6 +4,7 @@
 #include "engine/object/Transform.h"
 #include "engine/testing/Harness.h"
 #include "engine/time/Random.h"
+#include "engine/time/Time.h"
 #include "tests/enemies/EnemyWorld.h"
 
 #include <cstdint>
