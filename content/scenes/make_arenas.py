@@ -207,12 +207,14 @@ def level13():
 
 def level19():
     objects = shared(19, 3, 1) + arena("#4a2a3aff", "#3a2a4aff") + [
-        point("pLeft", "LeftPoint", [-120, 32]), point("pRight", "RightPoint", [120, 32]),
-        point("pCenter", "CenterPoint", [0, 32]),
-        point("pLeftMiddle", "LeftMiddlePoint", [-110, 84]), point("pRightMiddle", "RightMiddlePoint", [110, 84]),
+        # It floats: low enough at the sides and the centre for a jump to reach it, higher at the
+        # middle points it shoots from.
+        point("pLeft", "LeftPoint", [-120, 66]), point("pRight", "RightPoint", [120, 66]),
+        point("pCenter", "CenterPoint", [0, 66]),
+        point("pLeftMiddle", "LeftMiddlePoint", [-110, 80]), point("pRightMiddle", "RightMiddlePoint", [110, 80]),
         {"prefab": "prefabs/hero/Hero.prefab.json", "name": "Hero", "position": [-80, 20, 0]},
         {"id": "boss", "prefab": "prefabs/enemies/bosses/Demon.prefab.json", "name": "Demon",
-         "position": [0, 90, 0], "components": [
+         "position": [0, 110, 0], "components": [
              boss_body(),
              {"type": "Boss3Controller", "fields": {"leftPoint": "#pLeft", "rightPoint": "#pRight",
                                                     "centerPoint": "#pCenter", "leftPointMiddle": "#pLeftMiddle",
