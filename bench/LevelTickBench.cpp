@@ -10,6 +10,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "hero/Agent.h"
+#include "hero/health/Damageable.h"
 #include "tests/BulletVolley.h"
 #include "tests/CountingAllocator.h"
 
@@ -87,5 +88,18 @@ static void BM_LevelTickWithBullets(benchmark::State& state) {
     bench::StepCountingAllocations(state, counting_allocator::allocations, [&] { world.Step(); });
 }
 BENCHMARK(BM_LevelTickWithBullets)->Unit(benchmark::kMicrosecond);
+
+// A boss arena in its fight, after the title card: the boss's moves, its shots from their pools
+// and their effects; the hero stands unhurt. Allocations per steady frame are reported (the goal
+// is zero).
+static void BM_BossArenaTick(benchmark::State& state) {
+    engine::testing::Harness world(bench::GameWorld());
+    const std::string scene = "scenes/Level" + std::to_string(state.range(0)) + ".scene.json";
+    if (!bench::LoadScene(state, world, scene.c_str())) return;
+    for (Damageable* hero : world.runtime().FindObjectsOfType<Damageable>()) hero->SetIsInvincible(true);
+    world.Step(900);
+    bench::StepCountingAllocations(state, counting_allocator::allocations, [&] { world.Step(); });
+}
+BENCHMARK(BM_BossArenaTick)->Arg(7)->Arg(13)->Arg(19)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();
