@@ -54,6 +54,6 @@ TEST_P(BossArenaReplay, FightsTheBossToItsDeathAndTheLevelEnd) {
 
 std::string LevelName(const ::testing::TestParamInfo<int>& level) { return "Level" + std::to_string(level.param); }
 
-INSTANTIATE_TEST_SUITE_P(Arenas, BossArenaReplay, ::testing::Values(7, 13), LevelName);
+INSTANTIATE_TEST_SUITE_P(Arenas, BossArenaReplay, ::testing::Values(7, 13, 19), LevelName);
 
 } // namespace
