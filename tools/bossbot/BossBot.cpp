@@ -13,6 +13,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "hero/Agent.h"
 #include "hero/health/Damageable.h"
 #include "interface/GameTypes.h"
@@ -47,7 +48,9 @@ void Decide(engine::Runtime& runtime, std::uint64_t frame, bool (&keys)[kKeys]) 
     const bool high = it.y - me.y > 45.0f; // its feet above the hero's head
     // Punch from beside it: a boss in the air is jumped at from a little further out, so that the
     // jump does not run into its body.
-    const float nearest = high ? 30.0f : 14.0f, reach = high ? 38.0f : 26.0f;
+    const auto* body = boss->GetComponent<engine::BoxCollider2D>();
+    const float touching = (body ? body->size().x / 2.0f : 10.0f) + 9.0f; // its half width, the hero's, a little room
+    const float nearest = high ? 30.0f : touching, reach = nearest + 10.0f;
     const bool toward = dx > 0.0f;
     if (std::fabs(dx) > reach) {
         keys[toward ? kRight : kLeft] = true;
