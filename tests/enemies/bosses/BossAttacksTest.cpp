@@ -1,0 +1,113 @@
+#include "core/data/EnemyDataSO.h"
+#include "enemies/body/Enemy.h"
+#include "enemies/bosses/Boss1Controller.h"
+#include "enemies/bosses/Boss2Controller.h"
+#include "enemies/bosses/DemonBossFireballController.h"
+#include "enemies/spawners/BossBulletsController.h"
+#include "engine/animation/Animator.h"
+#include "hero/Agent.h"
+#include "hero/health/Damageable.h"
+#include "tests/enemies/EnemyWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+struct Arena {
+    engine::testing::Harness world{EnemyWorldOptions()};
+    Agent* hero = nullptr;
+    engine::GameObject* boss = nullptr;
+
+    explicit Arena(int level) {
+        EXPECT_EQ(world.LoadScene("scenes/Level" + std::to_string(level) + ".scene.json"), "");
+        world.Step();
+        hero = world.runtime().FindObjectOfType<Agent>();
+        for (Enemy* enemy : world.runtime().FindObjectsOfType<Enemy>())
+            if (enemy->EnemyData && enemy->EnemyData->BossEnemy) boss = &enemy->gameObject();
+    }
+    int Health() { return hero->GetComponent<Damageable>()->CurrentHealth(); }
+    void PutHero(float x) {
+        hero->transform().SetPosition({x, 14, 0});
+        world.Step(2);
+    }
+    void PutBoss(engine::Vector3 at) { boss->transform().SetPosition(at); }
+    void Play(int animState) { boss->GetComponent<engine::Animator>()->SetInteger("AnimState", animState); }
+};
+
+// Every attack of the three bosses, through its real prefab in its arena, costs the hero health.
+TEST(BossAttacks, EveryAttackReachesTheHero) {
+    const struct {
+        const char* attack;
+        int level;
+        std::function<void(Arena&)> start;
+    } attacks[] = {
+        {"the swordsman's slam", 7,
+         [](Arena& a) {
+             a.PutHero(100);
+             a.Play(6);
+         }},
+        {"the swordsman's swing", 7,
+         [](Arena& a) {
+             a.PutHero(100);
+             a.Play(5);
+         }},
+        {"the swordsman's dash", 7,
+         [](Arena& a) {
+             a.PutHero(60);
+             a.boss->GetComponent<Boss1Controller>()->StartStateMachine();
+         }},
+        {"the swordsman's blades", 7,
+         [](Arena& a) {
+             a.PutHero(-20);
+             a.boss->GetComponent<BossBulletsController>()->ThrowBullets(&a.hero->transform(), 1);
+         }},
+        {"the dragon's breath", 13,
+         [](Arena& a) {
+             a.PutHero(0);
+             a.PutBoss({0, 50, 0});
+             a.Play(1);
+         }},
+        {"the dragon's drops", 13,
+         [](Arena& a) {
+             a.PutHero(0);
+             a.PutBoss({0, 100, 0});
+             a.boss->GetComponent<Boss2Controller>()->OnMoveAttackEvent.Invoke();
+         }},
+        {"the dragon's body", 13,
+         [](Arena& a) {
+             a.PutHero(120); // where it comes down first
+             a.boss->GetComponent<Boss2Controller>()->StartStateMachine();
+         }},
+        {"the demon's rapid fire", 19,
+         [](Arena& a) {
+             a.PutHero(88);
+             a.PutBoss({0, 66, 0});
+             a.boss->GetComponent<DemonBossFireballController>()->StartRapidFireballsSequence();
+         }},
+        {"the demon's ground fire", 19,
+         [](Arena& a) {
+             a.PutHero(30);
+             a.PutBoss({0, 66, 0});
+             a.boss->GetComponent<DemonBossFireballController>()->StartGroundFireballSequence();
+         }},
+        {"the demon's targeted shots", 19,
+         [](Arena& a) {
+             a.PutHero(-30);
+             a.PutBoss({110, 80, 0});
+             a.boss->GetComponent<DemonBossFireballController>()->StartTargetedAttackSequence();
+         }},
+    };
+    for (const auto& attack : attacks) {
+        Arena arena(attack.level);
+        ASSERT_TRUE(arena.hero && arena.boss) << attack.attack;
+        const int before = arena.Health();
+        attack.start(arena);
+        arena.world.StepSeconds(3.0f);
+        EXPECT_LT(arena.Health(), before) << attack.attack;
+    }
+}
+
+} // namespace
