@@ -331,9 +331,9 @@ TEST_F(LevelFlowTest, AMissingSceneNumberReturnsHomeWithALogLine) {
 }
 
 TEST_F(LevelFlowTest, ASceneFileThatFailsToLoadReturnsHome) {
-    world.runtime().project.scenes.push_back({7, "scenes/NoSuchLevel.scene.json", "NoSuchLevel"});
+    world.runtime().project.scenes.push_back({99, "scenes/NoSuchLevel.scene.json", "NoSuchLevel"});
     GameManager& home = Enter(1);
-    home.LoadSelectedLevel(7);
+    home.LoadSelectedLevel(99);
     EXPECT_EQ(StepUntilScene(1, 20), (std::vector<int>{1, 0, 1}));
-    EXPECT_TRUE(world.LogContains("scene 7 could not be loaded; returning to the home scene"));
+    EXPECT_TRUE(world.LogContains("scene 99 could not be loaded; returning to the home scene"));
 }
