@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -108,6 +109,34 @@ TEST(BossAttacks, EveryAttackReachesTheHero) {
         arena.world.StepSeconds(3.0f);
         EXPECT_LT(arena.Health(), before) << attack.attack;
     }
+}
+
+} // namespace
+
+namespace {
+
+// In its arena, through its own controller: the dragon's burst plays three times on each side it
+// comes down to, each burst's end asking for the next.
+TEST(DragonArena, TheBurstPlaysThreeTimesPerSide) {
+    Arena arena(13);
+    ASSERT_NE(arena.boss, nullptr);
+    auto* animator = arena.boss->GetComponent<engine::Animator>();
+    auto* dragon = arena.boss->GetComponent<Boss2Controller>();
+    arena.hero->GetComponent<Damageable>()->SetIsInvincible(true);
+    std::vector<int> burstsPerSide; // the title card's end starts the fight
+    std::string last = animator->currentStateName();
+    for (int frame = 0; frame < 60 * 60 && burstsPerSide.size() < 4; ++frame) {
+        arena.world.Step();
+        const std::string& now = animator->currentStateName();
+        if (now != last && now == "Breathe") {
+            if (burstsPerSide.empty() || dragon->fireballAttackIteration() == 1) burstsPerSide.push_back(0);
+            ++burstsPerSide.back();
+        }
+        last = now;
+    }
+    ASSERT_EQ(burstsPerSide.size(), 4u) << "four descents";
+    burstsPerSide.pop_back(); // the fourth has only begun
+    EXPECT_EQ(burstsPerSide, (std::vector<int>{3, 3, 3}));
 }
 
 } // namespace
