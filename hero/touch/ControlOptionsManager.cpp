@@ -56,8 +56,10 @@ void ControlOptionsManager::Reflect(engine::TypeRegistry& registry) {
         .ExecutionOrder(-40);
 }
 
+// The file as the scene found it: the layout editor's first start writes one before this starts.
+void ControlOptionsManager::Awake() { _savedControlOptionsData = SaveSystem::LoadControlOptionsData(); }
+
 void ControlOptionsManager::Start() {
-    _savedControlOptionsData = SaveSystem::LoadControlOptionsData();
     if (multipleWeaponsEquipped && !_subscribed) {
         multipleWeaponsEquipped->ValueSetEvent.Add(this, &ControlOptionsManager::UpdateSwapWeaponsButtonStatus);
         _subscribed = true;

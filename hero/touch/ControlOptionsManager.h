@@ -60,6 +60,7 @@ public:
     void LoadControlOptionsData();
     void UpdateSwapWeaponsButtonStatus(bool show);
 
+    void Awake() override;
     void Start() override;
     void OnDisable() override;
 

@@ -156,8 +156,8 @@ TEST_F(TouchLevel, TheRecordedTouchRunReachesTheFirstCheckpoint) {
     ASSERT_NE(first, nullptr);
     auto* hero = world.runtime().FindObjectOfType<Agent>();
     engine::InputReplay replay(recording);
-    int frames = 0;
-    while (!first->checkpointActive() && replay.Step(world.runtime())) ++frames;
+    while (!first->checkpointActive() && replay.Step(world.runtime())) {
+    }
     EXPECT_TRUE(first->checkpointActive()) << "the hero stopped at x=" << hero->transform().position().x;
     EXPECT_TRUE(world.runtime().FindObjectOfType<AgentInput>(true)->enabled() == false) << "touch alone steered";
 }
