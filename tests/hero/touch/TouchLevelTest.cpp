@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "hero/Agent.h"
 #include "hero/input/AgentInput.h"
+#include "hero/states/State.h"
 #include "hero/touch/AgentMobileInput.h"
 #include "world/checkpoints/CheckpointCollision.h"
 
@@ -85,6 +86,27 @@ TEST_F(TouchLevel, OneFingerHoldsTheStickWhileAnotherJumps) {
     Finger(0, TouchPhase::Ended, kStick);
     world.Step();
     EXPECT_EQ(Movement().x, 0.0f);
+}
+
+// The pad's down key crouches the hero; letting go of it on the ground stands the hero up again
+// (the crouch state itself keeps it down under a low ceiling).
+TEST_F(TouchLevel, ThePadCrouchesAndLettingGoStandsUp) {
+    Start("mobile", "dpad");
+    const Vector2 padDown{156.0f, 30.0f};
+    const Vector2 padLeft{156.0f - 42.0f, 70.0f};
+    Finger(0, TouchPhase::Began, padLeft);
+    Finger(1, TouchPhase::Began, padDown);
+    world.Step(10);
+    EXPECT_EQ(Movement(), (Vector2{-1.0f, -1.0f}));
+    EXPECT_STREQ(agent->currentState->TypeName(), "CrouchMovementState");
+    ASSERT_TRUE(agent->IsGrounded());
+    Finger(1, TouchPhase::Ended, padDown);
+    world.Step(10);
+    EXPECT_EQ(Movement(), (Vector2{-1.0f, 0.0f}));
+    EXPECT_STREQ(agent->currentState->TypeName(), "MovementState");
+    Finger(0, TouchPhase::Ended, padLeft);
+    world.Step();
+    EXPECT_EQ(Movement(), Vector2{});
 }
 
 // A quick stroke anywhere on the screen is a swipe the hero's states hear.
