@@ -170,9 +170,12 @@ struct TouchSet {
 TEST_F(Widgets, TouchButtonsHideOnEveryDesktopUnlessTouchIsChosen) {
     using engine::RuntimePlatform;
     const TouchSet rows[] = {
-        {RuntimePlatform::Android, "", true},          {RuntimePlatform::IPhonePlayer, "gamepad", true},
-        {RuntimePlatform::WindowsPlayer, "", false},   {RuntimePlatform::LinuxPlayer, "", false},
-        {RuntimePlatform::OSXPlayer, "gamepad", false}, {RuntimePlatform::LinuxPlayer, "mobile", true},
+        {RuntimePlatform::Android, "", true},
+        {RuntimePlatform::IPhonePlayer, "gamepad", true},
+        {RuntimePlatform::WindowsPlayer, "", false},
+        {RuntimePlatform::LinuxPlayer, "", false},
+        {RuntimePlatform::OSXPlayer, "gamepad", false},
+        {RuntimePlatform::LinuxPlayer, "mobile", true},
         {RuntimePlatform::WindowsPlayer, "mobile", true},
     };
     for (const TouchSet& row : rows) {
