@@ -19,11 +19,10 @@ def rounded(x, y, inset=0):
     lo, hi = 1 + inset, 14 - inset
     if not (lo <= x <= hi and lo <= y <= hi):
         return False
-    corner = [(lo + 1, lo + 1), (hi - 1, lo + 1), (lo + 1, hi - 1), (hi - 1, hi - 1)]
-    for cx, cy in corner:
-        if abs(x - cx) == 2 and abs(y - cy) == 2:
-            return False
-    return True
+    # Corners cut round: a corner pixel counts when it lies within 2.5 of the corner's centre.
+    cx = lo + 2 if x < lo + 2 else hi - 2 if x > hi - 2 else x
+    cy = lo + 2 if y < lo + 2 else hi - 2 if y > hi - 2 else y
+    return (x - cx) ** 2 + (y - cy) ** 2 <= 6.25
 
 
 def pad(direction):
