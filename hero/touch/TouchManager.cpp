@@ -45,8 +45,8 @@ void TouchManager::OnDestroy() {
 }
 
 engine::Vector2 TouchManager::ToWorld(engine::Vector2 screen) const {
-    // The camera may come after us in the scene: take it when first needed.
-    const engine::Camera* camera = _mainCam ? _mainCam : engine::Camera::main();
+    // The camera may come after us in the scene, or go: take the main one when ours is gone.
+    const engine::Camera* camera = _mainCam ? _mainCam.Get() : engine::Camera::main();
     const engine::Vector3 world = Utils::ScreenToWorld(camera, {screen.x, screen.y, 0.0f});
     return {world.x, world.y};
 }

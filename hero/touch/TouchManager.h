@@ -4,6 +4,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Callback.h"
+#include "engine/object/Ref.h"
 
 #include <memory>
 
@@ -44,6 +45,6 @@ private:
     engine::Vector2 ToWorld(engine::Vector2 screen) const;
 
     std::unique_ptr<PlayerActionsControls> _playerControls;
-    engine::Camera* _mainCam = nullptr;
+    engine::Ref<engine::Camera> _mainCam;
     bool _subscribed = false;
 };
