@@ -124,32 +124,23 @@ TEST_F(ControlOptions, SwitchingToPadsAndBackKeepsTheStick) {
     EXPECT_EQ(Saved()->joystickType, "fixed");
 }
 
-// The options' own start saves the record from the shared layout values: the layout editor
-// restores them first, so a saved layout is never written over with what they held before.
-TEST_F(ControlOptions, TheOptionsStartKeepsASavedLayout) {
+// The options' own start saves the record from the shared layout values, which a quit has
+// zeroed: the layout editor restores them first, so a saved layout is never written over.
+TEST_F(ControlOptions, AQuitAndTheNextStartKeepTheSavedLayout) {
     SaveChoice("mobile", "fixed");
-    {
-        auto record = Saved();
-        Position("JumpButtonPosition.json")->SetValue({-40, 90, 0});
-        Scale("JumpButtonScale.json")->SetValue(0.6f);
-        // Re-saved with one control moved, as the editor would.
-        auto& bridge = Add<ControlOptionsController>("Bridge");
-        bridge.controlsTypeRef.Variable = Make<StringVariable>("T");
-        bridge.controlsTypeRef.Variable->SetValue("mobile");
-        bridge.joystickTypeRef.Variable = Make<StringVariable>("J");
-        bridge.joystickTypeRef.Variable->SetValue("fixed");
-        bridge.jumpButtonPositionRef.Variable = Position("JumpButtonPosition.json");
-        bridge.jumpButtonScaleRef.useConstant = false;
-        bridge.jumpButtonScaleRef.variable = Scale("JumpButtonScale.json");
-        bridge.SaveData();
-    }
-    // What a quit leaves in the shared values.
-    Position("JumpButtonPosition.json")->SetValue({});
-    Scale("JumpButtonScale.json")->SetValue(0.0f);
+    Open();
+    Position("JumpButtonPosition.json")->SetValue({-40, 90, 0});
+    Scale("JumpButtonScale.json")->SetValue(0.6f);
+    layout->SaveControlPositions();
+    layout->OnApplicationQuit();
+    EXPECT_EQ(Position("JumpButtonPosition.json")->Value, engine::Vector3{});
+    EXPECT_EQ(Scale("JumpButtonScale.json")->Value, 0.0f);
+    EXPECT_EQ(Saved()->jumpButtonPosition, (SavePosition{-40, 90, 0})) << "the file stays";
     Open();
     EXPECT_EQ(Saved()->jumpButtonPosition, (SavePosition{-40, 90, 0}));
     EXPECT_EQ(Saved()->jumpButtonScale, 0.6f);
     EXPECT_EQ(Jump().anchoredPosition, (Vector2{-40, 90}));
+    EXPECT_EQ(Position("JumpButtonPosition.json")->Value, (engine::Vector3{-40, 90, 0}));
 }
 
 // Edit mode: a control dragged is stored where it was let go and saved on leaving; a tap moves
