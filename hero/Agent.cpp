@@ -6,6 +6,7 @@
 #include "core/framework/GameLogicSingletonComponent.h"
 #include "core/utils/Utils.h"
 #include "core/values/BoolVariable.h"
+#include "engine/Runtime.h"
 #include "engine/animation/Animator.h"
 #include "engine/log/Log.h"
 #include "engine/physics/CapsuleCollider2D.h"
@@ -29,6 +30,7 @@
 #include "hero/input/AgentInput.h"
 #include "hero/states/State.h"
 #include "hero/states/StateFactory.h"
+#include "hero/touch/AgentMobileInput.h"
 #include "hero/weapons/AgentWeaponManager.h"
 
 #include <algorithm>
@@ -36,6 +38,8 @@
 
 void Agent::Awake() {
     agentInput = GetComponentInParent<AgentInput>();
+    // The touch steering sits with the touch controls, in another file than the hero.
+    if (!agentMobileInput) agentMobileInput = runtime().FindObjectOfType<AgentMobileInput>(true);
     rb2d = GetComponent<engine::Rigidbody2D>();
     animationManager = GetComponentInChildren<AgentAnimation>(true);
     agentRenderer = GetComponentInChildren<AgentRenderer>(true);
@@ -225,10 +229,12 @@ void Agent::FaceDirection(engine::Vector2 input) {
 
 void Agent::DisableFaceDirection() {
     if (agentInput) agentInput->OnMovement.Remove(this, &Agent::FaceDirection);
+    if (agentMobileInput) agentMobileInput->OnMovement.Remove(this, &Agent::FaceDirection);
 }
 
 void Agent::EnableFaceDirection() {
     if (agentInput) agentInput->OnMovement.Add(this, &Agent::FaceDirection);
+    if (agentMobileInput) agentMobileInput->OnMovement.Add(this, &Agent::FaceDirection);
 }
 
 void Agent::SetAgentSequenceState(bool value) {

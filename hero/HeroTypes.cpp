@@ -8,6 +8,7 @@
 #include "hero/input/HeroInputTypes.h"
 #include "hero/projectiles/HeroProjectilesTypes.h"
 #include "hero/states/HeroStatesTypes.h"
+#include "hero/touch/HeroTouchTypes.h"
 #include "hero/weapons/HeroWeaponsTypes.h"
 
 // One call per folder; a base registers before the types derived from it.
@@ -18,6 +19,7 @@ void RegisterHeroTypes(engine::TypeRegistry& registry) {
     RegisterHeroGunTypes(registry);
     RegisterHeroHealthTypes(registry);
     Agent::Reflect(registry);
+    RegisterHeroTouchTypes(registry);
     RegisterHeroStatesTypes(registry);
     RegisterHeroDetectorsTypes(registry);
     RegisterHeroAnimationTypes(registry);

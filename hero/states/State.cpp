@@ -23,6 +23,7 @@
 #include "hero/detectors/SlopeDetector.h"
 #include "hero/input/AgentInput.h"
 #include "hero/states/StateFactory.h"
+#include "hero/touch/AgentMobileInput.h"
 
 #include <cmath>
 
@@ -52,6 +53,7 @@ void State::Subscribe() {
     input->OnJumpReleased.Add(this, &State::HandleJumpReleased);
     input->OnMovement.Add(this, &State::HandleMovement);
     input->OnDashPress.Add(this, &State::HandleDash);
+    if (AgentMobileInput* touch = agent->agentMobileInput.Get()) touch->OnMovement.Add(this, &State::HandleMovement);
 }
 
 void State::Unsubscribe() {
@@ -63,6 +65,7 @@ void State::Unsubscribe() {
     input->OnJumpReleased.Remove(this, &State::HandleJumpReleased);
     input->OnMovement.Remove(this, &State::HandleMovement);
     input->OnDashPress.Remove(this, &State::HandleDash);
+    if (AgentMobileInput* touch = agent->agentMobileInput.Get()) touch->OnMovement.Remove(this, &State::HandleMovement);
 }
 
 void State::OnApplicationQuit() {

@@ -41,10 +41,13 @@ std::string State(Harness& world, Walker& walker) {
     auto position = walker.transform().position();
     line << world.runtime().time.frameCount << " " << position.x << " " << position.y << " " << walker.jumps << " "
          << engine::Input::GetAxisRaw("Horizontal") << " " << world.runtime().time.unscaledTime;
+    const engine::InputDevices& devices = world.runtime().GetModule<InputSystem>()->devices();
+    line << " touches " << devices.touchCount() << " " << devices.primaryTouch().position.x << " "
+         << devices.primaryTouch().position.y;
     return line.str();
 }
 
-// A scripted player: keys, stick and pad buttons over 150 frames of uneven length.
+// A scripted player: keys, stick, pad buttons and fingers over 150 frames of uneven length.
 void Play(InputSystem& input, int frame) {
     if (frame == 3) input.QueueKey("d", true);
     if (frame == 20) input.QueueKey("space", true);
@@ -61,6 +64,12 @@ void Play(InputSystem& input, int frame) {
         input.QueueKey("a", true);
     }
     if (frame == 130) input.QueueGamepadRemoved(0);
+    // Two fingers: one holds and moves, one taps meanwhile.
+    if (frame == 110) input.QueueTouch(0, engine::TouchPhase::Began, {300, 200});
+    if (frame > 110 && frame < 120) input.QueueTouch(0, engine::TouchPhase::Moved, {300.0f + frame, 200});
+    if (frame == 112) input.QueueTouch(1, engine::TouchPhase::Began, {1500, 150});
+    if (frame == 114) input.QueueTouch(1, engine::TouchPhase::Ended, {1500, 150});
+    if (frame == 125) input.QueueTouch(0, engine::TouchPhase::Ended, {420, 200});
 }
 
 float DeltaOf(int frame) { return frame % 7 == 0 ? 1.0f / 30.0f : 1.0f / 60.0f; }

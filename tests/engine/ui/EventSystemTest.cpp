@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/OnScreenButton.h"
 
 #include <gtest/gtest.h>
 
@@ -221,4 +222,30 @@ TEST(EventSystemTest, TouchesFromTheInputModuleBecomePointers) {
     input->QueueTouch(0, engine::TouchPhase::Ended, at);
     world.harness.Step();
     EXPECT_EQ(clicks, 1);
+}
+
+// Every finger is a pointer of its own: one holds a button while another presses and lets go of
+// a second, as a thumb holds the stick while the other jumps.
+TEST(EventSystemTest, FingersHoldControlsEachOnTheirOwn) {
+    uitest::UiWorld world;
+    auto& left = world.Box("Left", nullptr, {-300, 0}, {200, 200});
+    auto& right = world.Box("Right", nullptr, {300, 0}, {200, 200});
+    world.ImageOn(left);
+    world.ImageOn(right);
+    auto* hold = left.gameObject().AddComponent<engine::OnScreenButton>();
+    auto* tap = right.gameObject().AddComponent<engine::OnScreenButton>();
+    auto* input = world.harness.runtime().GetModule<engine::InputSystem>();
+    input->QueueTouch(0, engine::TouchPhase::Began, world.ScreenCentre(left));
+    input->QueueTouch(1, engine::TouchPhase::Began, world.ScreenCentre(right));
+    world.harness.Step();
+    EXPECT_TRUE(hold->isHeld() && tap->isHeld());
+    EXPECT_EQ(hold->pointerId(), 0);
+    EXPECT_EQ(tap->pointerId(), 1);
+    input->QueueTouch(1, engine::TouchPhase::Ended, world.ScreenCentre(right));
+    world.harness.Step();
+    EXPECT_TRUE(hold->isHeld());
+    EXPECT_FALSE(tap->isHeld());
+    input->QueueTouch(0, engine::TouchPhase::Ended, world.ScreenCentre(right)); // let go elsewhere
+    world.harness.Step();
+    EXPECT_FALSE(hold->isHeld());
 }

@@ -132,7 +132,7 @@ TEST_F(HudLevel, PauseOverlayAndSequenceBarsRunWhileTheGameIsPaused) {
     EXPECT_FLOAT_EQ(Rect("PauseButton").anchoredPosition.y, 60.0f);
     EXPECT_FLOAT_EQ(Rect("FixedJoystickContainer").anchoredPosition.x, -170.0f);
     EXPECT_FLOAT_EQ(Rect("ActionButtonsContainer").anchoredPosition.x, 220.0f);
-    EXPECT_FALSE(harness.Find<engine::Button>("JumpButton")->interactable);
+    EXPECT_FALSE(Rect("JumpButton").GetComponent<engine::Button>()->interactable);
 
     Asset<GameBoolEvent>("events/ShowSequenceBars.json")->RaiseGameBoolEvent(false);
     harness.StepSeconds(1.05f);
@@ -140,7 +140,7 @@ TEST_F(HudLevel, PauseOverlayAndSequenceBarsRunWhileTheGameIsPaused) {
     EXPECT_FLOAT_EQ(Rect("BottomSequenceBar").anchoredPosition.y, -50.0f);
     EXPECT_FLOAT_EQ(Rect("CurrencyPanel").anchoredPosition.y, -28.0f);
     EXPECT_FLOAT_EQ(Rect("FixedJoystickContainer").anchoredPosition.x, 132.0f);
-    EXPECT_TRUE(harness.Find<engine::Button>("JumpButton")->interactable);
+    EXPECT_TRUE(Rect("JumpButton").GetComponent<engine::Button>()->interactable);
     engine::Time::SetTimeScale(1.0f);
 }
 

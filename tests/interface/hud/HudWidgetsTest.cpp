@@ -1,6 +1,7 @@
 #include "tests/interface/InterfaceWorld.h"
 
 #include "core/values/FloatVariable.h"
+#include "core/values/StringVariable.h"
 #include "engine/asset/Prefab.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Material.h"
@@ -159,13 +160,32 @@ TEST_F(Widgets, CircleMaskKeepsOneMaterialAndDrawsOutsideTheMask) {
     EXPECT_EQ(circle->materialForRendering(), material);
 }
 
-TEST_F(Widgets, TouchButtonsHideOnTheWindowsDesktopOnly) {
-    engine::GameObject& jump = harness.Create("Jump");
-    auto* jumpRect = jump.AddComponent<engine::RectTransform>();
-    auto* controller = harness.Create("Controller").AddComponent<UIController>();
-    controller->_mobileUIButtons = {engine::Ref<engine::RectTransform>(jumpRect)};
-    controller->ApplyPlatform(engine::RuntimePlatform::Android);
-    EXPECT_TRUE(jump.activeSelf());
-    controller->ApplyPlatform(engine::RuntimePlatform::WindowsPlayer);
-    EXPECT_FALSE(jump.activeSelf());
+struct TouchSet {
+    engine::RuntimePlatform platform;
+    const char* chosen; // the control type the options hold; empty: none chosen, no record
+    bool shown;
+};
+
+// Every desktop plays with keys and pads unless the options chose touch; phones always show them.
+TEST_F(Widgets, TouchButtonsHideOnEveryDesktopUnlessTouchIsChosen) {
+    using engine::RuntimePlatform;
+    const TouchSet rows[] = {
+        {RuntimePlatform::Android, "", true},
+        {RuntimePlatform::IPhonePlayer, "gamepad", true},
+        {RuntimePlatform::WindowsPlayer, "", false},
+        {RuntimePlatform::LinuxPlayer, "", false},
+        {RuntimePlatform::OSXPlayer, "gamepad", false},
+        {RuntimePlatform::LinuxPlayer, "mobile", true},
+        {RuntimePlatform::WindowsPlayer, "mobile", true},
+    };
+    for (const TouchSet& row : rows) {
+        engine::GameObject& jump = harness.Create("Jump");
+        auto* jumpRect = jump.AddComponent<engine::RectTransform>();
+        auto* controller = harness.Create("Controller").AddComponent<UIController>();
+        controller->_mobileUIButtons = {engine::Ref<engine::RectTransform>(jumpRect)};
+        controller->controlsType.Variable = harness.runtime().assets.Create<StringVariable>("Chosen");
+        controller->controlsType.Variable->SetValue(row.chosen);
+        controller->ApplyPlatform(row.platform);
+        EXPECT_EQ(jump.activeSelf(), row.shown) << static_cast<int>(row.platform) << " " << row.chosen;
+    }
 }
