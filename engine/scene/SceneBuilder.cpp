@@ -3,6 +3,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/asset/Prefab.h"
+#include "engine/maps/TiledMapImporter.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflection/FieldCodec.h"
@@ -16,13 +17,28 @@ namespace engine {
 
 namespace {
 const char* const kObjectKeys[] = {"id",       "name",     "tag",   "layer",      "active", "parent",
-                                   "position", "rotation", "scale", "components", "prefab"};
+                                   "position", "rotation", "scale", "components", "prefab", "overrides"};
+
+bool IsMap(const std::string& file) { return file.size() > 4 && file.compare(file.size() - 4, 4, ".tmj") == 0; }
 
 bool IsObjectKey(const std::string& key) {
     for (const char* known : kObjectKeys) {
         if (key == known) return true;
     }
     return false;
+}
+} // namespace
+
+namespace {
+// The descendant found by a "/"-separated path of child names, or null.
+Transform* FindChild(Transform& from, const std::string& path) {
+    Transform* at = &from;
+    for (std::size_t start = 0; at && start <= path.size();) {
+        std::size_t slash = std::min(path.find('/', start), path.size());
+        at = at->Find(std::string_view(path).substr(start, slash - start));
+        start = slash + 1;
+    }
+    return at;
 }
 } // namespace
 
@@ -36,6 +52,14 @@ SceneBuilder::SceneBuilder(Runtime& runtime, std::string file)
 SceneBuilder::~SceneBuilder() = default;
 
 bool SceneBuilder::Parse() {
+    if (IsMap(_context.file())) {
+        ImportedMap map;
+        if (!TiledMapImporter(_runtime.assets, _context.file()).Import(map, _error)) return false;
+        _document = std::move(map.document);
+        _origins = std::move(map.origins);
+        Use(_document);
+        return !failed();
+    }
     try {
         _document = ParseJsonFile(_runtime.assets.contentRoot() / _context.file(), _context,
                                   "file not found under " + _runtime.assets.contentRoot().string());
@@ -73,9 +97,11 @@ bool SceneBuilder::Step(std::size_t budget) {
         PathScope scope(_context, "objects");
         while (_next < _objectsJson->size() && budget-- > 0) {
             PathScope item(_context, _next);
+            _context.SetWhere(_next < _origins.size() ? _origins[_next] : std::string());
             BuildObject((*_objectsJson)[_next]);
             ++_next;
         }
+        _context.SetWhere({});
     } catch (const LoadError& e) {
         _error = e.what();
         return false;
@@ -103,9 +129,25 @@ Object* SceneBuilder::Resolve(const std::string& reference, const TypeInfo* expe
         typeName = body.substr(colon + 1);
         body = body.substr(0, colon);
     }
+    // "#id/Child/Path" reaches into the object by child names (a prefab instance's parts); an id
+    // that holds a "/" itself wins.
+    std::string childPath;
+    for (auto slash = body.find('/'); slash != std::string::npos && !_ids.count(body);
+         slash = body.find('/', slash + 1)) {
+        if (_ids.count(body.substr(0, slash))) {
+            childPath = body.substr(slash + 1);
+            body = body.substr(0, slash);
+        }
+    }
     auto it = _ids.find(body);
     if (it == _ids.end()) _context.Fail("no object with id '" + body + "' in this file");
     GameObject* object = it->second;
+    if (!childPath.empty()) {
+        Transform* at = FindChild(object->transform(), childPath);
+        if (!at) _context.Fail("object '" + body + "' has no child '" + childPath + "'");
+        object = &at->gameObject();
+        body += "/" + childPath;
+    }
     if (typeName.empty()) return object;
     const TypeInfo* type = _runtime.types.Find(typeName);
     if (!type) _context.Fail("unknown type '" + typeName + "'");
@@ -145,10 +187,33 @@ void SceneBuilder::BuildObject(const nlohmann::json& entry) {
         PathScope scope(_context, "components");
         BuildComponents(*object, entry["components"]);
     }
+    if (entry.contains("overrides")) {
+        PathScope scope(_context, "overrides");
+        ApplyOverrides(*object, entry["overrides"]);
+    }
     if (!_root && !object->transform().parent()) _root = object;
     for (const auto& [key, value] : entry.items()) {
         if (const ObjectExpander* expander = IsObjectKey(key) ? nullptr : _runtime.types.FindObjectExpander(key))
             Expand(*object, entry, key, *expander);
+    }
+}
+
+void SceneBuilder::ApplyOverrides(GameObject& object, const nlohmann::json& overrides) {
+    // Fields of a prefab instance's children: [{"path": "Child/Grandchild", "components": [...]}].
+    if (!overrides.is_array()) _context.Fail("expected an array of {\"path\", \"components\"}");
+    for (std::size_t i = 0; i < overrides.size(); ++i) {
+        PathScope item(_context, i);
+        const auto& entry = overrides[i];
+        if (!entry.is_object() || !entry.contains("path") || !entry["path"].is_string())
+            _context.Fail("expected {\"path\", \"components\"}");
+        CheckKeys(entry, {"path", "components"}, _context);
+        const std::string& path = entry["path"].get_ref<const std::string&>();
+        Transform* at = FindChild(object.transform(), path);
+        if (!at) _context.Fail("'" + object.name() + "' has no child '" + path + "'");
+        if (entry.contains("components")) {
+            PathScope scope(_context, "components");
+            BuildComponents(at->gameObject(), entry["components"]);
+        }
     }
 }
 
@@ -262,6 +327,7 @@ void SceneBuilder::ApplyCommon(GameObject& object, const nlohmann::json& entry, 
 
 void SceneBuilder::BuildComponents(GameObject& object, const nlohmann::json& components) {
     if (!components.is_array()) _context.Fail("expected an array of components");
+    const std::size_t before = object.components().size();
     for (std::size_t i = 0; i < components.size(); ++i) {
         PathScope item(_context, i);
         const auto& entry = components[i];
@@ -276,9 +342,10 @@ void SceneBuilder::BuildComponents(GameObject& object, const nlohmann::json& com
             PathScope scope(_context, "type");
             if (!type) _context.Fail("unknown type '" + typeName + "'");
             if (type->kind != TypeKind::Component) _context.Fail("'" + typeName + "' is not a component type");
-            // On a prefab instance, an entry of a type the prefab already has overrides its fields.
-            for (const auto& existing : object.components()) {
-                if (existing->type() == type) component = existing.get();
+            // On a prefab instance, an entry of a type the prefab already has overrides its fields;
+            // two entries of one type in the same list make two components.
+            for (std::size_t c = 0; c < before; ++c) {
+                if (object.components()[c]->type() == type) component = object.components()[c].get();
             }
             if (type == _runtime.types.Of<Transform>()) component = &object.transform();
             if (!component) {

@@ -16,6 +16,7 @@
 #include "hero/projectiles/Bullet.h"
 #include "interface/GameTypes.h"
 #include "tests/BulletVolley.h"
+#include "tests/ContentScenes.h"
 #include "tests/CountingAllocator.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@
 #include <dlfcn.h>
 #include <execinfo.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -91,25 +93,22 @@ engine::testing::HarnessOptions GameWorld() {
 }
 constexpr int kSteadyFrames = 300;
 
-// Every playable scene belongs here, so that none of them slips into allocating per frame.
-const char* const kScenes[] = {
-    "scenes/Level2.scene.json",          "scenes/Level3.scene.json",
-    "scenes/Level7.scene.json",          "scenes/Level13.scene.json",
-    "scenes/Level19.scene.json",         "scenes/Home.scene.json",
-    "scenes/samples/Menu.scene.json",    "scenes/samples/Effects.scene.json",
-    "scenes/samples/Enemies.scene.json", "scenes/samples/EnemyAttacks.scene.json",
-};
-
-// A boss arena opens with its title card, whose slides and fades are made once, and its shots and
-// effects fill their pools' physics room on first use: its steady frames are those of the fight
-// after 15 s. The hero stands in it unhurt: the hero's own hit flash starts a routine on every hit.
-bool IsArena(const std::string& scene) {
-    for (const char* arena : {"scenes/Level7.scene.json", "scenes/Level13.scene.json", "scenes/Level19.scene.json"})
-        if (scene == arena) return true;
-    return false;
+// Every level of the build list and every map, found afresh, and the other playable scenes, so
+// that none of them slips into allocating per frame.
+std::vector<std::string> SteadyScenes() {
+    std::vector<std::string> scenes = content_scenes::Levels();
+    for (const std::string& map : content_scenes::Maps()) {
+        if (std::find(scenes.begin(), scenes.end(), map) == scenes.end()) scenes.push_back(map);
+    }
+    for (const char* scene :
+         {"scenes/Home.scene.json", "scenes/samples/Menu.scene.json", "scenes/samples/Effects.scene.json",
+          "scenes/samples/Enemies.scene.json", "scenes/samples/EnemyAttacks.scene.json"}) {
+        if (std::find(scenes.begin(), scenes.end(), scene) == scenes.end()) scenes.push_back(scene);
+    }
+    return scenes;
 }
 
-class SteadyFrame : public ::testing::TestWithParam<const char*> {};
+class SteadyFrame : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(SteadyFrame, AllocatesNothing) {
     engine::testing::Harness world(GameWorld());
@@ -117,28 +116,28 @@ TEST_P(SteadyFrame, AllocatesNothing) {
     // The timed level end stands in for the hero reaching the finish: it saves and loads the next
     // scene, which is no steady frame.
     for (LevelEndTrigger* end : world.runtime().FindObjectsOfType<LevelEndTrigger>(true)) end->delay = 0.0f;
-    const int warm = IsArena(GetParam()) ? 900 : kWarmFrames;
-    if (IsArena(GetParam()))
+    // A boss arena opens with its title card, whose slides and fades are made once, and its shots and
+    // effects fill their pools' physics room on first use: its steady frames are those of the fight
+    // after 15 s. The hero stands in it unhurt: the hero's own hit flash starts a routine on every hit.
+    const int warm = content_scenes::IsBossArena(GetParam()) ? 900 : kWarmFrames;
+    if (content_scenes::IsBossArena(GetParam()))
         for (Damageable* hero : world.runtime().FindObjectsOfType<Damageable>()) hero->SetIsInvincible(true);
     world.Step(warm);
-    EXPECT_TRUE(StepsWithoutAllocating(world, std::string(GetParam()) + " after " + std::to_string(warm) + " frames",
-                                       kSteadyFrames, [](int) {}));
+    EXPECT_TRUE(StepsWithoutAllocating(world, GetParam() + " after " + std::to_string(warm) + " frames", kSteadyFrames,
+                                       [](int) {}));
 }
 
-std::string SceneName(const ::testing::TestParamInfo<const char*>& info) {
-    std::string name = info.param;
-    name = name.substr(name.rfind('/') + 1);
-    return name.substr(0, name.find('.'));
-}
+std::string SceneName(const ::testing::TestParamInfo<std::string>& info) { return content_scenes::NameOf(info.param); }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, SteadyFrame, ::testing::ValuesIn(kScenes), SceneName);
+INSTANTIATE_TEST_SUITE_P(Scenes, SteadyFrame, ::testing::ValuesIn(SteadyScenes()), SceneName);
 } // namespace
 
 // Five hundred bullets from a ring pool in flight over a level: once they fly, a frame touches the
 // heap no more than any other steady frame.
 TEST(BulletsInFlight, FiveHundredFromAPoolAllocateNothingPerFrame) {
     engine::testing::Harness world(GameWorld());
-    ASSERT_EQ(world.LoadScene("scenes/Level2.scene.json"), "");
+    ASSERT_FALSE(content_scenes::Levels().empty());
+    ASSERT_EQ(world.LoadScene(content_scenes::Levels().front()), ""); // the first level
     ASSERT_EQ(bullet_volley::Fire(world, 500), "");
     world.Step(kWarmFrames);
     int flying = 0;
