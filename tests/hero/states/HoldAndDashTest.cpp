@@ -131,6 +131,20 @@ TEST_F(HoldAndDashTest, TheHeroClimbsTheLadderBothWaysAtTheClimbSpeed) {
     EXPECT_EQ(agent->rb2d->gravityScale(), Data().playerGravity);
 }
 
+// Running with a direction held, W still takes the ladder.
+TEST_F(HoldAndDashTest, UpStartsAClimbWhileADirectionIsHeld) {
+    Teleport({240, 14, 0});
+    Key("d", true);
+    for (int i = 0; i < 120 && Position().x < 296.0f; ++i) world.Step();
+    ASSERT_EQ(StateName(), "Move");
+    ASSERT_TRUE(agent->climbDetector->CanClimb());
+    Key("w", true);
+    EXPECT_TRUE(StepUntil(StateType::Climb, 5)) << StateName();
+    Key("w", false);
+    Key("d", false);
+    world.Step();
+}
+
 // An idle hero rests on a kinematic, sleeping body: the ladder's trigger still meets it, whether
 // the hero is put onto the ladder or the ladder appears around the hero.
 TEST_F(HoldAndDashTest, AnIdleHeroSeesALadderItIsPutOnOrThatAppearsAroundIt) {
