@@ -77,6 +77,8 @@ TEST(LevelRunTest, TheRecordingTakesTheHeroThroughLevelTwoToItsEndZone) {
     EXPECT_TRUE(wallOpened);
     EXPECT_TRUE(padRidden);
     EXPECT_TRUE(shielded);
+    // Every pickup's floating score found its pool.
+    EXPECT_FALSE(world.LogContains("No object pool"));
 }
 
 // Level 3's first section through the tour's own recording, with the dash bought: the hero hangs
