@@ -2,6 +2,7 @@
 #include "core/values/IntVariable.h"
 #include "enemies/attacks/DashAttack.h"
 #include "enemies/body/Enemy.h"
+#include "enemies/movement/AgentNPCRenderer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -89,6 +90,19 @@ TEST_F(HeroMeetsEnemiesTest, TheHeroStompsASlimeAndBouncesOff) {
     EXPECT_TRUE(bounced);
     EXPECT_TRUE(heard) << "the stomp's sound";
     EXPECT_TRUE(impact) << "and its impact";
+}
+
+// An enemy told to ignore the tagged object's own transform still takes the hero's body, found
+// under it, and so turns toward the hero.
+TEST_F(HeroMeetsEnemiesTest, ARendererIgnoringThePlayerTransformStillFindsTheHerosBodyAndTurns) {
+    engine::GameObject& enemy = world.Create("Watcher");
+    enemy.transform().SetPosition({hero->transform().position().x + 50, 14, 0});
+    auto* renderer = enemy.AddComponent<AgentNPCRenderer>();
+    renderer->ingorePlayerTransform = true;
+    renderer->intialLookAtPlayer = true;
+    world.Step();
+    EXPECT_EQ(renderer->playerTransform.Get(), &hero->transform());
+    EXPECT_LT(enemy.transform().localScale().x, 0.0f) << "faces the hero on its left";
 }
 
 TEST_F(HeroMeetsEnemiesTest, TheBoarChargesAtTheHeroAndEndsItsDash) {
