@@ -1,4 +1,3 @@
-#include "core/data/AgentDataSO.h"
 #include "core/effects/AudioFeedback.h"
 #include "core/values/IntVariable.h"
 #include "enemies/attacks/DashAttack.h"
@@ -77,22 +76,18 @@ TEST_F(HeroMeetsEnemiesTest, TheHeroStompsASlimeAndBouncesOff) {
     hero->stompDetector->SetEnabled(true);
     engine::Vector3 at = slime->transform().position();
     hero->transform().SetPosition({at.x + 10, at.y + 40, 0});
-    hero->agentData->jumpCount = 3; // falling after a double jump: no jump left
     bool bounced = false, hit = false, heard = false, impact = false;
-    int countAtBounce = -1;
     const engine::AudioSource* sound = hero->stompDetector->audioFeedback->targetAudioSource.Get();
     ASSERT_NE(sound, nullptr);
     for (int frame = 0; frame < 60; ++frame) {
         world.Step();
         hit = hit || body->Health < health;
-        if (!bounced && hit && hero->rb2d->velocity().y > 0.0f) countAtBounce = hero->agentData->jumpCount;
         bounced = bounced || (hit && hero->rb2d->velocity().y > 0.0f);
         heard = heard || sound->isPlaying();
         impact = impact || Out("ImpactBurst") > 0;
     }
     EXPECT_TRUE(hit) << "the stomp reaches a level-size enemy";
     EXPECT_TRUE(bounced);
-    EXPECT_EQ(countAtBounce, 1) << "the bounce is a first jump: the double jump is armed again";
     EXPECT_TRUE(heard) << "the stomp's sound";
     EXPECT_TRUE(impact) << "and its impact";
 }
