@@ -1,4 +1,5 @@
 #include "core/data/CollapsibleObjectDataSO.h"
+#include "core/data/GameManagerDataSO.h"
 #include "core/framework/GameLogicSingletonComponent.h"
 #include "engine/Runtime.h"
 #include "engine/object/Transform.h"
@@ -137,6 +138,14 @@ TEST_F(CollapsingGroupTest, ASequentialGroupDropsEachInTurnAndPullsBackTheOneBef
     auto* group = world.Create("Group").AddComponent<CollapsibleObjectController>();
     group->firingRate = 1.0f;
     for (CollapsibleObject* block : blocks) group->collapsibleObjects.emplace_back(block);
+    // Refused while a switch's scripted sequence runs.
+    auto* game = world.runtime().assets.Create<GameManagerDataSO>("sequence game");
+    game->GameSequenceActive = true;
+    group->gameData = game;
+    group->StartCollapse();
+    world.StepSeconds(1.5f);
+    EXPECT_FALSE(Falling(*blocks[0]));
+    game->GameSequenceActive = false;
     group->StartCollapse();
     world.Step();
     EXPECT_TRUE(Falling(*blocks[0]));
