@@ -165,6 +165,21 @@ TEST_F(CollapsingGroupTest, ASequentialGroupDropsEachInTurnAndPullsBackTheOneBef
     EXPECT_FALSE(blocks[2]->isRetracting());
 }
 
+// A free-falling block lies on the ground for 1 s, then is pulled back up.
+TEST_F(CollapsingGroupTest, AFreefallBlockIsPulledBackASecondAfterItLands) {
+    auto* freefall = world.runtime().assets.Create<CollapsibleObjectDataSO>("freefall blocks");
+    freefall->CollapseType = CollapseType::Freefall;
+    CollapsibleObject& block = Block(0, freefall);
+    world.Step();
+    block.CollapseObject();
+    for (int i = 0; i < 120 && !block.HasCollapsed(); ++i) world.Step();
+    ASSERT_TRUE(block.HasCollapsed()) << "landed";
+    world.StepSeconds(0.9f);
+    EXPECT_FALSE(block.isRetracting());
+    world.StepSeconds(0.2f);
+    EXPECT_TRUE(block.isRetracting());
+}
+
 TEST_F(CollapsingGroupTest, ARangedBlockIgnoresItsGroup) {
     CollapsibleObject& block = Block(0, ranged);
     auto* group = world.Create("Group").AddComponent<CollapsibleObjectController>();
