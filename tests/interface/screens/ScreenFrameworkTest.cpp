@@ -1,5 +1,6 @@
 #include "tests/interface/InterfaceWorld.h"
 
+#include "core/CoreTypes.h"
 #include "core/events/GameEvent.h"
 #include "engine/Runtime.h"
 #include "engine/audio/AudioSource.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "interface/screens/Bootstrap.h"
+#include "interface/screens/InterfaceScreensTypes.h"
 #include "interface/screens/ScreenBase.h"
 #include "interface/screens/ScreenStateMachine.h"
 #include "interface/screens/ScreensController.h"
@@ -49,6 +51,7 @@ struct PauseScreen : ProbeScreen {};
 struct WeaponInventoryScreen : ProbeScreen {};
 struct GameLevelSelectScreen : ProbeScreen {};
 
+// The framework's own types and these probes in place of the game's screens.
 void RegisterProbes(engine::TypeRegistry& registry) {
     registry.Add<HomeScreen, ScreenBase>("HomeScreen");
     registry.Add<PauseScreen, ScreenBase>("PauseScreen");
@@ -56,10 +59,20 @@ void RegisterProbes(engine::TypeRegistry& registry) {
     registry.Add<GameLevelSelectScreen, ScreenBase>("GameLevelSelectScreen");
 }
 
+engine::testing::HarnessOptions FrameworkOptions() {
+    engine::testing::HarnessOptions options = interfacetest::Options();
+    options.registerTypes = [](engine::TypeRegistry& registry) {
+        RegisterCoreTypes(registry);
+        RegisterScreenFrameworkTypes(registry);
+        RegisterProbes(registry);
+    };
+    return options;
+}
+
 // A screens canvas with a home, a pause and an inventory screen, and a level-select screen that
 // is switched off; booted like a scene boots it.
 struct ScreenWorld {
-    engine::testing::Harness harness{interfacetest::Options(RegisterProbes)};
+    engine::testing::Harness harness{FrameworkOptions()};
     std::vector<std::string> calls;
     engine::GameObject* canvas = nullptr;
     ScreenManagement::ScreensFactory* factory = nullptr;
