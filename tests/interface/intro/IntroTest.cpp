@@ -31,7 +31,9 @@ struct IntroWorld {
         object.SetActive(true);
         return event;
     }
-    int Count(const std::string& name) const { return static_cast<int>(std::count(raised.begin(), raised.end(), name)); }
+    int Count(const std::string& name) const {
+        return static_cast<int>(std::count(raised.begin(), raised.end(), name));
+    }
 
     IntroController* Travel(float startX, float endX) {
         engine::GameObject& cameraObject = harness.Create("Camera");
@@ -89,8 +91,9 @@ TEST(IntroCamera, PointEventsFireOnceInOrderAndTheTravelStopsWithinRange) {
         float startX;
         std::vector<std::string> firstFrame;
     };
-    for (const Case& c : {Case{"beyond both points: both on the first frame, start first", 2700.0f, {"start", "enemies"}},
-                          Case{"before both: none yet", 0.0f, {}}}) {
+    for (const Case& c :
+         {Case{"beyond both points: both on the first frame, start first", 2700.0f, {"start", "enemies"}},
+          Case{"before both: none yet", 0.0f, {}}}) {
         SCOPED_TRACE(c.name);
         IntroWorld world;
         IntroController* intro = world.Travel(c.startX, 4000.0f);
