@@ -55,10 +55,11 @@ bool InputRecording::FromJson(const nlohmann::json& json, InputRecording& out, s
     if (!json.is_object()) return fail("/", "a recording is an object");
     // Every key is checked: a misspelt one would be ignored and replay something else.
     auto unknownKey = [](const nlohmann::json& object, std::initializer_list<const char*> keys) -> std::string {
-        for (const auto& [key, value] : object.items()) {
-            if (std::none_of(keys.begin(), keys.end(), [&](const char* known) { return key == known; })) return key;
+        for (const auto& item : object.items()) {
+            const std::string& key = item.key();
+            if (std::none_of(keys.begin(), keys.end(), [&key](const char* known) { return key == known; })) return key;
         }
-        return {};
+        return std::string();
     };
     if (std::string key = unknownKey(json, {"version", "scene", "seed", "frameDelta", "frameCount", "frames"});
         !key.empty())
