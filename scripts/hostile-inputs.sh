@@ -94,9 +94,10 @@ printf '{"version": 1, "frameDelta": 0.016, "frameCount": 18446744073709551615, 
 expect replayEndless "more than" --replay "$work/long.replay.json"
 
 # Round two: nesting past any depth, bounds, refused command lines.
-c="$(content brainNesting scenes/A.scene.json "{\"objects\": [{\"name\": \"A\", \"brain\": {\"states\": [{\"name\": \"S\", \"transitions\": [{\"true\": $(printf '[%.0s' $(seq 5000))$(printf ']%.0s' $(seq 5000))}]}]}}]}")"
+c="$(content brainNesting scenes/A.scene.json "{\"objects\": [{\"name\": \"A\", \"brain\": {\"states\": [{\"name\": \"S\", \"transitions\": [{\"true\": $(head -c 100000 /dev/zero | tr '\0' '[')$(head -c 100000 /dev/zero | tr '\0' ']')}]}]}}]}")"
 expect brainNesting "nested deeper than 128" --headless --frames 1 --content "$c"
-c="$(content physicsScaleTiny project.json '{"physicsScale": 1e-30}')"
+c="$(content physicsScaleTiny project.json '{"physicsScale": 1e-30, "scenes": [{"index": 0, "path": "scenes/A.scene.json"}]}' \
+    scenes/A.scene.json "$(scene '{"type": "Rigidbody2D"}, {"type": "BoxCollider2D"}')")"
 expect physicsScaleTiny "1 to 1000" --headless --frames 1 --content "$c"
 c="$(content colliderSize scenes/A.scene.json "$(scene '{"type": "BoxCollider2D", "fields": {"size": [0, 1]}}')")"
 expect colliderSize "must be above 0" --headless --frames 1 --content "$c"
@@ -105,8 +106,9 @@ expect prefabAsScene "a prefab, not a scene" --headless --frames 1 --scene prefa
 expect missingScene "scenes/Nope.scene.json: file not found" --headless --frames 1 --scene scenes/Nope.scene.json
 printf 'x' >"$work/a-file"
 expect dataDirUnusable "No data folder" --headless --frames 1 --data-dir "$work/a-file/saves"
-lines="$(timeout 60 "$bin" --headless --frames 1 --data-dir "$work/a-file/saves" 2>&1 | wc -l)"
-check "dataDirUnusableSaysItOnce ($lines lines)" test "$lines" -eq 1
+output="$(timeout 60 "$bin" --headless --frames 1 --data-dir "$work/a-file/saves" 2>&1)"
+check "dataDirUnusableSaysItOnce ($(wc -l <<<"$output") lines)" \
+    bash -c "[ $(wc -l <<<"$output") -eq 1 ] && grep -q 'No data folder' <<<'$output'"
 
 # A save killed mid-write leaves its temporary: the next start clears it (its process is gone).
 mkdir -p "$work/stale"
@@ -125,7 +127,7 @@ check "tourOnAFullDisk (exit $rc: $(grep -F 'tour' <<<"$output" | tail -n 1 | cu
 mkdir -p "$work/handles"
 timeout 120 "$bin" --headless --tour --data-dir "$work/handles" >/dev/null 2>&1
 before="$(cat "$work/handles/gameplay.data" "$work/handles/shop.data" | md5sum)"
-(ulimit -n 12; exec timeout 120 "$bin" --headless --tour --data-dir "$work/handles") >/dev/null 2>&1
+(ulimit -n 8; exec timeout 120 "$bin" --headless --tour --data-dir "$work/handles") >/dev/null 2>&1
 after="$(cat "$work/handles/gameplay.data" "$work/handles/shop.data" 2>/dev/null | md5sum)"
 check "noFileHandlesKeepsTheSaves ($(ls "$work/handles" | tr '\n' ' '))" \
     bash -c "[ '$before' = '$after' ] && ! ls '$work/handles' | grep -q '\.bad'"
