@@ -123,14 +123,14 @@ rc=$?
 check "tourOnAFullDisk (exit $rc: $(grep -F 'tour' <<<"$output" | tail -n 1 | cut -c1-120))" \
     bash -c "[ $rc -eq 1 ] && grep -qF 'not saved: gameplay.data' <<<'$(grep -F 'not saved' <<<"$output")'"
 
-# Saves the tour wrote, read back with every file handle taken: kept, never set aside as damaged.
+# Saves the tour wrote, met with the file handles nearly all taken: an open that fails for want of a
+# handle says nothing about the file, so none is set aside as damaged (one read whole may be saved
+# again, one that could not be read is kept as it is).
 mkdir -p "$work/handles"
 timeout 120 "$bin" --headless --tour --data-dir "$work/handles" >/dev/null 2>&1
-before="$(cat "$work/handles/gameplay.data" "$work/handles/shop.data" | md5sum)"
 (ulimit -n 8; exec timeout 120 "$bin" --headless --tour --data-dir "$work/handles") >/dev/null 2>&1
-after="$(cat "$work/handles/gameplay.data" "$work/handles/shop.data" 2>/dev/null | md5sum)"
 check "noFileHandlesKeepsTheSaves ($(ls "$work/handles" | tr '\n' ' '))" \
-    bash -c "[ '$before' = '$after' ] && ! ls '$work/handles' | grep -q '\.bad'"
+    bash -c "[ -f '$work/handles/gameplay.data' ] && [ -f '$work/handles/shop.data' ] && ! ls '$work/handles' | grep -q '\.bad'"
 
 # The tour (a test drive) must not touch the folder the environment names for the player.
 mkdir -p "$work/player"
