@@ -35,9 +35,9 @@ std::string CommandLine::Parse(const std::vector<std::string>& args, CommandLine
         } else if (arg == "--content") {
             if (!value(out.contentDir)) return "--content needs a folder";
         } else if (arg == "--scene") {
-            if (!value(out.scene)) return "--scene needs a scene file";
+            if (!value(out.scene) || out.scene.empty()) return "--scene needs a scene file";
         } else if (arg == "--data-dir") {
-            if (!value(out.dataDir)) return "--data-dir needs a folder";
+            if (!value(out.dataDir) || out.dataDir.empty()) return "--data-dir needs a folder";
         } else if (arg == "--screenshot") {
             if (!value(out.screenshot)) return "--screenshot needs a file name";
         } else if (arg == "--replay") {

@@ -21,6 +21,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <system_error>
 
 namespace {
 constexpr int kHome = 1;
@@ -184,15 +185,22 @@ bool LevelTour::Run() {
     if (!ReachScene(kHome, "exit to the home scene")) return false;
 
     std::string files;
+    std::string unsaved;
     if (auto* storage = engine::StorageModule::Current()) {
         for (const char* name : {"gameplay.data", "shop.data", "options.data", "controls.data", "sound.data"}) {
-            if (std::filesystem::exists(storage->DataPath() / name))
+            std::error_code code;
+            if (!storage->DataPath().empty() && std::filesystem::exists(storage->DataPath() / name, code))
                 files += std::string(files.empty() ? "" : " ") + name;
         }
+        for (const std::string& name : storage->unsaved()) unsaved += (unsaved.empty() ? "" : " ") + name;
+    }
+    if (files.empty() || !unsaved.empty()) {
+        Report("tour failed: not saved: " + (unsaved.empty() ? std::string("anything") : unsaved));
+        return false;
     }
     char total[64];
     std::snprintf(total, sizeof total, "%.2f", static_cast<double>(Statistics::TotalPlayTime()));
-    Report("tour: saved " + (files.empty() ? std::string("nothing") : files) + "; total play time " + total + " s");
+    Report("tour: saved " + files + "; total play time " + total + " s");
     Report("tour: done in " + std::to_string(_frames) + " frames");
     return true;
 }

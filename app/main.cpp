@@ -114,8 +114,14 @@ int main(int argc, char** argv) {
     auto* storage = runtime.GetModule<engine::StorageModule>();
     if (storage && !command.dataDir.empty()) storage->dataFolder().SetOverride(command.dataDir);
     if (storage && command.tour && command.dataDir.empty()) storage->dataFolder().UsePrivateFolder();
+    // A folder asked for by name that cannot be used ends the run: its one line has been logged.
+    if (storage && !command.dataDir.empty() && storage->DataPath().empty()) return 1;
 
     std::string scenePath = ScenePathInContent(command.scene, runtime.options().contentRoot);
+    if (scenePath.ends_with(".prefab.json")) {
+        std::fprintf(stderr, "platformer: %s: a prefab, not a scene\n", scenePath.c_str());
+        return 1;
+    }
     int buildIndex = -1;
     if (scenePath.empty()) {
         const engine::BuildScene* first = runtime.project.SceneByIndex(0);

@@ -59,9 +59,11 @@ Runtime::Runtime(RuntimeOptions options)
 Runtime::~Runtime() {
     MakeCurrent();
     // Scenes go first, while the modules their components lean on still exist.
+    std::vector<GameObject*> roots;
     for (Scene* scene : scenes.loadedScenes()) {
-        for (GameObject* root : scene->GetRootGameObjects()) lifecycle.DestroyImmediate(*root);
+        for (GameObject* root : scene->GetRootGameObjects()) roots.push_back(root);
     }
+    lifecycle.DestroyImmediate(roots);
     lifecycle.FlushDestroys();
     _modules.clear();
     _moduleCache.clear();

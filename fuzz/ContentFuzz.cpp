@@ -1,12 +1,14 @@
 // libFuzzer target for the content loaders: the scene and prefab loader and the asset loaders it
 // reaches (data assets, clips, controllers, sheets, the mixer, input actions), the project settings
 // and replays. The first byte picks the kind of file, the rest is the file; it is loaded beside the
-// real content (so it may name real sprites, sounds and assets), and a scene that loads runs two
+// real content (so it may name real sprites, sounds, prefabs and assets), with the game's own types
+// (hero, enemies and their brains, level objects, the interface), and a scene that loads runs two
 // frames. Any outcome but a load error or a clean run is a finding. Build and run with
-// fuzz/run-content.sh.
+// fuzz/run-content.sh. The folder it works in goes when the run ends.
 #include "engine/input/InputRecording.h"
 #include "engine/scene/ProjectSettings.h"
 #include "engine/testing/Harness.h"
+#include "interface/GameTypes.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -45,6 +47,11 @@ const FileKind kKinds[] = {
 
 fs::path gRoot;
 
+void RemoveOurFolder() {
+    std::error_code ignored;
+    fs::remove_all(gRoot, ignored); // links into the real content are removed, never followed
+}
+
 void Write(const fs::path& file, const std::uint8_t* data, std::size_t size) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
@@ -73,6 +80,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
         }
     }
     std::ofstream(gRoot / "fuzz/wrap.scene.json") << R"({"objects": [{"prefab": "fuzz/input.prefab.json"}]})";
+    std::atexit(RemoveOurFolder);
     return 0;
 }
 
@@ -94,6 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     engine::testing::HarnessOptions options;
     options.contentRoot = gRoot;
+    options.registerTypes = RegisterGameTypes;
     engine::testing::Harness world(options);
     if (kind.kind == Kind::Asset) {
         std::string error;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the content loaders' fuzz target with clang into build/fuzz-content and runs it for a
-# bounded time, seeded with the game's real content files (and the test replays).
+# bounded time, seeded with the game's real content files: scenes (the levels among them), prefabs
+# (hero, enemies with their brains, interface), assets, the project, and the test replays.
 #   fuzz/run-content.sh [SECONDS]      (default 60; FUZZ_JOBS=N runs N workers, BUILD_JOBS=N compiles)
 set -euo pipefail
 
@@ -22,7 +23,7 @@ seed() {
 }
 shopt -s globstar nullglob
 for f in "$root"/content/scenes/**/*.scene.json; do seed 0 "$f"; done
-for f in "$root"/tests/**/data/prefabs/*.prefab.json; do seed 1 "$f"; done
+for f in "$root"/content/prefabs/**/*.prefab.json "$root"/tests/**/data/prefabs/*.prefab.json; do seed 1 "$f"; done
 for f in "$root"/content/values/**/*.json "$root"/content/data/*.json; do seed 2 "$f"; done
 for f in "$root"/tests/engine/animation/data/anims/*.anim.json; do seed 3 "$f"; done
 for f in "$root"/content/sprites/*.controller.json "$root"/tests/engine/animation/data/anims/*.controller.json; do

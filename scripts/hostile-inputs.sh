@@ -28,18 +28,32 @@ content() {
     echo "$dir"
 }
 
-# expect NAME WORDS ARGS...: exit 1 and WORDS in the message
-expect() {
-    local name="$1" words="$2"
-    shift 2
+# expect_exit CODE NAME WORDS ARGS...: exit CODE and WORDS in the message
+expect_exit() {
+    local want="$1" name="$2" words="$3"
+    shift 3
     local output rc
     output="$(timeout 60 "$bin" "$@" 2>&1)"
     rc=$?
-    if [ "$rc" -ne 1 ] || ! grep -qF -- "$words" <<<"$output"; then
-        echo "FAIL $name: exit $rc (want 1 with \"$words\"): $(tail -c 300 <<<"$output")"
+    if [ "$rc" -ne "$want" ] || ! grep -qF -- "$words" <<<"$output"; then
+        echo "FAIL $name: exit $rc (want $want with \"$words\"): $(tail -c 300 <<<"$output")"
         failures=$((failures + 1))
     else
         echo "ok   $name: $(tail -n 1 <<<"$output" | cut -c1-160)"
+    fi
+}
+# expect NAME WORDS ARGS...: exit 1 and WORDS in the message
+expect() { expect_exit 1 "$@"; }
+
+# check NAME CONDITION-COMMAND...: a row judged by a command of its own
+check() {
+    local name="$1"
+    shift
+    if "$@"; then
+        echo "ok   $name"
+    else
+        echo "FAIL $name"
+        failures=$((failures + 1))
     fi
 }
 
@@ -85,6 +99,45 @@ expect mapTilesetOutside "outside the content folder" --headless --frames 1 --co
 c="$(content mapHugeTiles m/A.tmj "$(map t.tsj)" m/t.tsj '{"tilewidth": 16, "tileheight": 16, "tilecount": 1, "columns": 1, "image": "../a.png"}')"
 cp "$work/huge.png" "$c/a.png"
 expect mapTilesetPngHeader "65535 x 65535" --headless --frames 1 --content "$c" --scene m/A.tmj
+
+# Round two: nesting past any depth, bounds, refused command lines.
+c="$(content brainNesting scenes/A.scene.json "{\"objects\": [{\"name\": \"A\", \"brain\": {\"states\": [{\"name\": \"S\", \"transitions\": [{\"true\": $(head -c 100000 /dev/zero | tr '\0' '[')$(head -c 100000 /dev/zero | tr '\0' ']')}]}]}}]}")"
+expect brainNesting "nested deeper than 128" --headless --frames 1 --content "$c"
+c="$(content physicsScaleTiny project.json '{"physicsScale": 1e-30, "scenes": [{"index": 0, "path": "scenes/A.scene.json"}]}' \
+    scenes/A.scene.json "$(scene '{"type": "Rigidbody2D"}, {"type": "BoxCollider2D"}')")"
+expect physicsScaleTiny "1 to 1000" --headless --frames 1 --content "$c"
+c="$(content colliderSize scenes/A.scene.json "$(scene '{"type": "BoxCollider2D", "fields": {"size": [0, 1]}}')")"
+expect colliderSize "must be above 0" --headless --frames 1 --content "$c"
+expect_exit 2 sceneEmpty "--scene needs a scene file" --headless --frames 1 --scene ""
+expect prefabAsScene "a prefab, not a scene" --headless --frames 1 --scene prefabs/collectibles/Coin.prefab.json
+expect missingScene "scenes/Nope.scene.json: file not found" --headless --frames 1 --scene scenes/Nope.scene.json
+printf 'x' >"$work/a-file"
+expect dataDirUnusable "No data folder" --headless --frames 1 --data-dir "$work/a-file/saves"
+output="$(timeout 60 "$bin" --headless --frames 1 --data-dir "$work/a-file/saves" 2>&1)"
+check "dataDirUnusableSaysItOnce ($(wc -l <<<"$output") lines)" \
+    bash -c "[ $(wc -l <<<"$output") -eq 1 ] && grep -q 'No data folder' <<<'$output'"
+
+# A save killed mid-write leaves its temporary: the next start clears it (its process is gone).
+mkdir -p "$work/stale"
+printf 'half' >"$work/stale/gameplay.data.tmp-2147483647-9"
+timeout 60 "$bin" --headless --frames 1 --data-dir "$work/stale" >/dev/null 2>&1
+check staleTemporarySwept test ! -e "$work/stale/gameplay.data.tmp-2147483647-9"
+
+# A tour that could save nothing says so and fails.
+mkdir -p "$work/full"
+output="$( (trap '' XFSZ; ulimit -f 0; exec timeout 120 "$bin" --headless --tour --data-dir "$work/full") 2>&1)"
+rc=$?
+check "tourOnAFullDisk (exit $rc: $(grep -F 'tour' <<<"$output" | tail -n 1 | cut -c1-120))" \
+    bash -c "[ $rc -eq 1 ] && grep -qF 'not saved: gameplay.data' <<<'$(grep -F 'not saved' <<<"$output")'"
+
+# Saves the tour wrote, met with the file handles nearly all taken: an open that fails for want of a
+# handle says nothing about the file, so none is set aside as damaged (one read whole may be saved
+# again, one that could not be read is kept as it is).
+mkdir -p "$work/handles"
+timeout 120 "$bin" --headless --tour --data-dir "$work/handles" >/dev/null 2>&1
+(ulimit -n 8; exec timeout 120 "$bin" --headless --tour --data-dir "$work/handles") >/dev/null 2>&1
+check "noFileHandlesKeepsTheSaves ($(ls "$work/handles" | tr '\n' ' '))" \
+    bash -c "[ -f '$work/handles/gameplay.data' ] && [ -f '$work/handles/shop.data' ] && ! ls '$work/handles' | grep -q '\.bad'"
 
 # The tour (a test drive) must not touch the folder the environment names for the player.
 mkdir -p "$work/player"

@@ -1,15 +1,22 @@
 #pragma once
 
 #include "engine/asset/Asset.h"
+#include "engine/log/Log.h"
 #include "engine/object/Ref.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 // The shared part of every event channel asset: its listeners, in registration order, and the
 // raise that calls them from the last registered to the first.
 template <class Listener> class EventChannel : public engine::DataAsset {
 public:
+    // How deep a raise may run inside raises of the same channel. A response that raises its own
+    // channel again (or two channels that raise each other) would recurse for ever: the raise past
+    // this depth is refused, said once per outermost raise.
+    static constexpr std::size_t kMaxRaiseDepth = 8;
+
     std::vector<engine::Ref<Listener>> eventListeners;
 
     void RegisterListener(Listener* listener) {
@@ -40,12 +47,21 @@ protected:
     template <class Call> void RaiseEach(Call call) {
         const std::size_t count = eventListeners.size();
         if (count == 0) return;
+        if (_depth >= kMaxRaiseDepth) {
+            if (!_refusalSaid)
+                engine::Log::Error("Event " + (path().starts_with("memory:") ? name() : path()) +
+                                   " raised inside its own raise " + std::to_string(kMaxRaiseDepth) +
+                                   " deep: an event cycle; the raise is refused");
+            _refusalSaid = true;
+            return;
+        }
         ++_depth;
         for (std::size_t i = count; i-- > 0;) {
             Listener* listener = eventListeners[i].Get();
             if (listener && listener->_registered) call(*listener);
         }
-        if (--_depth == 0 && _holes) {
+        if (--_depth == 0) _refusalSaid = false;
+        if (_depth == 0 && _holes) {
             std::erase_if(eventListeners, [](const auto& entry) { return !entry; });
             _holes = false;
         }
@@ -59,4 +75,5 @@ private:
 
     std::size_t _depth = 0;
     bool _holes = false;
+    bool _refusalSaid = false;
 };

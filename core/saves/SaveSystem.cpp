@@ -34,65 +34,77 @@ void Report(const std::filesystem::path& path, const std::string& reason, const 
                        (aside.empty() ? "could not be kept aside: " + asideError : "kept as " + aside.string()));
 }
 
-// The record in the file, none when there is no file; a file that is there but does not give a
-// record of the class is moved aside (`kept` says whether it is out of the way now).
-template <class R>
-std::optional<R> ReadRecord(const std::filesystem::path& path, bool& missing, bool& kept, std::string& error) {
+enum class Found { Record, Missing, SetAside, Stuck, HeldBack };
+
+// The record in the file. A file that is there but does not give a record of the class is moved
+// aside (SetAside), or stays where it is when it cannot be moved (Stuck) or could not be read for a
+// passing reason (HeldBack): neither may be written over.
+template <class R> Found ReadRecord(const std::filesystem::path& path, std::optional<R>& record, std::string& error) {
     engine::NrbfLimits limits;
     std::vector<std::uint8_t> bytes;
-    missing = false;
-    kept = true;
+    engine::StorageModule* storage = engine::StorageModule::Current();
+    if (const std::string* reason = storage ? storage->HeldBack(path) : nullptr) {
+        error = path.string() + " could not be read earlier in this run (" + *reason + "); it is kept and not replaced";
+        return Found::HeldBack;
+    }
     engine::StorageFile::ReadResult read = engine::StorageFile::Read(path, bytes, error, limits.MaxInputBytes);
-    if (read == engine::StorageFile::ReadResult::Missing) {
-        missing = true;
-        return std::nullopt;
+    if (read == engine::StorageFile::ReadResult::Missing) return Found::Missing;
+    if (read == engine::StorageFile::ReadResult::Failed) {
+        if (storage) storage->HoldBack(path, error);
+        error += "; it is kept and not replaced in this run";
+        return Found::HeldBack;
     }
     if (read == engine::StorageFile::ReadResult::Read) {
-        R record;
-        if (SaveRecordCodec::Decode(bytes, record, error, limits)) return record;
+        R decoded;
+        if (SaveRecordCodec::Decode(bytes, decoded, error, limits)) {
+            record = std::move(decoded);
+            return Found::Record;
+        }
     }
     std::string asideError;
     std::filesystem::path aside = engine::StorageFile::SetAside(path, asideError);
     Report(path, error, aside, asideError);
-    if (aside.empty()) {
-        kept = false;
-        error = path.string() + " is there but cannot be read, and could not be set aside (" + asideError +
-                "); it is kept and not replaced";
-    }
-    return std::nullopt;
+    if (!aside.empty()) return Found::SetAside;
+    error = path.string() + " is there but cannot be read, and could not be set aside (" + asideError +
+            "); it is kept and not replaced";
+    return Found::Stuck;
+}
+
+bool Noted(const char* file, bool written) {
+    if (engine::StorageModule* storage = engine::StorageModule::Current())
+        storage->NoteSaved(file[0] == '/' ? file + 1 : file, written);
+    return written;
 }
 
 template <class R> bool Save(const char* file, const R& record) {
     std::string error;
     std::filesystem::path path = PathOf(file, error);
-    bool missing = false;
-    bool kept = true;
     // Whatever holds the name now must read back as a save or be out of the way before it is replaced:
     // a file that cannot be read is a player's progress until shown otherwise.
-    if (!path.empty()) ReadRecord<R>(path, missing, kept, error);
-    if (!path.empty() && kept) {
+    std::optional<R> old;
+    Found found = path.empty() ? Found::Missing : ReadRecord<R>(path, old, error);
+    if (!path.empty() && found != Found::Stuck && found != Found::HeldBack) {
         engine::NrbfBytesResult encoded = SaveRecordCodec::Encode(record);
         if (!encoded.Ok()) {
             error = path.string() + ": " + encoded.Error;
         } else if (engine::StorageFile::WriteAtomically(path, encoded.Bytes, error)) {
-            return true;
+            return Noted(file, true);
         }
     }
     engine::Log::Error("Error writing to file: " + error);
-    return false;
+    return Noted(file, false);
 }
 
+// A file not written yet is the normal first start and says nothing. One that could not be read for a
+// passing reason is an error in the words the game has always used, whichever load met it, since its
+// saves are refused from then on; a damaged one was reported as it was set aside.
 template <class R> std::optional<R> Load(const char* file, bool logReadErrors) {
     std::string error;
     std::filesystem::path path = PathOf(file, error);
-    bool missing = true;
-    bool kept = true;
     std::optional<R> record;
-    if (!path.empty()) record = ReadRecord<R>(path, missing, kept, error);
-    // A file not written yet is the normal first start: worth a line, not an error. Without a data
-    // folder nothing can be read at all.
-    if (missing && logReadErrors && !path.empty()) engine::Log::Info("Error reading from file: " + error);
-    if (missing && logReadErrors && path.empty()) engine::Log::Error("Error reading from file: " + error);
+    Found found = path.empty() ? Found::Missing : ReadRecord<R>(path, record, error);
+    if (path.empty() && logReadErrors) engine::Log::Error("Error reading from file: " + error);
+    if (found == Found::HeldBack) engine::Log::Error("Error reading from file: " + error);
     return record;
 }
 

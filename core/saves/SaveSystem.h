@@ -17,10 +17,11 @@ class SoundOptionsController;
 
 // Writes the five save records, each built from its bridge, into the data folder, and reads them
 // back. A save goes through a temporary file and a rename, so a failed write leaves the old file
-// whole. A load returns none when the file is missing (only the progress load logs that) and when
+// whole. A load returns none when the file is missing (a first start, not logged) and when
 // something holds the name but gives no record of the expected class (damaged, unreadable, not a
 // file): that is logged and kept beside under another name. A save does the same check first and
-// refuses to write over what it could not move aside.
+// refuses to write over what it could not move aside. A file that could not be read for a passing
+// reason (no file handles, no memory) stays in place, and its saves are refused for the rest of the run.
 class SaveSystem {
 public:
     static constexpr const char* kGameDataFile = "/gameplay.data";

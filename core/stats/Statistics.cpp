@@ -1,14 +1,20 @@
 #include "core/stats/Statistics.h"
 
+#include "engine/log/Log.h"
 #include "engine/storage/StorageModule.h"
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 float Statistics::TotalPlayTime() {
     engine::StorageModule* storage = engine::StorageModule::Current();
     float seconds = storage ? storage->preferences().GetFloat(s_TotalPlayTime, 0.0f) : 0.0f;
-    // A hand-edited or damaged negative time reads as none played.
+    // A hand-edited or damaged time (negative, or beyond any life of play) reads as none played.
+    if (seconds > kMaxPlayTime) {
+        engine::Log::Warning("Stored play time " + std::to_string(seconds) + " s is beyond any real one; read as 0");
+        return 0.0f;
+    }
     return seconds > 0.0f ? seconds : 0.0f;
 }
 

@@ -7,6 +7,8 @@
 class Statistics {
 public:
     static constexpr const char* s_TotalPlayTime = "TotalPlayTime";
+    // A century of play, in seconds: a stored time beyond it is damaged.
+    static constexpr float kMaxPlayTime = 3.2e9f;
 
     // Seconds; 0 when nothing is stored or there is no storage.
     static float TotalPlayTime();

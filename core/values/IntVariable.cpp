@@ -2,6 +2,19 @@
 
 #include "engine/reflection/TypeBuilder.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+namespace {
+// Counters read from a save may already stand at the limit: they stop there rather than wrap.
+int SaturatingSum(int value, int amount) {
+    const std::int64_t sum = std::int64_t{value} + amount;
+    return static_cast<int>(
+        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+} // namespace
+
 void IntVariable::SetValue(int value) {
     Value = value;
     ValueSetEvent.Invoke();
@@ -13,12 +26,12 @@ void IntVariable::SetValue(IntVariable* value) {
 }
 
 void IntVariable::ApplyChange(int amount) {
-    Value += amount;
+    Value = SaturatingSum(Value, amount);
     ValueChangedEvent.Invoke();
 }
 
 void IntVariable::ApplyChange(IntVariable* amount) {
-    if (amount) Value += amount->Value;
+    if (amount) Value = SaturatingSum(Value, amount->Value);
     ValueChangedEvent.Invoke();
 }
 

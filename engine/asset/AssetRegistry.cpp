@@ -68,8 +68,21 @@ Object* AssetRegistry::LoadReferenced(const std::string& path, const TypeInfo* e
 
 const TypeInfo* AssetRegistry::FindType(std::type_index type) const { return _types.Find(type); }
 
+namespace {
+// Content names its files relative to the content folder; a name that leaves it (absolute, or
+// climbing out through "..") would read whatever the machine holds there.
+bool StaysInContent(const std::string& file) {
+    std::filesystem::path normal = std::filesystem::path(file).lexically_normal();
+    return !normal.empty() && !normal.has_root_path() && *normal.begin() != "..";
+}
+} // namespace
+
 Asset* AssetRegistry::Load(const std::string& path, const TypeInfo* expected, std::string& error) {
     Asset* asset = nullptr;
+    if (!StaysInContent(path.substr(0, path.find('#')))) {
+        error = "asset path '" + path + "' leaves the content folder";
+        return nullptr;
+    }
     if (auto it = _assets.find(path); it != _assets.end()) {
         asset = it->second.get();
     } else {

@@ -1,4 +1,5 @@
 #include "engine/input/DeviceEvent.h"
+#include "engine/input/InputDevices.h"
 #include "engine/reflection/JsonParse.h"
 
 #include <nlohmann/json.hpp>
@@ -87,16 +88,28 @@ bool FromJson(const nlohmann::json& json, DeviceEvent& event, std::string& error
         error = "unknown device event kind '" + kindName + "'";
         return false;
     }
-    auto integer = [&](const char* key, int& out) {
+    for (const auto& [key, value] : json.items()) {
+        if (key != "kind" && key != "device" && key != "control" && key != "value" && key != "phase" &&
+            key != "position") {
+            error = "unknown key \"" + key + "\"";
+            return false;
+        }
+    }
+    auto integer = [&](const char* key, int& out, long long below) {
         if (!json.contains(key)) return true;
-        if (!json[key].is_number_integer()) {
-            error = std::string("\"") + key + "\" must be an integer";
+        if (!json[key].is_number_integer() || json[key].get<long long>() < 0 || json[key].get<long long>() >= below) {
+            error = std::string("\"") + key + "\" must be a whole number from 0 to " + std::to_string(below - 1);
             return false;
         }
         out = json[key].get<int>();
         return true;
     };
-    if (!integer("device", event.device) || !integer("control", event.control)) return false;
+    // Keys are scancodes, pads have their buttons and axes; devices and fingers are ids.
+    long long controls = event.kind == DeviceEventKind::Key             ? InputDevices::kKeys
+                         : event.kind == DeviceEventKind::GamepadButton ? GamepadState::kButtons
+                         : event.kind == DeviceEventKind::GamepadAxis   ? GamepadState::kAxes
+                                                                        : 1;
+    if (!integer("device", event.device, 0x7fffffffLL) || !integer("control", event.control, controls)) return false;
     if (json.contains("value")) {
         if (!IsFloat(json["value"])) {
             error = "\"value\" must be a number";

@@ -53,6 +53,17 @@ bool InputRecording::FromJson(const nlohmann::json& json, InputRecording& out, s
         return false;
     };
     if (!json.is_object()) return fail("/", "a recording is an object");
+    // Every key is checked: a misspelt one would be ignored and replay something else.
+    auto unknownKey = [](const nlohmann::json& object, std::initializer_list<const char*> keys) -> std::string {
+        for (const auto& item : object.items()) {
+            const std::string& key = item.key();
+            if (std::none_of(keys.begin(), keys.end(), [&key](const char* known) { return key == known; })) return key;
+        }
+        return std::string();
+    };
+    if (std::string key = unknownKey(json, {"version", "scene", "seed", "frameDelta", "frameCount", "frames"});
+        !key.empty())
+        return fail("/" + key, "unknown key");
     if (!json.contains("version") || !json["version"].is_number_integer() ||
         json["version"].get<long long>() != kVersion)
         return fail("/version", "unsupported version");
@@ -63,8 +74,9 @@ bool InputRecording::FromJson(const nlohmann::json& json, InputRecording& out, s
     auto seconds = [](const nlohmann::json& value) {
         return value.is_number() && value.get<double>() >= 0.0 && value.get<double>() <= kMaxFrameDelta;
     };
-    if (!json.contains("frameDelta") || !seconds(json["frameDelta"])) {
-        return fail("/frameDelta", "expected a number of seconds up to " + std::to_string(kMaxFrameDelta));
+    if (!json.contains("frameDelta") || !seconds(json["frameDelta"]) ||
+        json["frameDelta"].get<double>() < kMinFrameDelta) {
+        return fail("/frameDelta", "expected a number of seconds from 0.0001 to " + std::to_string(kMaxFrameDelta));
     }
     out.frameDelta = json["frameDelta"].get<float>();
     if (!json.contains("frameCount") || !json["frameCount"].is_number_unsigned()) {
@@ -75,12 +87,15 @@ bool InputRecording::FromJson(const nlohmann::json& json, InputRecording& out, s
         return fail("/frameCount", "more than " + std::to_string(kMaxFrameCount) + " frames");
     }
     if (!json.contains("frames") || !json["frames"].is_array()) return fail("/frames", "expected an array");
+    std::vector<int> pads; // connected at this point of the replay
     for (std::size_t i = 0; i < json["frames"].size(); ++i) {
         const auto& entry = json["frames"][i];
         std::string where = "/frames/" + std::to_string(i);
         if (!entry.is_object() || !entry.contains("frame") || !entry["frame"].is_number_unsigned()) {
             return fail(where, "a frame needs its \"frame\" index");
         }
+        if (std::string key = unknownKey(entry, {"frame", "delta", "events"}); !key.empty())
+            return fail(where + "/" + key, "unknown key");
         Frame frame;
         frame.index = entry["frame"].get<std::uint64_t>();
         if (frame.index >= out.frameCount || (!out.frames.empty() && frame.index <= out.frames.back().index)) {
@@ -101,6 +116,14 @@ bool InputRecording::FromJson(const nlohmann::json& json, InputRecording& out, s
             if (!engine::FromJson(events[e], event, eventError)) {
                 return fail(where + "/events/" + std::to_string(e), eventError);
             }
+            // A pad's buttons and sticks move only while it is connected.
+            const bool padKnown = std::find(pads.begin(), pads.end(), event.device) != pads.end();
+            if (event.kind == DeviceEventKind::GamepadAdded && !padKnown) pads.push_back(event.device);
+            if (event.kind == DeviceEventKind::GamepadRemoved) std::erase(pads, event.device);
+            if ((event.kind == DeviceEventKind::GamepadButton || event.kind == DeviceEventKind::GamepadAxis) &&
+                !padKnown)
+                return fail(where + "/events/" + std::to_string(e),
+                            "pad " + std::to_string(event.device) + " is not connected (no padAdded before)");
             frame.events.push_back(event);
         }
         out.frames.push_back(std::move(frame));

@@ -21,6 +21,8 @@ struct InputRecording {
     // and no frame longer than a minute.
     static constexpr std::uint64_t kMaxFrameCount = 1000000;
     static constexpr double kMaxFrameDelta = 60.0;
+    // A frame of no time (or of a denormal one) runs nothing: the shortest is a tenth of a millisecond.
+    static constexpr double kMinFrameDelta = 1e-4;
 
     struct Frame {
         std::uint64_t index = 0;

@@ -36,6 +36,9 @@ public:
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
     virtual bool IsBehaviour() const { return false; }
+    // After its fields are loaded from a file: what makes them unusable (a size out of bounds), or
+    // empty. A non-empty answer fails the load with that message.
+    virtual std::string CheckLoaded() const { return {}; }
     bool destructionRequested() const { return _destroyPending; }
 
 private:

@@ -31,10 +31,16 @@ void Collider2D::Reflect(TypeRegistry& registry) {
 
 void Collider2D::Refuse(const std::string& what) const { RefusePhysicsValue(*this, "Collider2D", what); }
 
-void Collider2D::Awake() {
+std::string Collider2D::CheckLoaded() const {
     std::string problem = Validate();
     if (problem.empty() && !Finite(_offset)) problem = "offset is not a finite number";
     if (problem.empty() && !(std::isfinite(_density) && _density >= 0.0f)) problem = "density must be 0 or more";
+    return problem;
+}
+
+// A file's collider was checked as it loaded; one made or changed in code may still be unusable.
+void Collider2D::Awake() {
+    std::string problem = CheckLoaded();
     if (problem.empty()) return;
     Refuse(problem + "; the collider is disabled");
     SetEnabled(false);

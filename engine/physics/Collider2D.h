@@ -52,6 +52,7 @@ public:
     void DescribeShapes(IShapeSink& sink) const { BuildShapes(sink); }
 
     void Awake() override;
+    std::string CheckLoaded() const override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;

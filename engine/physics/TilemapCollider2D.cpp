@@ -1,4 +1,5 @@
 #include "engine/physics/TilemapCollider2D.h"
+#include "engine/reflection/LoadBudgets.h"
 
 #include "engine/object/Transform.h"
 #include "engine/physics/ColliderChecks.h"
@@ -15,6 +16,15 @@ void TilemapCollider2D::Reflect(TypeRegistry& registry) {
         .Field("origin", &TilemapCollider2D::_origin)
         .Field("rows", &TilemapCollider2D::_rows)
         .Method("ClearAllTiles", &TilemapCollider2D::ClearAllTiles);
+}
+
+std::string TilemapCollider2D::CheckLoaded() const {
+    std::size_t width = 0;
+    for (const std::string& row : _rows) width = std::max(width, row.size());
+    if (width > 0 && _rows.size() > kMaxTileCells / width)
+        return "rows make a grid of " + std::to_string(width) + " x " + std::to_string(_rows.size()) +
+               " cells, more than " + std::to_string(kMaxTileCells);
+    return Collider2D::CheckLoaded();
 }
 
 void TilemapCollider2D::Awake() {

@@ -36,6 +36,7 @@ public:
     int boxCount() const { return _boxCount; }
 
     void Awake() override;
+    std::string CheckLoaded() const override;
 
 protected:
     void BuildShapes(IShapeSink& sink) const override;

@@ -17,6 +17,9 @@ void FieldCodec<bool>::Load(bool& out, const nlohmann::json& value, LoadContext&
 
 void FieldCodec<int>::Load(int& out, const nlohmann::json& value, LoadContext& context) {
     if (!value.is_number_integer()) context.Fail("expected an integer");
+    // A number past the signed 64-bit range (18446744073709551615) would read back as -1.
+    if (value.is_number_unsigned() && value.get<std::uint64_t>() > std::uint64_t{std::numeric_limits<int>::max()})
+        context.Fail("integer out of range");
     auto wide = value.get<std::int64_t>();
     if (wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max()) {
         context.Fail("integer out of range");

@@ -12,11 +12,24 @@
 namespace engine {
 
 namespace {
+struct TooDeep {};
+
 // nlohmann reports a number like 1e400 as out_of_range, not as a parse error; a stream that cannot
-// be read (a folder opened as a file) throws from the library's read.
+// be read (a folder opened as a file) throws from the library's read. Copying or walking a value
+// recurses, so a document nested past any sane depth is refused here, before anyone does.
 template <class Source> bool Parse(Source&& source, std::string& error, nlohmann::json& out) {
+    auto bounded = [](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
+        if ((event == nlohmann::json::parse_event_t::object_start ||
+             event == nlohmann::json::parse_event_t::array_start) &&
+            depth >= kMaxJsonDepth)
+            throw TooDeep{};
+        return true;
+    };
     try {
-        out = nlohmann::json::parse(source);
+        out = nlohmann::json::parse(source, bounded);
+    } catch (const TooDeep&) {
+        error = "malformed JSON: nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+        return false;
     } catch (const nlohmann::json::exception& e) {
         error = std::string("malformed JSON: ") + e.what();
         return false;
@@ -81,7 +94,7 @@ nlohmann::json ParseJsonFile(const std::filesystem::path& file, LoadContext& con
     std::string error;
     bool missing = false;
     if (!ReadContentFile(file, context.file(), text, error, missing)) {
-        if (missing) context.Fail(notFound);
+        if (missing) throw LoadError(context.file() + ": " + notFound); // about the file, not a place in it
         throw LoadError(error);
     }
     nlohmann::json out;

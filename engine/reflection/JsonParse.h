@@ -14,6 +14,8 @@ class LoadContext;
 
 // No content file comes near this; a bigger one is refused rather than read in.
 constexpr std::size_t kMaxContentFileBytes = std::size_t{64} << 20;
+// Arrays and objects inside each other at most this deep in any content file.
+constexpr int kMaxJsonDepth = 128;
 
 // Parses a whole JSON document. On a syntax error or a number beyond the range of a double: false,
 // with "<file>: /: malformed JSON: ..." in `error`.

@@ -1,4 +1,5 @@
 #include "engine/render/ParticleSystem.h"
+#include "engine/reflection/LoadBudgets.h"
 
 #include "engine/Runtime.h"
 #include "engine/math/Mathf.h"
@@ -110,6 +111,11 @@ void ParticleSystem::Draw(RenderContext& context) const {
                             p.position + Vector2{-h, h}},
                            sprite, c, mat);
     }
+}
+
+std::string ParticleSystem::CheckLoaded() const {
+    if (maxParticles >= 0 && maxParticles <= kMaxParticles) return {};
+    return "maxParticles " + std::to_string(maxParticles) + " must be 0 to " + std::to_string(kMaxParticles);
 }
 
 void ParticleSystem::Reflect(TypeRegistry& registry) {

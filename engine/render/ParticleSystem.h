@@ -60,6 +60,7 @@ public:
     const std::vector<Particle>& particles() const { return _particles; }
 
     void Awake() override;
+    std::string CheckLoaded() const override;
     void OnEnable() override;
     // A switched-off system drops its particles, so it bursts afresh where it is next switched on.
     void OnDisable() override;

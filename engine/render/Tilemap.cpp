@@ -1,4 +1,7 @@
 #include "engine/render/Tilemap.h"
+#include "engine/reflection/LoadBudgets.h"
+
+#include <algorithm>
 
 #include "engine/object/Transform.h"
 #include "engine/reflection/JsonCheck.h"
@@ -60,6 +63,13 @@ std::uint8_t Tilemap::GetFlips(Vector3Int cell) const {
 }
 
 bool Tilemap::SetRows(const std::vector<std::string>& rows, std::string& error) {
+    std::size_t width = 0;
+    for (const std::string& row : rows) width = std::max(width, row.size());
+    if (width > 0 && rows.size() > kMaxTileCells / width) {
+        error = "rows make a grid of " + std::to_string(width) + " x " + std::to_string(rows.size()) +
+                " cells, more than " + std::to_string(kMaxTileCells);
+        return false;
+    }
     int height = static_cast<int>(rows.size());
     for (int r = 0; r < height; ++r) {
         const std::string& row = rows[static_cast<std::size_t>(r)];

@@ -247,36 +247,43 @@ void Lifecycle::PrepareDestroy(GameObject& root, std::vector<GameObject*>& trees
 }
 
 void Lifecycle::RemoveTrees(std::vector<GameObject*>& trees) {
-    // Children first, so that nobody's parent is gone while it is being torn down; each scene
-    // then drops its leaving objects in one sweep.
+    // Only a tree's top leaves a parent that stays; every other link runs inside the batch and is
+    // cut in one go, so nobody's parent is gone while it is being torn down, and nothing searches
+    // a sibling list per object. Each scene then drops its leaving objects in one sweep.
     _flushScenes.clear();
-    for (auto it = trees.rbegin(); it != trees.rend(); ++it) {
-        GameObject& o = **it;
-        o.transform().SetParent(nullptr, false);
-        if (!o._scene) continue;
-        o._leavingScene = true;
-        if (std::find(_flushScenes.begin(), _flushScenes.end(), o._scene) == _flushScenes.end())
-            _flushScenes.push_back(o._scene);
+    for (GameObject* o : trees) o->_leavingScene = true;
+    for (GameObject* o : trees) {
+        GameObject* parent = o->ParentObject();
+        if (parent && !parent->_leavingScene) o->transform().SetParent(nullptr, false);
+    }
+    for (GameObject* o : trees) {
+        o->transform().DetachAllForTeardown();
+        if (!o->_scene) {
+            o->_leavingScene = false;
+            continue;
+        }
+        if (std::find(_flushScenes.begin(), _flushScenes.end(), o->_scene) == _flushScenes.end())
+            _flushScenes.push_back(o->_scene);
     }
     for (Scene* scene : _flushScenes) scene->RemoveLeaving();
     _flushScenes.clear();
     trees.clear();
 }
 
-void Lifecycle::DestroyNow(GameObject& object) {
-    std::vector<GameObject*> tree;
-    PrepareDestroy(object, tree);
-    Compact(); // before anything is deleted: the lists hold plain pointers
-    RemoveTrees(tree);
-}
+void Lifecycle::DestroyImmediate(GameObject& object) { DestroyImmediate(std::vector<GameObject*>{&object}); }
 
-void Lifecycle::DestroyImmediate(GameObject& object) {
-    std::vector<GameObject*> tree;
-    Collect(object, tree);
-    std::erase_if(_destroyObjects, [&](GameObject* o) { return std::find(tree.begin(), tree.end(), o) != tree.end(); });
-    std::erase_if(_destroyComponents,
-                  [&](Component* c) { return std::find(tree.begin(), tree.end(), &c->gameObject()) != tree.end(); });
-    DestroyNow(object);
+void Lifecycle::DestroyImmediate(const std::vector<GameObject*>& roots) {
+    std::vector<GameObject*> going;
+    for (GameObject* root : roots) Collect(*root, going);
+    // What was waiting for the end of the frame goes now, with its tree.
+    std::sort(going.begin(), going.end());
+    auto inBatch = [&](GameObject* o) { return std::binary_search(going.begin(), going.end(), o); };
+    std::erase_if(_destroyObjects, inBatch);
+    std::erase_if(_destroyComponents, [&](Component* c) { return inBatch(&c->gameObject()); });
+    going.clear();
+    for (GameObject* root : roots) PrepareDestroy(*root, going);
+    Compact(); // before anything is deleted: the lists hold plain pointers
+    RemoveTrees(going);
 }
 
 void Lifecycle::FlushDestroys() {

@@ -33,6 +33,8 @@ public:
     void Destroy(Component& component);
     // Destroys at once, without waiting for the end of the frame (scene unloads, runtime shutdown).
     void DestroyImmediate(GameObject& object);
+    // The same for whole trees at once (a scene's roots): one sweep of the lists and of each scene.
+    void DestroyImmediate(const std::vector<GameObject*>& roots);
     void FlushDestroys();
     bool HasPendingDestroys() const { return !_destroyObjects.empty() || !_destroyComponents.empty(); }
 
@@ -61,7 +63,6 @@ private:
     void Snapshot();
     void Snapshot(const std::vector<Entry>& list);
     void Compact();
-    void DestroyNow(GameObject& object);
     // Destruction in steps, so that a batch sweeps the lists once: hooks, then removal.
     bool PrepareDestroy(Component& component);
     void RemoveComponent(Component& component);

@@ -20,6 +20,11 @@ Vector2 Pair(const nlohmann::json& value, LoadContext& context) {
     return {value[0].get<float>(), value[1].get<float>()};
 }
 
+// Game units per physics metre: outside this the physics engine's tolerances (its slop of a few
+// millimetres, its sizes of metres) no longer fit the game's shapes and it trips its own checks.
+constexpr float kMinPhysicsScale = 1.0f;
+constexpr float kMaxPhysicsScale = 1000.0f;
+
 // The picture every frame is drawn into: past this it asks for more memory than any screen needs.
 constexpr float kMaxResolution = 8192.0f;
 
@@ -112,7 +117,12 @@ std::string ProjectSettings::Load(const std::filesystem::path& file, ProjectSett
             {"gravity", [&](const nlohmann::json& v) { out.gravity = Pair(v, context); }},
             {"fixedTimestep", [&](const nlohmann::json& v) { out.fixedTimestep = positive(Number(v, context)); }},
             {"maximumDeltaTime", [&](const nlohmann::json& v) { out.maximumDeltaTime = positive(Number(v, context)); }},
-            {"physicsScale", [&](const nlohmann::json& v) { out.physicsScale = positive(Number(v, context)); }},
+            {"physicsScale",
+             [&](const nlohmann::json& v) {
+                 out.physicsScale = Number(v, context);
+                 if (!(out.physicsScale >= kMinPhysicsScale && out.physicsScale <= kMaxPhysicsScale))
+                     context.Fail("game units per physics metre are 1 to 1000");
+             }},
             {"scenes", [&](const nlohmann::json& v) { ReadScenes(v, out, context); }},
             {"inputActions", [&](const nlohmann::json& v) { out.inputActions = Text(v, context); }},
             {"mixer", [&](const nlohmann::json& v) { out.mixer = Text(v, context); }},

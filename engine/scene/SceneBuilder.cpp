@@ -9,9 +9,11 @@
 #include "engine/reflection/FieldCodec.h"
 #include "engine/reflection/FieldLoader.h"
 #include "engine/reflection/JsonCheck.h"
+#include "engine/reflection/LoadBudgets.h"
 #include "engine/reflection/LoadError.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace engine {
 
@@ -109,6 +111,7 @@ bool SceneBuilder::Step(std::size_t budget) {
     if (_next < _objectsJson->size()) return false;
     if (!_linked) {
         try {
+            if (_budget == &_built) CheckDepths();
             _context.RunDeferred();
         } catch (const LoadError& e) {
             _error = e.what();
@@ -120,6 +123,53 @@ bool SceneBuilder::Step(std::size_t budget) {
 }
 
 std::vector<std::unique_ptr<GameObject>> SceneBuilder::TakeObjects() { return std::move(_objects); }
+
+GameObject& SceneBuilder::NewObject(const std::string& name) {
+    if (++*_budget > kMaxSceneObjects)
+        _context.Fail("more than " + std::to_string(kMaxSceneObjects) + " objects in one scene, prefabs included");
+    _objects.push_back(std::make_unique<GameObject>(_runtime, name));
+    return *_objects.back();
+}
+
+// Trees past any sane depth would recurse through every pass that walks them, and interface
+// layout works over each element's ancestors: the whole scene is measured once it is built,
+// prefabs and all.
+void SceneBuilder::CheckDepths() const {
+    struct Depth {
+        std::size_t objects = 0, elements = 0;
+    };
+    const TypeInfo* element = _runtime.types.Find("RectTransform");
+    auto isElement = [&](const GameObject& object) {
+        for (const auto& component : object.components()) {
+            if (element && component->type() == element) return true;
+        }
+        return false;
+    };
+    // A parent comes before its children in the list, so its depth is known when they are reached.
+    std::unordered_map<const GameObject*, Depth> depths;
+    for (const auto& object : _objects) {
+        Depth depth;
+        if (const Transform* parent = object->transform().parent()) {
+            auto known = depths.find(&parent->gameObject());
+            if (known != depths.end()) {
+                depth = {known->second.objects + 1, known->second.elements};
+            } else {
+                for (const Transform* up = parent; up; up = up->parent()) {
+                    ++depth.objects;
+                    depth.elements += isElement(up->gameObject()) ? 1 : 0;
+                }
+            }
+        }
+        depth.elements += isElement(*object) ? 1 : 0;
+        depths[object.get()] = depth;
+        if (depth.objects > kMaxHierarchyDepth)
+            throw LoadError(_context.file() + ": object '" + object->name() + "' is nested " +
+                            std::to_string(depth.objects) + " deep, more than " + std::to_string(kMaxHierarchyDepth));
+        if (depth.elements > kMaxInterfaceDepth)
+            throw LoadError(_context.file() + ": interface element '" + object->name() + "' is nested " +
+                            std::to_string(depth.elements) + " deep, more than " + std::to_string(kMaxInterfaceDepth));
+    }
+}
 
 Object* SceneBuilder::Resolve(const std::string& reference, const TypeInfo* expected) {
     // "#id" is an object of this file, "#id:Type" its first component of that type.
@@ -179,8 +229,7 @@ void SceneBuilder::BuildObject(const nlohmann::json& entry) {
             if (!entry["name"].is_string()) _context.Fail("expected a string");
             name = entry["name"].get<std::string>();
         }
-        _objects.push_back(std::make_unique<GameObject>(_runtime, name));
-        object = _objects.back().get();
+        object = &NewObject(name);
         ApplyCommon(*object, entry, true);
     }
     if (entry.contains("components")) {
@@ -251,6 +300,7 @@ GameObject* SceneBuilder::BuildPrefabInstance(const nlohmann::json& entry) {
     if (_prefabChain.size() >= kMaxPrefabDepth)
         _context.Fail("prefabs nested deeper than " + std::to_string(kMaxPrefabDepth));
     SceneBuilder inner(_runtime, prefab->path());
+    inner._budget = _budget;
     inner._prefabChain = _prefabChain;
     inner._prefabChain.push_back(prefab->path());
     inner.Use(prefab->document);
@@ -302,6 +352,7 @@ void SceneBuilder::ApplyCommon(GameObject& object, const nlohmann::json& entry, 
         if (!entry["parent"].is_string()) _context.Fail("expected the id of an earlier object");
         auto it = _ids.find(entry["parent"].get<std::string>());
         if (it == _ids.end()) _context.Fail("no earlier object with id '" + entry["parent"].get<std::string>() + "'");
+        if (it->second == &object) _context.Fail("an object cannot be its own parent");
         object.transform().SetParent(&it->second->transform(), false);
     }
     Transform& transform = object.transform();
@@ -342,6 +393,7 @@ void SceneBuilder::BuildComponents(GameObject& object, const nlohmann::json& com
             PathScope scope(_context, "type");
             if (!type) _context.Fail("unknown type '" + typeName + "'");
             if (type->kind != TypeKind::Component) _context.Fail("'" + typeName + "' is not a component type");
+            if (type == _runtime.types.Of<Component>()) _context.Fail("'Component' is abstract");
             // On a prefab instance, an entry of a type the prefab already has overrides its fields;
             // two entries of one type in the same list make two components.
             for (std::size_t c = 0; c < before; ++c) {
@@ -368,6 +420,7 @@ void SceneBuilder::BuildComponents(GameObject& object, const nlohmann::json& com
             PathScope scope(_context, "fields");
             LoadFields(*type, component, entry["fields"], _context);
         }
+        if (std::string problem = component->CheckLoaded(); !problem.empty()) _context.Fail(problem);
     }
 }
 

@@ -51,6 +51,8 @@ private:
     // Builds what an expander makes of an extra key of the entry.
     void Expand(GameObject& owner, const nlohmann::json& entry, const std::string& key, const ObjectExpander& expander);
     Object* Resolve(const std::string& reference, const class TypeInfo* expected);
+    GameObject& NewObject(const std::string& name);
+    void CheckDepths() const;
 
     static constexpr std::size_t kMaxPrefabDepth = 64;
 
@@ -66,6 +68,8 @@ private:
     std::map<std::string, GameObject*> _ids;
     std::vector<std::unique_ptr<GameObject>> _objects;
     GameObject* _root = nullptr;
+    std::size_t _built = 0;         // objects made for the whole scene, its prefabs' included
+    std::size_t* _budget = &_built; // a prefab's builder counts into the scene's
 };
 
 } // namespace engine

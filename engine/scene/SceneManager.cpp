@@ -80,7 +80,7 @@ std::string SceneManager::LoadSceneFile(const std::string& path, int buildIndex)
 std::string SceneManager::Activate(std::unique_ptr<SceneBuilder> builder, int buildIndex, const std::string& path) {
     // Tear the old scene down first, as a whole, then bring the new one to life.
     for (auto& module : _runtime.modules()) module->SceneUnloading(_runtime, *_active);
-    for (GameObject* root : _active->GetRootGameObjects()) _runtime.lifecycle.DestroyImmediate(*root);
+    _runtime.lifecycle.DestroyImmediate(_active->GetRootGameObjects());
     const BuildScene* entry = _runtime.project.SceneByIndex(buildIndex);
     std::string name = entry ? entry->name : std::filesystem::path(path).stem().stem().string();
     _active = std::make_unique<Scene>(buildIndex, name, path);

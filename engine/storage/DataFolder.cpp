@@ -1,11 +1,14 @@
 #include "engine/storage/DataFolder.h"
 
 #include "engine/log/Log.h"
+#include "engine/storage/StorageFile.h"
 
 #include <SDL.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <system_error>
 
 #include <unistd.h>
@@ -94,17 +97,24 @@ void DataFolder::Resolve() {
         _ownsFolder = !folder.empty();
         _source = "temporary";
     }
+    std::error_code code;
     if (!folder.empty()) {
-        std::error_code code;
         std::filesystem::create_directories(folder, code);
         if (code) error = folder.string() + ": " + code.message();
     }
+    // A folder that is there but closed to us (no search or write permission, read-only) is no more
+    // use than none: said once here, rather than by every file the run would try in it.
+    if (!folder.empty() && error.empty() && ::access(folder.c_str(), R_OK | W_OK | X_OK) != 0)
+        error = folder.string() + ": " + std::strerror(errno);
+    std::filesystem::path absolute = folder.empty() ? folder : std::filesystem::absolute(folder, code);
+    if (error.empty() && code) error = folder.string() + ": " + code.message();
     if (folder.empty() || !error.empty()) {
         Log::Error("No data folder (" + _source + "): " + error + "; nothing will be saved");
         _ownsFolder = false;
         return;
     }
-    _path = std::filesystem::absolute(folder);
+    _path = absolute;
+    StorageFile::SweepStaleTemporaries(_path);
 }
 
 } // namespace engine

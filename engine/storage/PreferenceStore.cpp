@@ -82,6 +82,13 @@ void PreferenceStore::EnsureLoaded() {
     if (read == StorageFile::ReadResult::Missing) return;
     if (read == StorageFile::ReadResult::Read && Decode(bytes, _entries, error)) return;
     _entries.clear();
+    if (read == StorageFile::ReadResult::Failed) {
+        // Nothing wrong with the file: it stays, and this run does not write over it.
+        _heldBack = error;
+        Log::Error("Preferences could not be read, starting empty: " + error + " (kept and not replaced in this run)");
+        return;
+    }
+    _entries.clear();
     std::string asideError;
     std::filesystem::path aside = StorageFile::SetAside(_file, asideError);
     _keepFile = aside.empty();
@@ -151,6 +158,11 @@ bool PreferenceStore::Save() {
         return false;
     }
     std::string error;
+    if (!_heldBack.empty()) {
+        Log::Error("Error writing preferences: " + _file.string() + " could not be read in this run (" + _heldBack +
+                   "); it is kept and not replaced");
+        return false;
+    }
     if (_keepFile) {
         // The file that was there could not be read nor moved: writing now would destroy it.
         _keepFile = StorageFile::SetAside(_file, error).empty();

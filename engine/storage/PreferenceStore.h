@@ -42,6 +42,7 @@ private:
     bool _loaded = false;
     bool _dirty = false;
     bool _keepFile = false;
+    std::string _heldBack; // why the file could not be read in this run, for a passing reason
 };
 
 } // namespace engine

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +18,12 @@ namespace {
 constexpr int kTemporaryAttempts = 100;
 
 std::string Describe(const std::filesystem::path& path, int code) { return path.string() + ": " + std::strerror(code); }
+
+// Errors of the moment (of this process or the machine), not of the file that was opened.
+bool IsPassing(int code) {
+    return code == EMFILE || code == ENFILE || code == ENOMEM || code == EINTR || code == EAGAIN || code == EIO ||
+           code == ENOBUFS;
+}
 
 // Flushes the folder entry too, so that the rename itself survives a power cut.
 void SyncFolder(const std::filesystem::path& folder) {
@@ -43,6 +50,21 @@ int CreateTemporary(const std::filesystem::path& path, std::filesystem::path& te
     }
     error = path.string() + ": no free temporary file name beside it";
     return -1;
+}
+
+bool AllDigits(const std::string& text) {
+    return !text.empty() && text.size() <= 10 && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// The process id of "<name>.tmp-<pid>-<n>", or 0 when the name is not of that form.
+long TemporaryOwner(const std::string& name) {
+    std::size_t tmp = name.rfind(".tmp-");
+    if (tmp == std::string::npos || tmp == 0) return 0;
+    std::string rest = name.substr(tmp + 5);
+    std::size_t dash = rest.find('-');
+    if (dash == std::string::npos || !AllDigits(rest.substr(0, dash)) || !AllDigits(rest.substr(dash + 1))) return 0;
+    long pid = std::stol(rest.substr(0, dash));
+    return pid > 0 && pid <= 0x7fffffffL ? pid : 0;
 }
 
 bool WriteAll(int fd, const std::uint8_t* data, std::size_t size, int& code) {
@@ -128,10 +150,16 @@ StorageFile::ReadResult StorageFile::Read(const std::filesystem::path& path, std
     if (fd < 0) {
         int code = errno;
         error = Describe(path, code);
-        return code == ENOENT ? ReadResult::Missing : ReadResult::Unreadable;
+        if (code == ENOENT) return ReadResult::Missing;
+        return IsPassing(code) ? ReadResult::Failed : ReadResult::Unreadable;
     }
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (::fstat(fd, &info) != 0) {
+        error = Describe(path, errno);
+        ::close(fd);
+        return ReadResult::Failed;
+    }
+    if (!S_ISREG(info.st_mode)) {
         error = path.string() + ": not a regular file";
         ::close(fd);
         return ReadResult::Unreadable;
@@ -148,7 +176,7 @@ StorageFile::ReadResult StorageFile::Read(const std::filesystem::path& path, std
         if (got < 0) {
             if (errno == EINTR) continue;
             error = Describe(path, errno);
-            result = ReadResult::Unreadable;
+            result = ReadResult::Failed; // a regular file opened fine: the fault is the moment's
             break;
         }
         if (got == 0) break;
@@ -162,6 +190,21 @@ StorageFile::ReadResult StorageFile::Read(const std::filesystem::path& path, std
     ::close(fd);
     if (result != ReadResult::Read) bytes.clear();
     return result;
+}
+
+int StorageFile::SweepStaleTemporaries(const std::filesystem::path& folder) {
+    std::error_code code;
+    std::filesystem::directory_iterator entries(folder, code);
+    int swept = 0;
+    for (; !code && entries != std::filesystem::directory_iterator(); entries.increment(code)) {
+        const std::filesystem::path& file = entries->path();
+        long pid = TemporaryOwner(file.filename().string());
+        // A live owner may be writing it right now (another instance on the same folder).
+        const bool ownerGone = pid != 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+        std::error_code kind;
+        if (ownerGone && entries->is_regular_file(kind) && ::unlink(file.c_str()) == 0) ++swept;
+    }
+    return swept;
 }
 
 std::filesystem::path StorageFile::SetAside(const std::filesystem::path& path, std::string& error) {

@@ -69,6 +69,14 @@ Vector2 Canvas::CanvasToWorld(Vector2 p) const {
     return {world.x, world.y};
 }
 
+// Both zero takes the project's; anything else must be a real size, since canvas units divide by it.
+std::string Canvas::CheckLoaded() const {
+    const Vector2 size = referenceResolution;
+    if (size.x == 0.0f && size.y == 0.0f) return {};
+    if (size.x >= 1.0f && size.y >= 1.0f && size.x <= 8192.0f && size.y <= 8192.0f) return {};
+    return "referenceResolution is [0, 0] (the project's) or 1 to 8192 pixels a side";
+}
+
 void Canvas::Reflect(TypeRegistry& registry) {
     registry.Add<Canvas, Behaviour>("Canvas")
         .Field("renderMode", &Canvas::renderMode)

@@ -17,6 +17,7 @@ enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 class Canvas final : public Behaviour {
 public:
     static void Reflect(TypeRegistry& registry);
+    std::string CheckLoaded() const override;
 
     CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpaceOverlay;
     CanvasScaleMode scaleMode = CanvasScaleMode::ScaleWithScreenSize;

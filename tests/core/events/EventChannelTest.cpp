@@ -92,6 +92,47 @@ TEST_F(EventChannelTest, ResponseRemovingListenersNotYetCalledSkipsThemWithoutRe
     EXPECT_EQ(calls, (std::vector<std::string>{"D", "C"}));
 }
 
+// Content can wire a channel to itself, directly or through another channel: the cycle stops at a
+// small depth with one message naming the channel, and the game goes on.
+TEST_F(EventChannelTest, RaisesThatReenterTheirChannelTooDeepAreRefusedOnce) {
+    auto* other = world.runtime().assets.Create<GameEvent>("OnOther");
+    struct Cycle {
+        const char* name;
+        std::size_t listeners;
+        bool throughOther;
+    };
+    for (const Cycle& cycle :
+         {Cycle{"itself", 1, false}, Cycle{"two listeners", 2, false}, Cycle{"each other", 1, true}}) {
+        SCOPED_TRACE(cycle.name);
+        const std::size_t said = world.log().Count("raised inside its own raise");
+        calls.clear();
+        std::vector<engine::GameObject*> made;
+        for (std::size_t i = 0; i < cycle.listeners; ++i)
+            made.push_back(&Listener("L" + std::to_string(i), [&] {
+                                (cycle.throughOther ? other : channel)->Raise();
+                            }).gameObject());
+        if (cycle.throughOther) {
+            engine::GameObject& back = world.Create("Back");
+            back.SetActive(false);
+            auto* listener = back.AddComponent<GameEventListener>();
+            listener->Event = other;
+            listener->Response.AddListener(listener, [&] { channel->Raise(); });
+            back.SetActive(true);
+            made.push_back(&back);
+        }
+        channel->Raise();
+        std::size_t expected = 0;
+        for (std::size_t depth = 1, width = 1; depth <= GameEvent::kMaxRaiseDepth; ++depth, width *= cycle.listeners)
+            expected += width * cycle.listeners;
+        EXPECT_EQ(calls.size(), expected);
+        EXPECT_EQ(world.log().Count("raised inside its own raise"), said + 1);
+        EXPECT_TRUE(world.LogContains("Event OnSomething raised inside its own raise 8 deep"));
+        for (engine::GameObject* object : made) object->SetActive(false);
+        channel->Raise();
+        EXPECT_EQ(world.log().Count("raised inside its own raise"), said + 1);
+    }
+}
+
 TEST_F(EventChannelTest, ScenesBindResponsesAndTypedPayloadsPassThrough) {
     auto* named = world.runtime().assets.Create<StringGameEvent>("Named");
     engine::GameObject& object = world.Create("Typed");

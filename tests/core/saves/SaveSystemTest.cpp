@@ -9,6 +9,7 @@
 #include "engine/serialization/NrbfWriter.h"
 #include "engine/storage/StorageFile.h"
 #include "tests/FullDisk.h"
+#include "tests/NoFileHandles.h"
 #include "tests/core/saves/SaveWorld.h"
 
 #include <gtest/gtest.h>
@@ -47,18 +48,44 @@ struct SaveSystemTest : SaveWorld {
 };
 } // namespace
 
-TEST_F(SaveSystemTest, FirstStartLoadsNothingAndOnlyTheProgressLoadLogs) {
+// A file not written yet is the normal first start: nothing to say.
+TEST_F(SaveSystemTest, FirstStartLoadsNothingAndLogsNothing) {
     EXPECT_FALSE(SaveSystem::LoadGameData().has_value());
     EXPECT_FALSE(SaveSystem::LoadShopData().has_value());
     EXPECT_FALSE(SaveSystem::LoadGameOptionsData().has_value());
     EXPECT_FALSE(SaveSystem::LoadControlOptionsData().has_value());
     EXPECT_FALSE(SaveSystem::LoadSoundOptionsData().has_value());
-    ASSERT_EQ(LogLines(), 1u);
-    const engine::LogEntry& line = world.log().captured()[0];
-    EXPECT_EQ(line.level, engine::LogLevel::Info) << "a first start is no error";
-    EXPECT_EQ(line.message.rfind("Error reading from file: ", 0), 0u) << line.message;
-    EXPECT_NE(line.message.find("gameplay.data"), std::string::npos) << line.message;
+    EXPECT_EQ(LogLines(), 0u) << world.log().captured()[0].message;
     EXPECT_TRUE(std::filesystem::is_empty(folder));
+}
+
+// Running out of file handles says nothing about the file: it stays where it is, and since the run
+// goes on without it, nothing of this run may write over it.
+TEST_F(SaveSystemTest, APassingReadErrorKeepsTheFileAndRefusesItsSavesForTheRun) {
+    auto& progress = Add<GameDataController>();
+    progress.gameScoreRef = IntReference(900);
+    auto& shop = Add<ShopDataController>();
+    shop.coinsCollectedRef = IntReference(40);
+    ASSERT_TRUE(SaveSystem::SaveGameData(progress));
+    ASSERT_TRUE(SaveSystem::SaveShopData(shop));
+    const std::vector<std::uint8_t> progressBytes = ReadBytes(File("gameplay.data"));
+    const std::vector<std::uint8_t> shopBytes = ReadBytes(File("shop.data"));
+    {
+        NoFileHandles none;
+        EXPECT_FALSE(SaveSystem::LoadGameData().has_value());
+        EXPECT_FALSE(SaveSystem::LoadShopData().has_value());
+    }
+    EXPECT_EQ(world.log().Count("Error reading from file: "), 2u);
+    EXPECT_EQ(world.log().Count("is damaged"), 0u);
+    progress.gameScoreRef = IntReference(5);
+    shop.coinsCollectedRef = IntReference(0);
+    EXPECT_FALSE(SaveSystem::SaveGameData(progress));
+    EXPECT_FALSE(SaveSystem::SaveShopData(shop));
+    EXPECT_EQ(world.log().Count("it is kept and not replaced"), 4u);
+    EXPECT_EQ(ReadBytes(File("gameplay.data")), progressBytes);
+    EXPECT_EQ(ReadBytes(File("shop.data")), shopBytes);
+    EXPECT_FALSE(std::filesystem::exists(File("gameplay.data.bad")));
+    EXPECT_FALSE(std::filesystem::exists(File("shop.data.bad")));
 }
 
 TEST_F(SaveSystemTest, SavingTwiceKeepsOneFileWithTheSecondState) {

@@ -89,3 +89,13 @@ TEST_F(PlayTimeTest, NegativeTimesReadAsNone) {
     Statistics::AccumulatePlayTime(-10.0f);
     EXPECT_EQ(Statistics::TotalPlayTime(), 0.0f);
 }
+
+// A time beyond any real one (a damaged or hand-edited file) is said and read as none, so that the
+// statistics page never formats 3e38 seconds.
+TEST_F(PlayTimeTest, TimesBeyondACenturyReadAsNoneWithAWarning) {
+    std::ofstream(File(engine::StorageModule::kPreferencesFile)) << R"({"floats": {"TotalPlayTime": 3e38}})";
+    EXPECT_EQ(Statistics::TotalPlayTime(), 0.0f);
+    EXPECT_TRUE(world.LogContains("is beyond any real one"));
+    Statistics::AccumulatePlayTime(3.0f);
+    EXPECT_EQ(Statistics::TotalPlayTime(), 3.0f);
+}

@@ -7,12 +7,35 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 struct ValueAssetTest : ::testing::Test {
     engine::testing::Harness world{CoreWorld()};
     template <class T> T* Make(const char* name) { return world.runtime().assets.Create<T>(name); }
 };
 } // namespace
+
+// A counter read back from a save may stand at the limit already: it stops there instead of wrapping.
+TEST_F(ValueAssetTest, IntChangesSaturateAtTheLimits) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct Case {
+        int start, amount, expected;
+    };
+    const Case cases[] = {{kMax, 80, kMax}, {kMax - 1, 1, kMax}, {kMin, -1, kMin}, {kMin, kMax, -1}, {kMax, kMin, -1}};
+    auto* coins = Make<IntVariable>("Coins");
+    auto* amount = Make<IntVariable>("Amount");
+    for (const Case& c : cases) {
+        coins->Value = c.start;
+        coins->ApplyChange(c.amount);
+        EXPECT_EQ(coins->Value, c.expected) << c.start << " + " << c.amount;
+        coins->Value = c.start;
+        amount->Value = c.amount;
+        coins->ApplyChange(amount);
+        EXPECT_EQ(coins->Value, c.expected) << c.start << " + asset " << c.amount;
+    }
+}
 
 TEST_F(ValueAssetTest, IntSetAndChangeNotifyTheirOwnCallbacksEvenWithoutChange) {
     auto* score = Make<IntVariable>("Score");

@@ -47,6 +47,41 @@ std::string HugePngHeader() {
     return png;
 }
 
+// Prefabs each holding two of the next, `levels` deep: one line per file, 2^levels objects.
+std::vector<std::pair<const char*, std::string>> DoublingPrefabs(int levels) {
+    static std::vector<std::string> names;
+    names.clear();
+    for (int i = 0; i <= levels; ++i) names.push_back("p/" + std::to_string(i) + ".prefab.json");
+    std::vector<std::pair<const char*, std::string>> files{
+        {"scenes/A.scene.json", R"({"objects": [{"prefab": "p/0.prefab.json"}]})"}};
+    for (int i = 0; i < levels; ++i) {
+        const std::string next = R"({"prefab": ")" + names[static_cast<std::size_t>(i) + 1] + R"("})";
+        files.push_back({names[static_cast<std::size_t>(i)].c_str(), R"({"objects": [)" + next + ", " + next + "]}"});
+    }
+    files.push_back({names.back().c_str(), R"({"objects": [{"name": "Leaf"}]})"});
+    return files;
+}
+
+// One object under the next, `depth` deep, each carrying `components`.
+std::string NestedScene(int depth, const std::string& components) {
+    std::string objects = R"({"id": "o0", "components": [)" + components + "]}";
+    for (int i = 1; i < depth; ++i)
+        objects += R"(, {"id": "o)" + std::to_string(i) + R"(", "parent": "o)" + std::to_string(i - 1) +
+                   R"(", "components": [)" + components + "]}";
+    return R"({"objects": [)" + objects + "]}";
+}
+
+std::string Rows(const char* key, std::size_t count, std::size_t width) {
+    std::string rows;
+    for (std::size_t i = 0; i < count; ++i) rows += std::string(i ? ", " : "") + '"' + std::string(width, '.') + '"';
+    return std::string("{\"") + key + "\": [" + rows + "]}";
+}
+
+std::string Replay(const std::string& frameDelta, const std::string& events, const std::string& extra = "") {
+    return R"({"version": 1, "frameDelta": )" + frameDelta + R"(, "frameCount": 2)" + extra +
+           R"(, "frames": [{"frame": 1, "events": [)" + events + "]}]}";
+}
+
 const std::string kSprite = R"({"type": "SpriteRenderer", "fields": {"sprite": "art/a.png"}})";
 const std::string kSound = R"({"type": "AudioSource", "fields": {"clip": "audio/a.ogg"}})";
 
@@ -318,6 +353,134 @@ const Fault kFaults[] = {
      "more than"},
 };
 
+// The second round: nonsense that used to load in silence, and single numbers that asked for
+// unbounded work.
+const Fault kBudgetsAndSilences[] = {
+    {"physicsScaleTiny",
+     {{"project.json", R"({"physicsScale": 1e-10})"}},
+     Through::Project,
+     "",
+     "/physicsScale",
+     "1 to 1000"},
+    {"nestedPastAnyDepth",
+     {{"scenes/A.scene.json", Scene(R"({"type": "SpriteRenderer", "fields": {"size": )" + std::string(3000, '[') +
+                                    std::string(3000, ']') + "}}")}},
+     Through::Scene,
+     "scenes/A.scene.json",
+     "scenes/A.scene.json",
+     "nested deeper than 128"},
+    {"ownParent",
+     {{"scenes/A.scene.json", R"({"objects": [{"id": "a", "parent": "a"}]})"}},
+     Through::Scene,
+     "scenes/A.scene.json",
+     "/objects/0/parent",
+     "its own parent"},
+    {"intPastSixtyFourBits",
+     {{"scenes/A.scene.json", Scene(R"({"type": "Canvas", "fields": {"sortingOrder": 18446744073709551615}})")}},
+     Through::Scene,
+     "scenes/A.scene.json",
+     "/objects/0/components/0/fields/sortingOrder",
+     "integer out of range"},
+    {"bareComponent",
+     {{"scenes/A.scene.json", Scene(R"({"type": "Component"})")}},
+     Through::Scene,
+     "scenes/A.scene.json",
+     "/objects/0/components/0/type",
+     "'Component' is abstract"},
+    {"colliderSizeNegative",
+     {{"scenes/A.scene.json", Scene(R"({"type": "BoxCollider2D", "fields": {"size": [-1, 1]}})")}},
+     Through::Scene,
+     "scenes/A.scene.json",
+     "/objects/0/components/0",
+     "must be above 0"},
+    {"particlesPastBudget",
+     {{"scenes/A.scene.json", Scene(R"({"type": "ParticleSystem", "fields": {"maxParticles": 100000000}})")}},
+     Through::Scene,
+     "scenes/A.scene.json",
+     "/objects/0/components/0",
+     "maxParticles 100000000 must be 0 to 100000"},
+    {"tileColliderPastBudget",
+     {{"scenes/A.scene.json", Scene(R"({"type": "TilemapCollider2D", "fields": )" + Rows("rows", 1100, 1000) + "}")}},
+     Through::Scene,
+     "scenes/A.scene.json",
+     "/objects/0/components/0",
+     "1000 x 1100 cells"},
+    {"tilemapPastBudget",
+     {{"scenes/A.scene.json", Scene(R"({"type": "Tilemap", "fields": )" + Rows("rows", 1100, 1000) + "}")}},
+     Through::Scene,
+     "scenes/A.scene.json",
+     "/objects/0/components/0/fields/rows",
+     "1000 x 1100 cells"},
+    {"prefabsDoubling", DoublingPrefabs(17), Through::Scene, "scenes/A.scene.json", "p/",
+     "more than 65536 objects in one scene"},
+    {"interfacePastDepth",
+     {{"scenes/A.scene.json", NestedScene(200, R"({"type": "RectTransform"})")}},
+     Through::Scene,
+     "scenes/A.scene.json",
+     "scenes/A.scene.json",
+     "interface element 'GameObject' is nested 129 deep"},
+    {"canvasResolutionZero",
+     {{"scenes/A.scene.json", Scene(R"({"type": "Canvas", "fields": {"referenceResolution": [1920, 0]}})")}},
+     Through::Scene,
+     "scenes/A.scene.json",
+     "/objects/0/components/0",
+     "1 to 8192 pixels"},
+    {"assetAboveTheFolder",
+     {{"scenes/A.scene.json", Scene(R"({"type": "SpriteRenderer", "fields": {"sprite": "../a.png"}})")}},
+     Through::Scene,
+     "scenes/A.scene.json",
+     "'../a.png'",
+     "leaves the content folder"},
+    {"assetAbsolute",
+     {{"scenes/A.scene.json", Scene(R"({"type": "SpriteRenderer", "fields": {"sprite": "/tmp/a.png"}})")}},
+     Through::Scene,
+     "scenes/A.scene.json",
+     "'/tmp/a.png'",
+     "leaves the content folder"},
+    {"replayUnknownKey",
+     {{"r.replay.json", Replay("0.016", "", R"(, "speed": 2)")}},
+     Through::Replay,
+     "r.replay.json",
+     "/speed",
+     "unknown key"},
+    {"replayEventUnknownKey",
+     {{"r.replay.json", Replay("0.016", R"({"kind": "key", "control": 4, "down": true})")}},
+     Through::Replay,
+     "r.replay.json",
+     "/frames/0/events/0",
+     "unknown key"},
+    {"replayControlNegative",
+     {{"r.replay.json", Replay("0.016", R"({"kind": "key", "control": -1})")}},
+     Through::Replay,
+     "r.replay.json",
+     "/frames/0/events/0",
+     "\"control\" must be a whole number from 0 to 511"},
+    {"replayDeviceHuge",
+     {{"r.replay.json", Replay("0.016", R"({"kind": "padAdded", "device": 1000000000000})")}},
+     Through::Replay,
+     "r.replay.json",
+     "/frames/0/events/0",
+     "\"device\" must be a whole number"},
+    {"replayFrameDeltaZero",
+     {{"r.replay.json", Replay("0", "")}},
+     Through::Replay,
+     "r.replay.json",
+     "/frameDelta",
+     "from 0.0001"},
+    {"replayFrameDeltaDenormal",
+     {{"r.replay.json", Replay("1e-300", "")}},
+     Through::Replay,
+     "r.replay.json",
+     "/frameDelta",
+     "from 0.0001"},
+    {"replayAxisWithoutPad",
+     {{"r.replay.json", Replay("0.016", R"({"kind": "padAxis", "device": 3, "control": 0, "value": 1})")}},
+     Through::Replay,
+     "r.replay.json",
+     "/frames/0/events/0",
+     "pad 3 is not connected"},
+};
+
 class HostileContentTest : public ::testing::TestWithParam<Fault> {
 protected:
     fs::path root = fs::path(PLATFORMER_BINARY_DIR) / "test-hostile" / GetParam().name;
@@ -361,4 +524,6 @@ TEST_P(HostileContentTest, FailsWithOneErrorNamingTheFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Loaders, HostileContentTest, ::testing::ValuesIn(kFaults),
+                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Budgets, HostileContentTest, ::testing::ValuesIn(kBudgetsAndSilences),
                          [](const auto& param) { return std::string(param.param.name); });

@@ -39,9 +39,9 @@ TEST_P(PhysicsBadSceneTest, IsRefusedWithAClearMessage) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, PhysicsBadSceneTest,
                          ::testing::Values(SceneCase{"scenes/NegativeBox.scene.json",
-                                                     "BoxCollider2D on 'Crate': size (-4, 16) must be above 0", true},
+                                                     "/objects/0/components/0: size (-4, 16) must be above 0", false},
                                            SceneCase{"scenes/ZeroCircle.scene.json",
-                                                     "CircleCollider2D on 'Ball': radius 0 must be above 0", true},
+                                                     "/objects/0/components/0: radius 0 must be above 0", false},
                                            SceneCase{"scenes/UnknownLayer.scene.json", "unknown layer \"Lava\"", false},
                                            SceneCase{"scenes/UnknownMaskLayer.scene.json", "unknown layer 'Lava'",
                                                      false}));

@@ -8,6 +8,8 @@
 
 #include <cstdlib>
 
+#include <unistd.h>
+
 namespace {
 // Sets the environment variable for one test and restores it after.
 struct EnvironmentScope {
@@ -108,6 +110,45 @@ TEST(DataFolderTest, AFolderThatCannotBeMadeIsReportedOnce) {
     EXPECT_TRUE(folder.Path().empty());
     EXPECT_TRUE(folder.Path().empty());
     EXPECT_EQ(world.log().Count("No data folder"), 1u);
+}
+
+// A folder that is there but closed to us (mode 600: no search permission; 500: read-only) is said
+// once, instead of failing every file the run touches in it.
+TEST(DataFolderTest, AFolderThatCannotBeUsedIsReportedOnce) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root may use any folder";
+    for (auto mode : {std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                      std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec}) {
+        auto root = StorageTestFolder();
+        std::filesystem::create_directory(root / "closed");
+        std::filesystem::permissions(root / "closed", mode);
+        engine::testing::Harness world({});
+        engine::DataFolder folder(true);
+        folder.SetOverride(root / "closed");
+        EXPECT_TRUE(folder.Path().empty());
+        EXPECT_TRUE(folder.Path().empty());
+        EXPECT_EQ(world.log().Count("No data folder"), 1u);
+        EXPECT_TRUE(world.LogContains("Permission denied"));
+        std::filesystem::permissions(root / "closed", std::filesystem::perms::owner_all);
+    }
+}
+
+// A save killed between making its temporary and renaming it leaves the temporary behind; the next
+// start clears those of processes that are gone, and nothing else.
+TEST(DataFolderTest, StaleTemporariesOfKilledSavesAreSweptAtStart) {
+    auto root = StorageTestFolder();
+    const std::string live = std::to_string(::getpid());
+    const char* kept[] = {"gameplay.data", "notes.tmp-12", "shop.data.tmp-x-1", "a.tmp-2147483647-", nullptr};
+    for (const char** name = kept; *name; ++name) WriteText(root / *name, "keep");
+    WriteText(root / ("shop.data.tmp-" + live + "-3"), "in use");
+    WriteText(root / "gameplay.data.tmp-2147483647-7", "stale");
+    WriteText(root / "preferences.json.tmp-2147483646-12345", "stale");
+    engine::DataFolder folder(true);
+    folder.SetOverride(root);
+    ASSERT_EQ(folder.Path(), root);
+    for (const char** name = kept; *name; ++name) EXPECT_TRUE(std::filesystem::exists(root / *name)) << *name;
+    EXPECT_TRUE(std::filesystem::exists(root / ("shop.data.tmp-" + live + "-3")));
+    EXPECT_FALSE(std::filesystem::exists(root / "gameplay.data.tmp-2147483647-7"));
+    EXPECT_FALSE(std::filesystem::exists(root / "preferences.json.tmp-2147483646-12345"));
 }
 
 TEST(StorageModuleTest, EveryRuntimeHasOneAndItWritesPreferencesAtTheEnd) {

@@ -1,5 +1,6 @@
 #include "engine/storage/StorageFile.h"
 #include "tests/FullDisk.h"
+#include "tests/NoFileHandles.h"
 #include "tests/engine/storage/StorageTestFolder.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +85,20 @@ TEST(StorageFileTest, ReadTellsMissingFromUnreadableAndRefusesOversizedOnes) {
 
     ASSERT_EQ(StorageFile::Read(folder / "big.data", bytes, error, 20000), StorageFile::ReadResult::Read) << error;
     EXPECT_EQ(bytes.size(), 20000u);
+}
+
+// No file handle left is a failure of the moment, not of the file.
+TEST(StorageFileTest, ReadTellsAPassingFailureFromAnUnreadableFile) {
+    auto folder = StorageTestFolder();
+    WriteText(folder / "gameplay.data", "progress");
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    {
+        NoFileHandles none;
+        EXPECT_EQ(StorageFile::Read(folder / "gameplay.data", bytes, error), StorageFile::ReadResult::Failed);
+    }
+    EXPECT_NE(error.find("Too many open files"), std::string::npos) << error;
+    EXPECT_EQ(StorageFile::Read(folder / "gameplay.data", bytes, error), StorageFile::ReadResult::Read);
 }
 
 // A FIFO named like a save would block an ordinary open forever; a folder cannot be read at all.
