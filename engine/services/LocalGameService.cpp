@@ -33,6 +33,7 @@ bool LocalGameService::Load(const std::filesystem::path& file) {
     case StorageFile::ReadResult::Missing:
         return true;
     case StorageFile::ReadResult::Unreadable:
+    case StorageFile::ReadResult::Failed:
         Log::Error("Game service: cannot read " + file.string() + ": " + error);
         return false;
     case StorageFile::ReadResult::Read:
