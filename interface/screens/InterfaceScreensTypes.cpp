@@ -1,6 +1,12 @@
 #include "interface/screens/InterfaceScreensTypes.h"
 
 #include "interface/screens/Bootstrap.h"
+#include "interface/screens/ChallengeModeInfoScreen.h"
+#include "interface/screens/ChallengeModeLevelClearedScreen.h"
+#include "interface/screens/DemoClearedScreen.h"
+#include "interface/screens/LevelClearedScreen.h"
+#include "interface/screens/LevelExitScreen.h"
+#include "interface/screens/PauseScreen.h"
 #include "interface/screens/ScreenBase.h"
 #include "interface/screens/ScreensController.h"
 #include "interface/screens/ScreensFactory.h"
@@ -10,4 +16,10 @@ void RegisterInterfaceScreensTypes(engine::TypeRegistry& registry) {
     ScreenManagement::ScreensFactory::Reflect(registry);
     ScreenManagement::ScreensController::Reflect(registry);
     ScreenManagement::Bootstrap::Reflect(registry);
+    ScreenManagement::LevelExitScreen::Reflect(registry);
+    ScreenManagement::PauseScreen::Reflect(registry);
+    ScreenManagement::LevelClearedScreen::Reflect(registry);
+    ScreenManagement::ChallengeModeLevelClearedScreen::Reflect(registry);
+    ScreenManagement::DemoClearedScreen::Reflect(registry);
+    ScreenManagement::ChallengeModeInfoScreen::Reflect(registry);
 }

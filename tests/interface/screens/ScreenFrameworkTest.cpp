@@ -1,5 +1,6 @@
 #include "tests/interface/InterfaceWorld.h"
 
+#include "core/CoreTypes.h"
 #include "core/events/GameEvent.h"
 #include "engine/Runtime.h"
 #include "engine/audio/AudioSource.h"
@@ -49,17 +50,29 @@ struct PauseScreen : ProbeScreen {};
 struct WeaponInventoryScreen : ProbeScreen {};
 struct GameLevelSelectScreen : ProbeScreen {};
 
+// The framework alone with probe screens in place of the game's own screens of those names.
 void RegisterProbes(engine::TypeRegistry& registry) {
+    RegisterCoreTypes(registry);
+    ScreenBase::Reflect(registry);
+    ScreenManagement::ScreensFactory::Reflect(registry);
+    ScreenManagement::ScreensController::Reflect(registry);
+    ScreenManagement::Bootstrap::Reflect(registry);
     registry.Add<HomeScreen, ScreenBase>("HomeScreen");
     registry.Add<PauseScreen, ScreenBase>("PauseScreen");
     registry.Add<WeaponInventoryScreen, ScreenBase>("WeaponInventoryScreen");
     registry.Add<GameLevelSelectScreen, ScreenBase>("GameLevelSelectScreen");
 }
 
+engine::testing::HarnessOptions ProbeOptions() {
+    engine::testing::HarnessOptions options = interfacetest::Options();
+    options.registerTypes = RegisterProbes;
+    return options;
+}
+
 // A screens canvas with a home, a pause and an inventory screen, and a level-select screen that
 // is switched off; booted like a scene boots it.
 struct ScreenWorld {
-    engine::testing::Harness harness{interfacetest::Options(RegisterProbes)};
+    engine::testing::Harness harness{ProbeOptions()};
     std::vector<std::string> calls;
     engine::GameObject* canvas = nullptr;
     ScreenManagement::ScreensFactory* factory = nullptr;
@@ -222,6 +235,30 @@ TEST_F(ScreenFramework, LaunchOperations) {
     EXPECT_EQ(pauses, 3); // every inventory launch pauses
     EXPECT_FALSE(controller->gamePaused());
     EXPECT_EQ(current(), "Inventory");
+}
+
+TEST_F(ScreenFramework, APauseAfterTheInventoryPausesAgain) {
+    Build();
+    controller->LaunchPauseScreen();
+    controller->LaunchWeaponInventoryScreen(); // replaces the pause screen, pauses again
+    resumeEvent->Raise();                      // the inventory closes and resumes the game
+    controller->LaunchPauseScreen();
+    EXPECT_EQ(pauses, 3);
+    EXPECT_TRUE(controller->gamePaused());
+}
+
+TEST_F(ScreenFramework, TheMenuKeyOpensAndClosesOnlyThePauseScreen) {
+    Build();
+    controller->TogglePauseScreen();
+    EXPECT_EQ(current(), "Pause");
+    controller->TogglePauseScreen();
+    EXPECT_EQ(current(), "none");
+    EXPECT_EQ(pauses, 1);
+    EXPECT_EQ(resumes, 1);
+    controller->LaunchHomeScreen();
+    controller->TogglePauseScreen(); // another screen is up: the key does nothing
+    EXPECT_EQ(current(), "Home");
+    EXPECT_EQ(pauses, 1);
 }
 
 TEST_F(ScreenFramework, APauseScreenTheSceneLacksPausesNothing) {
