@@ -29,9 +29,12 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
 }
 } // namespace
 
+// Every level's screens carry the controller; only a challenge scene wakes it, so a story level
+// keeps its play-time count, its counter frame and no challenge HUD.
 void ChallengeModeUIController::Start() {
     menuParmsIn = TweenParams{menuEasingIn, true};
     menuParmsOut = TweenParams{menuEasingOut, true};
+    if (ChallengeLevel() == 0) return;
     _savedGameData = SaveSystem::LoadGameData();
     ConfigureChallengeMode();
 }
