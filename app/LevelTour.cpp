@@ -8,7 +8,11 @@
 #include "engine/input/InputRecording.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/StorageModule.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "interface/screens/LevelClearedScreen.h"
 #include "world/checkpoints/Banner.h"
 
 #include <cmath>
@@ -127,6 +131,30 @@ bool LevelTour::PlayToLevelEnd(int buildIndex) {
     return reached;
 }
 
+bool LevelTour::LeaveThroughLevelCleared(int buildIndex, const char* button) {
+    auto* cleared = _runtime.FindObjectOfType<ScreenManagement::LevelClearedScreen>();
+    if (!cleared || !cleared->levelClearedPanel) {
+        Report("tour failed: scene " + std::to_string(buildIndex) + " has no level-cleared screen");
+        return false;
+    }
+    engine::Ref<ScreenManagement::LevelClearedScreen> screen(cleared);
+    const float shown = cleared->levelClearedPanelPositions.y;
+    if (!Step([&] { return screen && screen->levelClearedPanel->anchoredPosition.y == shown; },
+              "the level-cleared screen arriving"))
+        return false;
+    auto text = [](const engine::Ref<engine::Text>& field) { return field ? field->text : std::string("-"); };
+    Report("tour: level cleared: " + text(cleared->levelClearedCounterText) + ", chests " +
+           text(cleared->chestCounterText) + ", " + text(cleared->scoreText));
+    for (engine::Button* candidate : cleared->levelClearedPanel->gameObject().GetComponentsInChildren<engine::Button>()) {
+        if (candidate->gameObject().name() != button) continue;
+        Report(std::string("tour: press ") + button);
+        candidate->Press();
+        return true;
+    }
+    Report(std::string("tour failed: the level-cleared screen has no ") + button);
+    return false;
+}
+
 bool LevelTour::Run() {
     Report("tour: start");
     OnSceneLoaded(_runtime.scenes.active());
@@ -137,11 +165,10 @@ bool LevelTour::Run() {
     if (!ReachScene(kFirstLevel, "home to the first level")) return false;
 
     if (!PlayToLevelEnd(kFirstLevel)) return false;
+    if (!LeaveThroughLevelCleared(kFirstLevel, "NextButton")) return false;
     if (!ReachScene(kSecondLevel, "level end to the next level")) return false;
     if (!PlayToLevelEnd(kSecondLevel)) return false;
-
-    Report("tour: exit to the home scene");
-    GameManager::instance()->ExitGame();
+    if (!LeaveThroughLevelCleared(kSecondLevel, "ExitButton")) return false;
     if (!ReachScene(kHome, "exit to the home scene")) return false;
 
     std::string files;

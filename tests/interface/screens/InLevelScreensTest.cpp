@@ -142,6 +142,8 @@ TEST_F(InLevelScreens, TheMenuKeyPausesTheLevelAndResumesIt) {
 
 TEST_F(InLevelScreens, LeavingThroughThePauseFadesToBlackOnRealTimeThenGoesHome) {
     Load();
+    int exits = 0;
+    Listen("events/ExitGame.json", exits);
     TapMenuKey();
     harness.StepSeconds(0.6f);
     auto* exit = In<engine::Button>("PauseScreen", "ExitButton");
@@ -151,6 +153,7 @@ TEST_F(InLevelScreens, LeavingThroughThePauseFadesToBlackOnRealTimeThenGoesHome)
     EXPECT_EQ(harness.runtime().scenes.active().buildIndex(), kLevel) << "still fading";
     EXPECT_GT(harness.Find<engine::Image>("ScreensOverlay")->alpha(), 0.3f);
     harness.StepSeconds(0.5f);
+    EXPECT_EQ(exits, 1);
     harness.Step(3);
     EXPECT_EQ(harness.runtime().scenes.active().buildIndex(), GameManager::kHomeScene);
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
