@@ -37,10 +37,11 @@ def level_button(face, rim, mark=None):
 
 
 def padlock(x, y):
-    # A small lock in the middle of a closed button.
-    if 12 <= x <= 19 and 15 <= y <= 21:
-        return True
-    return (13 <= x <= 18 and 10 <= y <= 14) and not (15 <= x <= 16 and 12 <= y <= 14)
+    # A small lock in the middle of a closed button: a round shackle over a body with a keyhole.
+    if 11 <= x <= 20 and 15 <= y <= 23:
+        return not (15 <= x <= 16 and 17 <= y <= 20)
+    d = (x - 15.5) ** 2 + (y - 15) ** 2
+    return y < 15 and 6.5 <= d <= 16
 
 
 def crown(x, y):
