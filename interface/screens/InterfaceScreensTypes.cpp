@@ -4,23 +4,37 @@
 #include "interface/screens/ChallengeModeInfoScreen.h"
 #include "interface/screens/ChallengeModeLevelClearedScreen.h"
 #include "interface/screens/ChallengeModeLevelSelectScreen.h"
+#include "interface/screens/DemoClearedScreen.h"
 #include "interface/screens/GameLevelSelectScreen.h"
 #include "interface/screens/GameModeSelectScreen.h"
 #include "interface/screens/GameWorldSelectScreen.h"
-#include "interface/screens/DemoClearedScreen.h"
 #include "interface/screens/LevelClearedScreen.h"
 #include "interface/screens/LevelExitScreen.h"
 #include "interface/screens/MenuScreen.h"
 #include "interface/screens/PauseScreen.h"
+#include "interface/screens/CreditsScreen.h"
+#include "interface/screens/GameIntroScreen.h"
+#include "interface/screens/GameUpdatesScreen.h"
+#include "interface/screens/HomeScreen.h"
+#include "interface/screens/ReviewGameScreen.h"
 #include "interface/screens/ScreenBase.h"
 #include "interface/screens/ScreensController.h"
 #include "interface/screens/ScreensFactory.h"
 
-void RegisterInterfaceScreensTypes(engine::TypeRegistry& registry) {
+void RegisterScreenFrameworkTypes(engine::TypeRegistry& registry) {
     ScreenManagement::ScreenBase::Reflect(registry);
     ScreenManagement::ScreensFactory::Reflect(registry);
     ScreenManagement::ScreensController::Reflect(registry);
     ScreenManagement::Bootstrap::Reflect(registry);
+}
+
+void RegisterInterfaceScreensTypes(engine::TypeRegistry& registry) {
+    RegisterScreenFrameworkTypes(registry);
+    ScreenManagement::HomeScreen::Reflect(registry);
+    ScreenManagement::GameUpdatesScreen::Reflect(registry);
+    ScreenManagement::CreditsScreen::Reflect(registry);
+    ScreenManagement::GameIntroScreen::Reflect(registry);
+    ScreenManagement::ReviewGameScreen::Reflect(registry);
     ScreenManagement::LevelExitScreen::Reflect(registry);
     ScreenManagement::PauseScreen::Reflect(registry);
     ScreenManagement::LevelClearedScreen::Reflect(registry);

@@ -63,6 +63,10 @@ public:
     void LaunchChallengeModeLevelClearedScreen();
     void LaunchDemoClearedScreen();
 
+    // The screen type a launch method enters or exits ("LaunchCameraSettingsScreen" enters
+    // "CameraScreen"); empty for a name that is no launch.
+    static std::string_view ScreenLaunchedBy(std::string_view method);
+
     bool gamePaused() const { return _gamePaused; }
     IScreenStateMachine* screenStateMachine() const { return _screenStateMachine.get(); }
 

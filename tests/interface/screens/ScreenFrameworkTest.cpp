@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "interface/screens/Bootstrap.h"
+#include "interface/screens/InterfaceScreensTypes.h"
 #include "interface/screens/ScreenBase.h"
 #include "interface/screens/ScreenStateMachine.h"
 #include "interface/screens/ScreensController.h"
@@ -50,29 +51,28 @@ struct PauseScreen : ProbeScreen {};
 struct WeaponInventoryScreen : ProbeScreen {};
 struct GameLevelSelectScreen : ProbeScreen {};
 
-// The framework alone with probe screens in place of the game's own screens of those names.
+// The framework's own types and these probes in place of the game's screens.
 void RegisterProbes(engine::TypeRegistry& registry) {
-    RegisterCoreTypes(registry);
-    ScreenBase::Reflect(registry);
-    ScreenManagement::ScreensFactory::Reflect(registry);
-    ScreenManagement::ScreensController::Reflect(registry);
-    ScreenManagement::Bootstrap::Reflect(registry);
     registry.Add<HomeScreen, ScreenBase>("HomeScreen");
     registry.Add<PauseScreen, ScreenBase>("PauseScreen");
     registry.Add<WeaponInventoryScreen, ScreenBase>("WeaponInventoryScreen");
     registry.Add<GameLevelSelectScreen, ScreenBase>("GameLevelSelectScreen");
 }
 
-engine::testing::HarnessOptions ProbeOptions() {
+engine::testing::HarnessOptions FrameworkOptions() {
     engine::testing::HarnessOptions options = interfacetest::Options();
-    options.registerTypes = RegisterProbes;
+    options.registerTypes = [](engine::TypeRegistry& registry) {
+        RegisterCoreTypes(registry);
+        RegisterScreenFrameworkTypes(registry);
+        RegisterProbes(registry);
+    };
     return options;
 }
 
 // A screens canvas with a home, a pause and an inventory screen, and a level-select screen that
 // is switched off; booted like a scene boots it.
 struct ScreenWorld {
-    engine::testing::Harness harness{ProbeOptions()};
+    engine::testing::Harness harness{FrameworkOptions()};
     std::vector<std::string> calls;
     engine::GameObject* canvas = nullptr;
     ScreenManagement::ScreensFactory* factory = nullptr;
