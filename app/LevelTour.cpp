@@ -150,7 +150,8 @@ bool LevelTour::ClickWhenReachable(engine::Button& button, const char* leg) {
     return true;
 }
 
-// The game starts from the home screen's own play button; the story intro it leads to is skipped.
+// The game starts from the home screen's own play button and the mode, act and level screens'
+// buttons; the story intro the first level opens with is skipped.
 bool LevelTour::StartFromHome() {
     auto* home = _runtime.FindObjectOfType<ScreenManagement::HomeScreen>();
     engine::Button* play =
@@ -161,6 +162,19 @@ bool LevelTour::StartFromHome() {
     }
     Report("tour: press play on the home screen");
     if (!ClickWhenReachable(*play, "pressing play on the home screen")) return false;
+    // Story mode, the first act, its first level.
+    for (const char* name : {"StoryModeButton", "Act1Button", "LevelSlot1"}) {
+        engine::Button* button = nullptr;
+        for (engine::Button* candidate : _runtime.FindObjectsOfType<engine::Button>(true)) {
+            if (candidate->gameObject().name() == name) button = candidate;
+        }
+        if (!button) {
+            Report(std::string("tour failed: the home scene has no ") + name);
+            return false;
+        }
+        Report(std::string("tour: press ") + name);
+        if (!ClickWhenReachable(*button, "choosing the mode, the act and the level")) return false;
+    }
     auto* intro = _runtime.FindObjectOfType<ScreenManagement::GameIntroScreen>();
     engine::Button* skip =
         intro && intro->skipIntroButton ? intro->skipIntroButton->gameObject().GetComponent<engine::Button>() : nullptr;

@@ -217,7 +217,7 @@ TEST_F(SelectionScreens, PickingALevelFadesToBlackThenStartsItsScene) {
     EXPECT_TRUE(started.empty()) << "still fading";
     harness.StepSeconds(0.6f);
     EXPECT_EQ(started, std::vector<int>{15});
-    EXPECT_FLOAT_EQ(harness.Find<engine::Image>("SelectionOverlay")->alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(In<engine::Image>("GameLevelSelectScreen", "FadeOverlay")->alpha(), 1.0f);
 }
 
 TEST_F(SelectionScreens, ThroughTheScreensOwnButtonsHomeToTheFirstLevel) {
