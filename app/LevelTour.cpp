@@ -197,7 +197,8 @@ bool LevelTour::LeaveThroughLevelCleared(int buildIndex, const char* button) {
     auto text = [](const engine::Ref<engine::Text>& field) { return field ? field->text : std::string("-"); };
     Report("tour: level cleared: " + text(cleared->levelClearedCounterText) + ", chests " +
            text(cleared->chestCounterText) + ", " + text(cleared->scoreText));
-    for (engine::Button* candidate : cleared->levelClearedPanel->gameObject().GetComponentsInChildren<engine::Button>()) {
+    for (engine::Button* candidate :
+         cleared->levelClearedPanel->gameObject().GetComponentsInChildren<engine::Button>()) {
         if (candidate->gameObject().name() != button) continue;
         Report(std::string("tour: press ") + button);
         return ClickWhenReachable(*candidate, "pressing a button of the level-cleared screen");

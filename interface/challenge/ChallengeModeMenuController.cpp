@@ -3,13 +3,13 @@
 #include "core/data/MenuDataSO.h"
 #include "engine/reflection/TypeBuilder.h"
 
-#include <algorithm>
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "interface/challenge/ChallengeLevelButtons.h"
 #include "interface/challenge/ChallengeLevels.h"
+#include <algorithm>
 
 void ChallengeModeMenuController::PopulateChallengeLevels() {
     if (!gameManagerData) return;

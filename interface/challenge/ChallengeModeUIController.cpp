@@ -1,16 +1,17 @@
 #include "interface/challenge/ChallengeModeUIController.h"
 
-#include "core/data/GameManagerDataSO.h"
 #include "core/audio/SimpleAudioEvent.h"
+#include "core/data/GameManagerDataSO.h"
 #include "core/data/UIManagerDataSO.h"
 #include "core/events/GameEvent.h"
 #include "core/saves/SaveSystem.h"
 #include "core/stats/CommonStatisticsAccumulator.h"
 #include "core/utils/Utils.h"
 #include "core/values/IntVariable.h"
-#include "engine/reflection/TypeBuilder.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/reflection/TypeBuilder.h"
 #include "engine/reflection/TypeInfo.h"
+#include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -32,8 +33,6 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
 // Every level's screens carry the controller; only a challenge scene wakes it, so a story level
 // keeps its play-time count, its counter frame and no challenge HUD.
 void ChallengeModeUIController::Start() {
-    menuParmsIn = TweenParams{menuEasingIn, true};
-    menuParmsOut = TweenParams{menuEasingOut, true};
     if (ChallengeLevel() == 0) return;
     _savedGameData = SaveSystem::LoadGameData();
     ConfigureChallengeMode();
@@ -104,7 +103,7 @@ void ChallengeModeUIController::ChallengeModeBreakableEvent() {
 void ChallengeModeUIController::ActivateChallengeTimer(bool val) {
     if (!timerTextTransform) return;
     engine::Tween& slide = engine::Tweens::MoveAnchoredY(*timerTextTransform, val ? 40.0f : -110.0f, 0.7f);
-    (val ? menuParmsIn : menuParmsOut).Apply(slide);
+    slide.SetEase(val ? menuEasingIn : menuEasingOut).SetRealTime();
 }
 
 void ChallengeModeUIController::StartChallengeTimer() {
@@ -168,7 +167,8 @@ void ChallengeModeUIController::PopulateLevelClearedPanelData() {
     }
     SetText(panelTitle, _partialPanelTitle + std::to_string(level));
     if (ObjectiveMet(level)) {
-        SetText(bestTimeField, "Best Time: " + Utils::FormatTime(static_cast<float>(challenge::BestTime(*gameData, level))));
+        SetText(bestTimeField,
+                "Best Time: " + Utils::FormatTime(static_cast<float>(challenge::BestTime(*gameData, level))));
         SetText(currentTimeField, current);
     } else {
         SetText(currentTimeField, "Objective Failed!");

@@ -6,7 +6,6 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/tween/Ease.h"
-#include "interface/screens/TweenParams.h"
 
 #include <optional>
 #include <string>
@@ -87,8 +86,6 @@ private:
     void ListenToObjectsCounter(bool listen);
 
     std::optional<GameData> _savedGameData;
-    TweenParams menuParmsIn;
-    TweenParams menuParmsOut;
     int _challengeTime = 0;
     bool _challengeTimerInProgress = false;
     int _challengeModeObjectsToBreak = 0;

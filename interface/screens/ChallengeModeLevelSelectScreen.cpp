@@ -74,10 +74,10 @@ void ChallengeModeLevelSelectScreen::DisplayMessage(int count, int level, bool d
     StopAllRoutines();
     if (!challengeModeMessageField) return;
     engine::Tweens::Kill(*challengeModeMessageField);
-    challengeModeMessageField->SetText(demoMode ? std::string("Not available in the demo.")
-                                                : "Rescue " + std::to_string(count) +
-                                                      " or more kids to play challenge mode level " +
-                                                      std::to_string(level));
+    challengeModeMessageField->SetText(demoMode
+                                           ? std::string("Not available in the demo.")
+                                           : "Rescue " + std::to_string(count) +
+                                                 " or more kids to play challenge mode level " + std::to_string(level));
     engine::Ref<ChallengeModeLevelSelectScreen> self(this);
     engine::Tweens::Alpha(*challengeModeMessageField, 1.0f, 1.0f).OnComplete([self] {
         if (self) self->HideMessage();

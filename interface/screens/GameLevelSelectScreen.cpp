@@ -50,8 +50,7 @@ int ActNumber(const std::string& act) {
 }
 
 template <class T> T* At(const std::vector<engine::Ref<T>>& list, int index) {
-    return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(index)].Get()
-                                                                : nullptr;
+    return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(index)].Get() : nullptr;
 }
 void Show(engine::Component* part, bool shown) {
     if (part) part->gameObject().SetActive(shown);

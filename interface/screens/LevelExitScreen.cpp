@@ -31,8 +31,8 @@ void LevelExitScreen::PlaySwoosh(bool val) {
 
 void LevelExitScreen::RaiseNow(GameEvent* event, const char* eventName) {
     if (!event) {
-        engine::Log::Error(std::string(type() ? type()->name : "screen") + " on '" + gameObject().name() + "': " +
-                           eventName + " is not set");
+        engine::Log::Error(std::string(type() ? type()->name : "screen") + " on '" + gameObject().name() +
+                           "': " + eventName + " is not set");
         return;
     }
     event->Raise();

@@ -145,9 +145,9 @@ TEST_F(ChallengeMode, RewardsFollowTheThreeLimits) {
         std::array<int, 3> gems;
     };
     const Row rows[] = {
-        {45, false, {true, true, true}, {10, 5, 3}},   {60, false, {true, true, true}, {10, 5, 3}},
-        {61, false, {true, true, false}, {10, 5, 0}},  {90, false, {true, true, false}, {10, 5, 0}},
-        {91, false, {true, false, false}, {10, 0, 0}}, {120, false, {true, false, false}, {10, 0, 0}},
+        {45, false, {true, true, true}, {10, 5, 3}},    {60, false, {true, true, true}, {10, 5, 3}},
+        {61, false, {true, true, false}, {10, 5, 0}},   {90, false, {true, true, false}, {10, 5, 0}},
+        {91, false, {true, false, false}, {10, 0, 0}},  {120, false, {true, false, false}, {10, 0, 0}},
         {121, false, {false, false, false}, {0, 0, 0}}, {70, true, {true, true, true}, {10, 5, 3}},
         {130, true, {true, false, false}, {10, 0, 0}},  {131, true, {false, false, false}, {0, 0, 0}},
     };
@@ -209,8 +209,8 @@ TEST_F(ChallengeMode, ACleanRunSavesANewBestOnlyWhenFaster) {
         bool paid;
     };
     const Row rows[] = {
-        {0, 10, 75, "--:--", "Current Time: 01:15", true},  // a first clear is always a best
-        {80, 10, 75, "01:20", "Current Time: 01:15", true}, // faster
+        {0, 10, 75, "--:--", "Current Time: 01:15", true},   // a first clear is always a best
+        {80, 10, 75, "01:20", "Current Time: 01:15", true},  // faster
         {75, 10, 75, "01:15", "Current Time: 01:15", false}, // as fast is no new best
         {70, 10, 70, "01:10", "Current Time: 01:15", false}, // slower
         {0, 9, 0, "--:--", "Objective Failed!", false},      // too few broken
@@ -240,7 +240,8 @@ TEST_F(ChallengeMode, ACleanRunSavesANewBestOnlyWhenFaster) {
         const bool met = row.objects == 10;
         EXPECT_EQ(controller->bestTimeField->gameObject().activeSelf(), met);
         if (met) {
-            EXPECT_EQ(controller->bestTimeField->text, std::string("Best Time: ") + (row.best == 75 ? "01:15" : "01:10"));
+            EXPECT_EQ(controller->bestTimeField->text,
+                      std::string("Best Time: ") + (row.best == 75 ? "01:15" : "01:10"));
         }
         EXPECT_EQ(controller->timeLimitFields[0]->text, "120''");
         EXPECT_EQ(controller->timeLimitFields[2]->text, "60''");

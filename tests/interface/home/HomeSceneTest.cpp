@@ -4,6 +4,7 @@
 #include "core/events/GameEvent.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/links/UrlOpener.h"
+#include "engine/object/Transform.h"
 #include "engine/render/RenderModule.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/GameService.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiModule.h"
-#include "engine/object/Transform.h"
 #include "interface/intro/IntroController.h"
 #include "interface/intro/IntroTextController.h"
 #include "interface/screens/CreditsScreen.h"
@@ -54,8 +54,7 @@ protected:
     }
 
     engine::StandInGameService& service() {
-        return dynamic_cast<engine::StandInGameService&>(
-            harness.runtime().GetModule<engine::GameService>()->backend());
+        return dynamic_cast<engine::StandInGameService&>(harness.runtime().GetModule<engine::GameService>()->backend());
     }
     engine::RecordingUrlBackend& links() {
         return dynamic_cast<engine::RecordingUrlBackend&>(harness.runtime().GetModule<engine::UrlOpener>()->backend());

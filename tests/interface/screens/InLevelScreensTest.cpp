@@ -66,7 +66,9 @@ struct InLevelScreens : ::testing::Test {
         EXPECT_NE(object, nullptr) << screen << "/" << name;
         return object ? object->GetComponent<T>() : nullptr;
     }
-    float PanelY(const char* screen, const char* panel) { return In<engine::RectTransform>(screen, panel)->anchoredPosition.y; }
+    float PanelY(const char* screen, const char* panel) {
+        return In<engine::RectTransform>(screen, panel)->anchoredPosition.y;
+    }
     void TapMenuKey() {
         input.QueueKey("escape", true);
         harness.Step();
@@ -89,7 +91,7 @@ TEST(LevelTitles, ActAndLevelFromTheSceneNumber) {
         int world, scene;
         const char* title;
     };
-    const Row rows[] = {{1, 2, "Act 1 - 1"}, {1, 7, "Act 1 - 6"}, {2, 9, "Act 2 - 2"},
+    const Row rows[] = {{1, 2, "Act 1 - 1"},  {1, 7, "Act 1 - 6"},  {2, 9, "Act 2 - 2"},
                         {3, 14, "Act 3 - 1"}, {3, 19, "Act 3 - 6"}, {4, 20, "Act 4 - 0"}};
     for (const Row& row : rows) {
         GameManagerDataSO data;

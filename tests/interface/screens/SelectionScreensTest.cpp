@@ -87,14 +87,16 @@ struct SelectionScreens : ::testing::Test {
         EXPECT_NE(object, nullptr) << screen << "/" << name;
         return object ? object->GetComponent<T>() : nullptr;
     }
-    engine::Button* Slot(int s) { return In<engine::Button>("GameLevelSelectScreen", ("LevelSlot" + std::to_string(s + 1)).c_str()); }
+    engine::Button* Slot(int s) {
+        return In<engine::Button>("GameLevelSelectScreen", ("LevelSlot" + std::to_string(s + 1)).c_str());
+    }
     // A slot as "sprite frame", "+" when it can be pressed.
     std::string SlotLook(int s) {
         engine::Button* button = Slot(s);
         auto* image = button->gameObject().GetComponent<engine::Image>();
         std::string look = "?";
-        for (const char* frame : {"level_button_disabled", "level_button", "level_button_active", "boss_button",
-                                  "boss_button_active"}) {
+        for (const char* frame :
+             {"level_button_disabled", "level_button", "level_button_active", "boss_button", "boss_button_active"}) {
             if (image->sprite == Menu(frame)) look = frame;
         }
         return look + (button->enabled() && image->raycastTarget ? "+" : "");
@@ -142,21 +144,30 @@ TEST_F(SelectionScreens, TheLevelWindowOfEachActFollowsTheRecord) {
     const std::string off = "level_button_disabled";
     const Row rows[] = {
         {0, "act_1", {"level_button+", off, off, off, off, "boss_button"}, "boss_bar_0", "Act 1 Level select"},
-        {2, "act_1", {"level_button_active+", "level_button_active+", "level_button+", off, off, "boss_button"},
-         "boss_bar_2", "Act 1 Level select"},
-        {5, "act_1",
+        {2,
+         "act_1",
+         {"level_button_active+", "level_button_active+", "level_button+", off, off, "boss_button"},
+         "boss_bar_2",
+         "Act 1 Level select"},
+        {5,
+         "act_1",
          {"level_button_active+", "level_button_active+", "level_button_active+", "level_button_active+",
           "level_button_active+", "boss_button_active+"},
-         "boss_bar_5", "Act 1 Level select"},
+         "boss_bar_5",
+         "Act 1 Level select"},
         {6, "act_2", {"level_button+", off, off, off, off, "boss_button"}, "boss_bar_0", "Act 2 Level select"},
-        {12, "act_2",
+        {12,
+         "act_2",
          {"level_button_active+", "level_button_active+", "level_button_active+", "level_button_active+",
           "level_button_active+", "boss_button_active+"},
-         "boss_bar_5", "Act 2 Level select"},
+         "boss_bar_5",
+         "Act 2 Level select"},
         {3, "act_2", {"level_button", off, off, off, off, "boss_button"}, "boss_bar_0", "Act 2 Level select"},
-        {15, "act_3", {"level_button_active+", "level_button_active+", "level_button_active+", "level_button+", off,
-                       "boss_button"},
-         "boss_bar_3", "Act 3 Level select"},
+        {15,
+         "act_3",
+         {"level_button_active+", "level_button_active+", "level_button_active+", "level_button+", off, "boss_button"},
+         "boss_bar_3",
+         "Act 3 Level select"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.cleared) + " " + row.act);
@@ -228,7 +239,8 @@ TEST_F(SelectionScreens, ThroughTheScreensOwnButtonsHomeToTheFirstLevel) {
     harness.StepSeconds(0.7f);
     In<engine::Button>("GameWorldSelectScreen", "Act1Button")->Press();
     harness.StepSeconds(0.7f);
-    EXPECT_FLOAT_EQ(In<engine::RectTransform>("GameLevelSelectScreen", "GameLevelSelectPanel")->anchoredPosition.y, 0.0f);
+    EXPECT_FLOAT_EQ(In<engine::RectTransform>("GameLevelSelectScreen", "GameLevelSelectPanel")->anchoredPosition.y,
+                    0.0f);
     // The first level's intro is not in this scene: the level starts straight away.
     Slot(0)->Press();
     for (int i = 0; i < 600 && harness.runtime().scenes.active().buildIndex() != 2; ++i) harness.Step();
