@@ -10,7 +10,6 @@
 #include "core/values/IntVariable.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/reflection/TypeBuilder.h"
-#include "engine/reflection/TypeInfo.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -18,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "interface/challenge/ChallengeLevels.h"
 #include "interface/challenge/ChallengeModeRewardsProcessor.h"
+#include "interface/services/AchievementsProcessor.h"
 
 #include <array>
 
@@ -133,17 +133,7 @@ void ChallengeModeUIController::SaveChallengeTime() {
             if (IntVariable* best = gameData->*challenge::kBestTimes[static_cast<std::size_t>(level - 1)])
                 best->SetValue(_challengeTime);
             if (rewardsProcessor) rewardsProcessor->ProcessChallengeModeRewards(level, _challengeTime);
-            if (engine::Behaviour* processor = achievementsProcessor.Get()) {
-                static constexpr std::array<engine::ValueKind, 2> kArgs = {engine::ValueKind::Int,
-                                                                           engine::ValueKind::Int};
-                const engine::MethodInfo* submit =
-                    processor->type() ? processor->type()->FindMethod("SubmitChallengeModeLeaderboardTime", kArgs)
-                                      : nullptr;
-                if (submit) {
-                    const std::array<engine::Value, 2> args = {engine::Value(level), engine::Value(_challengeTime)};
-                    submit->invoke(*processor, args);
-                }
-            }
+            if (achievementsProcessor) achievementsProcessor->SubmitChallengeModeLeaderboardTime(level, _challengeTime);
         } else if (rewardsProcessor) {
             rewardsProcessor->CheckChallengeModeRewards(level);
         }

@@ -18,6 +18,7 @@ class RectTransform;
 class Text;
 class TypeRegistry;
 } // namespace engine
+class AchievementsProcessor;
 class ChallengeModeRewardsProcessor;
 class GameEvent;
 class GameManagerDataSO;
@@ -33,8 +34,7 @@ public:
     GameManagerDataSO* gameData = nullptr;
     UIManagerDataSO* uiManagerData = nullptr;
     engine::Ref<ChallengeModeRewardsProcessor> rewardsProcessor;
-    // The game service's processor; answers SubmitChallengeModeLeaderboardTime(level, seconds).
-    engine::Ref<engine::Behaviour> achievementsProcessor;
+    engine::Ref<AchievementsProcessor> achievementsProcessor;
     BoolReference extraChallengeTime;
     engine::Ref<engine::GameObject> challengeModeTimerPanel;
     engine::Ref<engine::GameObject> objectsCollectedIndicator;
