@@ -43,12 +43,12 @@ bool LocalGameService::Load(const std::filesystem::path& file) {
     bool ok = ParseJson(text, file.string(), json, error) && json.is_object();
     if (ok) {
         try {
-            for (const auto& [id, entry] : json.value("achievements", nlohmann::json::object()).items()) {
+            const nlohmann::json achievements = json.value("achievements", nlohmann::json::object());
+            const nlohmann::json boards = json.value("leaderboards", nlohmann::json::object());
+            for (const auto& [id, entry] : achievements.items()) {
                 _achievements[id] = {entry.at("unlocked").get<bool>(), entry.at("steps").get<int>()};
             }
-            for (const auto& [id, scores] : json.value("leaderboards", nlohmann::json::object()).items()) {
-                _leaderboards[id] = scores.get<std::vector<long long>>();
-            }
+            for (const auto& [id, scores] : boards.items()) _leaderboards[id] = scores.get<std::vector<long long>>();
         } catch (const nlohmann::json::exception& e) {
             error = e.what();
             ok = false;

@@ -11,13 +11,39 @@
 #include "interface/screens/ScreensController.h"
 #include "interface/screens/ScreensFactory.h"
 
+#include "engine/object/Transform.h"
+
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace ScreenManagement {
 
-void Bootstrap::Awake() { Boot(); }
+// A scene load wakes this last (its execution order), so its screens are ready and it boots at
+// creation. A canvas switched on or made at run time wakes in hierarchy order, this before the
+// screens under it: then it boots before the first frame instead, once they have woken.
+void Bootstrap::Awake() {
+    if (ScreensAwake())
+        Boot();
+    else
+        _bootAtStart = true;
+}
+
+void Bootstrap::Start() {
+    if (std::exchange(_bootAtStart, false)) Boot();
+}
+
+bool Bootstrap::ScreensAwake() const {
+    if (!screensFactory || !screensFactory->canvas) return true;
+    for (engine::Transform* child : screensFactory->canvas->transform().children()) {
+        engine::GameObject& object = child->gameObject();
+        if (!object.activeSelf()) continue;
+        const ScreenBase* screen = object.GetComponent<ScreenBase>();
+        if (screen && !screen->awoken()) return false;
+    }
+    return true;
+}
 
 void Bootstrap::Boot() {
     if (!screensFactory || !screensController) {
@@ -29,6 +55,7 @@ void Bootstrap::Boot() {
     screensController->Initialize(std::make_shared<ScreenStateMachine>(*screensFactory));
     CheckLaunches();
     OnBootEvent.Invoke();
+    screensController->Booted();
 }
 
 void Bootstrap::CheckLaunch(std::string_view screen, const std::string& caller, LaunchReport& report) {

@@ -29,11 +29,15 @@ public:
     static constexpr int kExecutionOrder = 1000;
 
     void Awake() override;
+    void Start() override;
     void Boot();
 
     static void Reflect(engine::TypeRegistry& registry);
 
 private:
+    bool ScreensAwake() const;
+
+    bool _bootAtStart = false;
     struct LaunchReport {
         std::set<std::string, std::less<>> seen;
         std::string notBuilt;

@@ -62,7 +62,18 @@ void ScreensController::Initialize(std::shared_ptr<IScreenStateMachine> screenSt
 }
 
 void ScreensController::Start() {
-    if (initializeHomeScreen) EnterScreen("HomeScreen");
+    _startReached = true;
+    if (_screenStateMachine) EnterHomeAtStart();
+}
+
+void ScreensController::Booted() {
+    if (_startReached) EnterHomeAtStart();
+}
+
+void ScreensController::EnterHomeAtStart() {
+    if (!initializeHomeScreen || _homeEntered) return;
+    _homeEntered = true;
+    EnterScreen("HomeScreen");
 }
 
 bool ScreensController::EnterScreen(std::string_view screenType) {

@@ -279,7 +279,13 @@ TEST_F(HomeScene, IntroPlaysToItsEndAndExitsOnce) {
     EXPECT_TRUE(intro->moving());
     harness.StepSeconds(2.3f);
     EXPECT_EQ(captions->text, "Long ago, the valley of Hollowmere lived in peace.");
-    harness.StepSeconds(38.0f);
+    auto* render = harness.runtime().GetModule<engine::RenderModule>();
+    const auto dir = std::filesystem::path(PLATFORMER_BINARY_DIR) / "test-output";
+    std::filesystem::create_directories(dir);
+    ASSERT_EQ(render->SaveScreenshot((dir / "home-intro-caption.png").string()), "");
+    harness.StepSeconds(36.0f);
+    ASSERT_EQ(render->SaveScreenshot((dir / "home-intro-castle.png").string()), "");
+    harness.StepSeconds(2.0f);
     EXPECT_FALSE(intro->moving());
     harness.StepSeconds(4.0f);
     EXPECT_EQ(captions->text, "<color=#ffd866>The journey begins.</color>");
