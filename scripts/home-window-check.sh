@@ -41,7 +41,7 @@ fail() {
   exit 1
 }
 window=
-for _ in $(seq 1 100); do
+for _ in $(seq 1 300); do # a loaded machine may take a while to open it
   window=$(xdotool search --name . 2>/dev/null | head -1 || true)
   [ -n "$window" ] && break
   sleep 0.1
