@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "interface/challenge/ChallengeLevelButtons.h"
 #include "interface/challenge/ChallengeLevels.h"
+#include "interface/services/MenuController.h"
 #include <algorithm>
 
 void ChallengeModeMenuController::PopulateChallengeLevels() {

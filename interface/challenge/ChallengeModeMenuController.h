@@ -12,6 +12,7 @@ class Text;
 class TypeRegistry;
 } // namespace engine
 class GameManagerDataSO;
+class MenuController;
 class MenuDataSO;
 
 // The older challenge level list: opens the buttons that the rescued children allow and shows
@@ -20,7 +21,7 @@ class ChallengeModeMenuController : public engine::Behaviour {
 public:
     MenuDataSO* menuData = nullptr;
     GameManagerDataSO* gameManagerData = nullptr;
-    engine::Ref<engine::Behaviour> menuController;
+    engine::Ref<MenuController> menuController;
     engine::Ref<engine::Text> challengeModeMessageField;
     std::vector<engine::Ref<engine::Button>> levelSelectButtons;
     std::vector<engine::Ref<engine::Image>> levelSelectNumbers;

@@ -62,6 +62,12 @@ struct ChallengeMode : ::testing::Test {
         return object.AddComponent<engine::Text>();
     }
     engine::Text* TextOf(const char* name) { return harness.Find<engine::Text>(name); }
+    engine::Text* AddTextTo(engine::GameObject& parent) {
+        engine::GameObject& object = harness.Create("Time");
+        object.transform().SetParent(&parent.transform(), false);
+        object.AddComponent<engine::RectTransform>();
+        return object.AddComponent<engine::Text>();
+    }
 
     void Build() {
         hud = &interfacetest::Dormant(harness, "ChallengeHUD");
@@ -267,4 +273,48 @@ TEST_F(ChallengeMode, AStoryLevelLeavesTheControllerAsleep) {
     Build();
     EXPECT_EQ(broken->ValueSetEvent.Count(), 0u);
     EXPECT_EQ(TextOf("BestTime")->text, "");
+}
+
+TEST_F(ChallengeMode, TheOlderLevelListOpensWhatTheChildrenAllow) {
+    auto* menu = Asset<MenuDataSO>("data/MenuData.json");
+    auto* kids = Asset<ListVariable>("values/progress/LevelFourKidsRescued.json");
+    struct Row {
+        int kids;
+        bool demo;
+        int open; // buttons 1.. shown open
+    };
+    const Row rows[] = {{9, false, 1}, {20, false, 3}, {45, false, 5}, {45, true, 1}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.kids) + (row.demo ? " children, demo" : " children"));
+        kids->Value->assign(static_cast<std::size_t>(row.kids), "kid");
+        data->DemoMode = row.demo;
+        engine::GameObject& object = interfacetest::Dormant(harness, "ChallengeList");
+        auto* list = object.AddComponent<ChallengeModeMenuController>();
+        list->menuData = menu;
+        list->gameManagerData = data;
+        for (int i = 0; i < 5; ++i) {
+            engine::GameObject& slot = harness.Create("Slot" + std::to_string(i));
+            slot.AddComponent<engine::RectTransform>();
+            auto* image = slot.AddComponent<engine::Image>();
+            image->SetRaycastTarget(false);
+            list->levelSelectButtons.emplace_back(slot.AddComponent<engine::Button>());
+            list->levelSelectNumbers.emplace_back(image);
+            list->levelSelectDiamonds.emplace_back(image);
+            list->levelSelectButtonsTimefield.emplace_back(AddTextTo(slot));
+        }
+        object.SetActive(true);
+        list->PopulateChallengeLevels();
+        int open = 1; // the first level is open as authored
+        for (int i = 1; i < 5; ++i)
+            open += list->levelSelectButtons[static_cast<std::size_t>(i)]
+                                ->gameObject()
+                                .GetComponent<engine::Image>()
+                                ->sprite == menu->LevelSelectButtonActive
+                        ? 1
+                        : 0;
+        EXPECT_EQ(open, row.open);
+        harness.runtime().Destroy(&object);
+    }
+    kids->Value->clear();
+    data->DemoMode = false;
 }
