@@ -43,7 +43,10 @@ struct SelectionScreens : ::testing::Test {
 
     SelectionScreens() {
         interfacetest::FreshDataFolder(harness);
-        record = harness.Create("Record").AddComponent<GameDataController>();
+        // The bridge that writes the fixture record outlives the scene loads between rows.
+        engine::GameObject& bridge = harness.Create("Record");
+        harness.runtime().scenes.DontDestroyOnLoad(bridge);
+        record = bridge.AddComponent<GameDataController>();
     }
     ~SelectionScreens() override {
         data->DemoMode = false;
