@@ -78,14 +78,15 @@ def ridge(x, seed, scale, height):
 
 
 def mountains():
-    w, h = 960, 220
+    # Narrow tiles: a sprite far wider than the screen is drawn skewed by the software renderer.
+    w, h = 480, 220
     rows = canvas(w, h)
     far, near = (92, 84, 150, 255), (52, 46, 96, 255)
     for x in range(w):
         # Periodic in w so copies side by side join.
         u = x * 2 * math.pi / w
-        top_far = h - (h * (0.6 + 0.25 * math.sin(u * 2 + 1) + 0.12 * math.sin(u * 5 + 2) + 0.05 * math.sin(u * 13)))
-        top_near = h - (h * (0.38 + 0.16 * math.sin(u * 3 + 4) + 0.08 * math.sin(u * 7 + 1) + 0.04 * math.sin(u * 17)))
+        top_far = h - (h * (0.6 + 0.25 * math.sin(u + 1) + 0.12 * math.sin(u * 3 + 2) + 0.05 * math.sin(u * 7)))
+        top_near = h - (h * (0.38 + 0.16 * math.sin(u * 2 + 4) + 0.08 * math.sin(u * 4 + 1) + 0.04 * math.sin(u * 9)))
         for y in range(h):
             if y >= top_near:
                 rows[y][x] = near
