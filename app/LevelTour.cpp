@@ -13,9 +13,11 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiModule.h"
 #include "interface/screens/GameIntroScreen.h"
 #include "interface/screens/HomeScreen.h"
+#include "interface/screens/LevelClearedScreen.h"
 #include "world/checkpoints/Banner.h"
 
 #include <cmath>
@@ -149,7 +151,8 @@ bool LevelTour::ClickWhenReachable(engine::Button& button, const char* leg) {
     return true;
 }
 
-// The game starts from the home screen's own play button; the story intro it leads to is skipped.
+// The game starts from the home screen's own play button and the mode, act and level screens'
+// buttons; the story intro the first level opens with is skipped.
 bool LevelTour::StartFromHome() {
     auto* home = _runtime.FindObjectOfType<ScreenManagement::HomeScreen>();
     engine::Button* play =
@@ -160,12 +163,49 @@ bool LevelTour::StartFromHome() {
     }
     Report("tour: press play on the home screen");
     if (!ClickWhenReachable(*play, "pressing play on the home screen")) return false;
+    // Story mode, the first act, its first level.
+    for (const char* name : {"StoryModeButton", "Act1Button", "LevelSlot1"}) {
+        engine::Button* button = nullptr;
+        for (engine::Button* candidate : _runtime.FindObjectsOfType<engine::Button>(true)) {
+            if (candidate->gameObject().name() == name) button = candidate;
+        }
+        if (!button) {
+            Report(std::string("tour failed: the home scene has no ") + name);
+            return false;
+        }
+        Report(std::string("tour: press ") + name);
+        if (!ClickWhenReachable(*button, "choosing the mode, the act and the level")) return false;
+    }
     auto* intro = _runtime.FindObjectOfType<ScreenManagement::GameIntroScreen>();
     engine::Button* skip =
         intro && intro->skipIntroButton ? intro->skipIntroButton->gameObject().GetComponent<engine::Button>() : nullptr;
     if (!skip) return true;
     Report("tour: skip the intro");
     return ClickWhenReachable(*skip, "skipping the intro");
+}
+
+bool LevelTour::LeaveThroughLevelCleared(int buildIndex, const char* button) {
+    auto* cleared = _runtime.FindObjectOfType<ScreenManagement::LevelClearedScreen>();
+    if (!cleared || !cleared->levelClearedPanel) {
+        Report("tour failed: scene " + std::to_string(buildIndex) + " has no level-cleared screen");
+        return false;
+    }
+    engine::Ref<ScreenManagement::LevelClearedScreen> screen(cleared);
+    const float shown = cleared->levelClearedPanelPositions.y;
+    if (!Step([&] { return screen && screen->levelClearedPanel->anchoredPosition.y == shown; },
+              "the level-cleared screen arriving"))
+        return false;
+    auto text = [](const engine::Ref<engine::Text>& field) { return field ? field->text : std::string("-"); };
+    Report("tour: level cleared: " + text(cleared->levelClearedCounterText) + ", chests " +
+           text(cleared->chestCounterText) + ", " + text(cleared->scoreText));
+    for (engine::Button* candidate :
+         cleared->levelClearedPanel->gameObject().GetComponentsInChildren<engine::Button>()) {
+        if (candidate->gameObject().name() != button) continue;
+        Report(std::string("tour: press ") + button);
+        return ClickWhenReachable(*candidate, "pressing a button of the level-cleared screen");
+    }
+    Report(std::string("tour failed: the level-cleared screen has no ") + button);
+    return false;
 }
 
 bool LevelTour::Run() {
@@ -177,11 +217,10 @@ bool LevelTour::Run() {
     if (!ReachScene(kFirstLevel, "home to the first level")) return false;
 
     if (!PlayToLevelEnd(kFirstLevel)) return false;
+    if (!LeaveThroughLevelCleared(kFirstLevel, "NextButton")) return false;
     if (!ReachScene(kSecondLevel, "level end to the next level")) return false;
     if (!PlayToLevelEnd(kSecondLevel)) return false;
-
-    Report("tour: exit to the home scene");
-    GameManager::instance()->ExitGame();
+    if (!LeaveThroughLevelCleared(kSecondLevel, "ExitButton")) return false;
     if (!ReachScene(kHome, "exit to the home scene")) return false;
 
     std::string files;

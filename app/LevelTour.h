@@ -11,8 +11,9 @@ class Scene;
 } // namespace engine
 
 // A scripted run through the level flow for headless checks: from the start-up scene home, where
-// the home screen's play button is clicked (and the story intro skipped), the first level played to its end, the next
-// level played to its end, and the exit home, all through the game manager's own operations. Each level is played by
+// the home screen's play button, story mode, act 1 and its first level are clicked (and the story
+// intro skipped), the first level played to its end, its cleared screen's next
+// button, the next level played to its end, and that cleared screen's exit home. Each level is played by
 // its committed input recording (content/recordings/Level<N>.replay.json). Each scene change is reported with the
 // loading progress the loader showed, and each level end with the level report (where the hero
 // got to).
@@ -39,6 +40,8 @@ private:
     bool PlayToLevelEnd(int buildIndex);
     bool StartFromHome();
     bool ClickWhenReachable(engine::Button& button, const char* leg);
+    // Waits for the level-cleared panel, reports its tally and presses one of its buttons.
+    bool LeaveThroughLevelCleared(int buildIndex, const char* button);
     void OnSceneLoaded(engine::Scene& scene);
     void Report(const std::string& line) { _report(line); }
 

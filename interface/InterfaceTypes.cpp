@@ -1,5 +1,6 @@
 #include "interface/InterfaceTypes.h"
 
+#include "interface/challenge/InterfaceChallengeTypes.h"
 #include "interface/hud/InterfaceHudTypes.h"
 #include "interface/intro/InterfaceIntroTypes.h"
 #include "interface/screens/InterfaceScreensTypes.h"
@@ -11,6 +12,7 @@ void RegisterInterfaceTypes(engine::TypeRegistry& registry) {
     RegisterInterfaceServicesTypes(registry);
     RegisterInterfaceIntroTypes(registry);
     RegisterInterfaceWidgetsTypes(registry);
+    RegisterInterfaceChallengeTypes(registry);
     RegisterInterfaceScreensTypes(registry);
     RegisterInterfaceHudTypes(registry);
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Opens the home scene in a real window on a virtual display and clicks through its menu as a
 # player would: each screen's button and its back button, the game service's buttons, the shop,
-# then PLAY and the intro's SKIP, which must lead into level 2. Each screen is checked by the
+# then PLAY, story mode, act 1, its first level and the intro's SKIP, which must lead into level 2. Each screen is checked by the
 # colour under a point of the screen (captured with xwd), the service's views by the game's log.
 # Needs Xvfb, xdotool and xwd (Debian: xvfb, xauth, xdotool, x11-apps); `--install` installs them
 # when missing, otherwise their absence skips the check (exit 77).
@@ -41,7 +41,7 @@ fail() {
   exit 1
 }
 window=
-for _ in $(seq 1 100); do
+for _ in $(seq 1 300); do # a loaded machine may take a while to open it
   window=$(xdotool search --name . 2>/dev/null | head -1 || true)
   [ -n "$window" ] && break
   sleep 0.1
@@ -128,8 +128,15 @@ click -75 -62 # shop, not built yet
 sleep 0.5
 expect "the shop changes nothing yet" 0 -8 "$gold"
 click 0 -8
+sleep 1.2
+expect "PLAY opens the mode choice" 0 -8 "not ($gold)"
+click -88 -10 # story
+sleep 1.2
+click -170 0 # act 1
+sleep 1.2
+click -220 30 # its first level, which opens with the intro
 sleep 3.5
-expect "PLAY starts the intro: the menu has gone" 0 -8 "not ($gold)"
+expect "the first level starts the intro: the menu has gone" 0 -8 "not ($gold)"
 click r62 152
 status=0
 wait "$pid" || status=$?

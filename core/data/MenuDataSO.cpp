@@ -1,6 +1,7 @@
 #include "core/data/MenuDataSO.h"
 
 #include "engine/reflection/TypeBuilder.h"
+#include "engine/render/Sprite.h"
 
 void MenuDataSO::Reflect(engine::TypeRegistry& registry) {
     using Self = MenuDataSO;

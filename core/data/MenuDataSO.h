@@ -6,37 +6,37 @@
 #include <vector>
 
 namespace engine {
+class Sprite;
 class TypeRegistry;
-}
+} // namespace engine
 
-// Sprites and icons of the menus. Sprites are held as plain assets: whatever the sprite loader
-// hands out for a sheet entry.
+// Sprites and icons of the menus: button states, on/off icons, diamonds, skulls, act windows.
 class MenuDataSO : public engine::DataAsset {
 public:
     BoolReference IsAndroidPlatform;
     BoolReference IsIOSPlatform;
     bool ShowIntroMessage = true;
-    engine::Asset* LevelSelectButtonDisabled = nullptr;
-    engine::Asset* LevelSelectButton = nullptr;
-    engine::Asset* LevelSelectButtonActive = nullptr;
-    engine::Asset* LevelSelectBossButton = nullptr;
-    engine::Asset* LevelSelectBossButtonActive = nullptr;
-    engine::Asset* ChildDiamondInactive = nullptr;
-    engine::Asset* ChildDiamondActive = nullptr;
-    engine::Asset* SkullActive = nullptr;
-    engine::Asset* SkullInactive = nullptr;
-    engine::Asset* Act2WindowActive = nullptr;
-    engine::Asset* Act3WindowActive = nullptr;
-    engine::Asset* AudioStateOnIcon = nullptr;
-    engine::Asset* AudioStateOffIcon = nullptr;
-    engine::Asset* NumberOneActive = nullptr;
-    engine::Asset* NumberTwoActive = nullptr;
-    engine::Asset* NumberThreeActive = nullptr;
-    engine::Asset* NumberFourActive = nullptr;
-    engine::Asset* NumberFiveActive = nullptr;
-    std::vector<engine::Asset*> DiamondActiveStates;
-    engine::Asset* BossProgressBarDefaultState = nullptr;
-    std::vector<engine::Asset*> BossProgressBarStates;
+    engine::Sprite* LevelSelectButtonDisabled = nullptr;
+    engine::Sprite* LevelSelectButton = nullptr;
+    engine::Sprite* LevelSelectButtonActive = nullptr;
+    engine::Sprite* LevelSelectBossButton = nullptr;
+    engine::Sprite* LevelSelectBossButtonActive = nullptr;
+    engine::Sprite* ChildDiamondInactive = nullptr;
+    engine::Sprite* ChildDiamondActive = nullptr;
+    engine::Sprite* SkullActive = nullptr;
+    engine::Sprite* SkullInactive = nullptr;
+    engine::Sprite* Act2WindowActive = nullptr;
+    engine::Sprite* Act3WindowActive = nullptr;
+    engine::Sprite* AudioStateOnIcon = nullptr;
+    engine::Sprite* AudioStateOffIcon = nullptr;
+    engine::Sprite* NumberOneActive = nullptr;
+    engine::Sprite* NumberTwoActive = nullptr;
+    engine::Sprite* NumberThreeActive = nullptr;
+    engine::Sprite* NumberFourActive = nullptr;
+    engine::Sprite* NumberFiveActive = nullptr;
+    std::vector<engine::Sprite*> DiamondActiveStates;
+    engine::Sprite* BossProgressBarDefaultState = nullptr;
+    std::vector<engine::Sprite*> BossProgressBarStates;
     ListReference LevelOneKidsRescuedRef;
     ListReference LevelTwoKidsRescuedRef;
     ListReference LevelThreeKidsRescuedRef;

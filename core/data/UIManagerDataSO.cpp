@@ -1,6 +1,7 @@
 #include "core/data/UIManagerDataSO.h"
 
 #include "engine/reflection/TypeBuilder.h"
+#include "engine/render/Sprite.h"
 
 void UIManagerDataSO::Reflect(engine::TypeRegistry& registry) {
     using Self = UIManagerDataSO;

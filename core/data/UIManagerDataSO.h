@@ -3,8 +3,9 @@
 #include "engine/asset/Asset.h"
 
 namespace engine {
+class Sprite;
 class TypeRegistry;
-}
+} // namespace engine
 
 // HUD and level-result settings. LevelNTotalChests belongs to the same level as the game data's
 // LevelNChestsCollected list; ChallengeLevelNTotalObjects to challenge scene 19 + N.
@@ -31,7 +32,7 @@ public:
     int ChallengeLevel3TotalObjects = 0;
     int ChallengeLevel4TotalObjects = 0;
     int ChallengeLevel5TotalObjects = 0;
-    engine::Asset* StopWatchActiveSprite = nullptr;
+    engine::Sprite* StopWatchActiveSprite = nullptr;
 
     static void Reflect(engine::TypeRegistry& registry);
 };

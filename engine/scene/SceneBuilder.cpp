@@ -378,7 +378,10 @@ void SceneBuilder::ApplyCommon(GameObject& object, const nlohmann::json& entry, 
 
 void SceneBuilder::BuildComponents(GameObject& object, const nlohmann::json& components) {
     if (!components.is_array()) _context.Fail("expected an array of components");
-    const std::size_t before = object.components().size();
+    // Only what the prefab brought can be overridden, each component once: two entries of one type
+    // are two components.
+    const std::size_t fromPrefab = object.components().size();
+    std::vector<bool> overridden(fromPrefab, false);
     for (std::size_t i = 0; i < components.size(); ++i) {
         PathScope item(_context, i);
         const auto& entry = components[i];
@@ -394,10 +397,11 @@ void SceneBuilder::BuildComponents(GameObject& object, const nlohmann::json& com
             if (!type) _context.Fail("unknown type '" + typeName + "'");
             if (type->kind != TypeKind::Component) _context.Fail("'" + typeName + "' is not a component type");
             if (type == _runtime.types.Of<Component>()) _context.Fail("'Component' is abstract");
-            // On a prefab instance, an entry of a type the prefab already has overrides its fields;
-            // two entries of one type in the same list make two components.
-            for (std::size_t c = 0; c < before; ++c) {
-                if (object.components()[c]->type() == type) component = object.components()[c].get();
+            // On a prefab instance, an entry of a type the prefab already has overrides its fields.
+            for (std::size_t c = 0; c < fromPrefab && !component; ++c) {
+                if (overridden[c] || object.components()[c]->type() != type) continue;
+                overridden[c] = true;
+                component = object.components()[c].get();
             }
             if (type == _runtime.types.Of<Transform>()) component = &object.transform();
             if (!component) {

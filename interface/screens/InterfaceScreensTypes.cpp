@@ -1,10 +1,21 @@
 #include "interface/screens/InterfaceScreensTypes.h"
 
 #include "interface/screens/Bootstrap.h"
+#include "interface/screens/ChallengeModeInfoScreen.h"
+#include "interface/screens/ChallengeModeLevelClearedScreen.h"
+#include "interface/screens/ChallengeModeLevelSelectScreen.h"
 #include "interface/screens/CreditsScreen.h"
+#include "interface/screens/DemoClearedScreen.h"
 #include "interface/screens/GameIntroScreen.h"
+#include "interface/screens/GameLevelSelectScreen.h"
+#include "interface/screens/GameModeSelectScreen.h"
 #include "interface/screens/GameUpdatesScreen.h"
+#include "interface/screens/GameWorldSelectScreen.h"
 #include "interface/screens/HomeScreen.h"
+#include "interface/screens/LevelClearedScreen.h"
+#include "interface/screens/LevelExitScreen.h"
+#include "interface/screens/MenuScreen.h"
+#include "interface/screens/PauseScreen.h"
 #include "interface/screens/ReviewGameScreen.h"
 #include "interface/screens/ScreenBase.h"
 #include "interface/screens/ScreensController.h"
@@ -24,4 +35,15 @@ void RegisterInterfaceScreensTypes(engine::TypeRegistry& registry) {
     ScreenManagement::CreditsScreen::Reflect(registry);
     ScreenManagement::GameIntroScreen::Reflect(registry);
     ScreenManagement::ReviewGameScreen::Reflect(registry);
+    ScreenManagement::LevelExitScreen::Reflect(registry);
+    ScreenManagement::PauseScreen::Reflect(registry);
+    ScreenManagement::LevelClearedScreen::Reflect(registry);
+    ScreenManagement::ChallengeModeLevelClearedScreen::Reflect(registry);
+    ScreenManagement::DemoClearedScreen::Reflect(registry);
+    ScreenManagement::ChallengeModeInfoScreen::Reflect(registry);
+    ScreenManagement::MenuScreen::Reflect(registry);
+    ScreenManagement::GameModeSelectScreen::Reflect(registry);
+    ScreenManagement::GameWorldSelectScreen::Reflect(registry);
+    ScreenManagement::GameLevelSelectScreen::Reflect(registry);
+    ScreenManagement::ChallengeModeLevelSelectScreen::Reflect(registry);
 }

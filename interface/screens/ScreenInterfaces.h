@@ -29,6 +29,8 @@ public:
     // False when the type could not be entered (nothing changed then).
     virtual bool Enter(std::string_view screenType) = 0;
     virtual void Exit(std::string_view screenType) = 0;
+    // The screen on show, or null.
+    virtual IScreen* currentScreen() const = 0;
     template <class T> bool Enter() { return Enter(T::kTypeName); }
     template <class T> void Exit() { Exit(T::kTypeName); }
 };

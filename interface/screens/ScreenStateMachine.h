@@ -18,7 +18,7 @@ public:
     // The current screen leaves whatever its type; then none is current.
     void Exit(std::string_view screenType) override;
 
-    IScreen* currentScreen() const { return _currentScreen; }
+    IScreen* currentScreen() const override { return _currentScreen; }
 
 private:
     IScreen* _currentScreen = nullptr;

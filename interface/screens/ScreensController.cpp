@@ -3,6 +3,8 @@
 #include "core/events/GameEvent.h"
 #include "engine/log/Log.h"
 #include "engine/reflection/TypeBuilder.h"
+#include "engine/reflection/TypeInfo.h"
+#include "interface/screens/ScreenBase.h"
 
 #include <string>
 
@@ -131,8 +133,22 @@ void ScreensController::ExitPauseScreen() {
     if (ResumeGameEvent) ResumeGameEvent->Raise();
 }
 
+void ScreensController::TogglePauseScreen() {
+    if (!_screenStateMachine) return;
+    IScreen* current = _screenStateMachine->currentScreen();
+    if (!current) {
+        LaunchPauseScreen();
+        return;
+    }
+    auto* screen = dynamic_cast<ScreenBase*>(current);
+    if (screen && screen->type() && screen->type()->name == "PauseScreen") ExitPauseScreen();
+}
+
 void ScreensController::LaunchWeaponInventoryScreen() {
     if (!EnterScreen("WeaponInventoryScreen")) return;
+    // Whatever closes the inventory resumes the game; a pause flag left set would keep the next
+    // pause launch from pausing.
+    _gamePaused = false;
     if (PauseGameEvent) PauseGameEvent->Raise();
 }
 
@@ -173,6 +189,7 @@ void ScreensController::Reflect(engine::TypeRegistry& registry) {
         .Method("LaunchReviewGameScreen", &Self::LaunchReviewGameScreen)
         .Method("LaunchPauseScreen", &Self::LaunchPauseScreen)
         .Method("ExitPauseScreen", &Self::ExitPauseScreen)
+        .Method("TogglePauseScreen", &Self::TogglePauseScreen)
         .Method("LaunchWeaponInventoryScreen", &Self::LaunchWeaponInventoryScreen)
         .Method("LaunchChallengeModeInfoScreen", &Self::LaunchChallengeModeInfoScreen)
         .Method("ExitChallengeModeInfoScreen", &Self::ExitChallengeModeInfoScreen)

@@ -54,7 +54,11 @@ public:
     // Raises the pause event only for the first launch since the last ExitPauseScreen.
     void LaunchPauseScreen();
     void ExitPauseScreen();
-    // Raises the pause event on every call.
+    // The menu key (Escape, a pad's start) and the HUD's pause button: opens the pause screen
+    // while no screen is up and closes it while it is; over any other screen it does nothing.
+    void TogglePauseScreen();
+    // Raises the pause event on every call. The pause screen it replaces no longer holds the
+    // pause, so the next pause launch pauses again.
     void LaunchWeaponInventoryScreen();
     void LaunchChallengeModeInfoScreen();
     void ExitChallengeModeInfoScreen();

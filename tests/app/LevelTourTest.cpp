@@ -32,20 +32,31 @@ TEST_F(LevelTourTest, GoesHomeToALevelToTheNextAndBackHomeSavingOnTheWay) {
         "tour: scene 0 'Loader'",
         "tour: scene 1 'Home', loading progress seen: 11% .. 100%",
         "tour: press play on the home screen",
+        "tour: press StoryModeButton",
+        "tour: press Act1Button",
+        "tour: press LevelSlot1",
         "tour: skip the intro",
         "tour: scene 0 'Loader'",
         "tour: scene 2 'Level2', loading progress seen: 11% .. 100%",
         "tour: level end reached in scene 2",
+        "tour: press NextButton",
         "tour: scene 0 'Loader'",
         "tour: scene 3 'Level3', loading progress seen: 11% .. 100%",
         "tour: level end reached in scene 3",
-        "tour: exit to the home scene",
+        "tour: press ExitButton",
         "tour: scene 1 'Home', loaded directly",
     };
-    ASSERT_GE(lines.size(), scenes.size() + 1);
+    // Each level end shows its cleared screen's tally before the button is pressed.
+    std::vector<std::string> steps, tallies;
+    for (const std::string& line : lines)
+        (line.rfind("tour: level cleared: ", 0) == 0 ? tallies : steps).push_back(line);
+    ASSERT_GE(steps.size(), scenes.size() + 1);
     std::vector<std::string> seen;
-    for (std::size_t i = 1; i <= scenes.size(); ++i) seen.push_back(FirstAndLastProgress(lines[i]));
+    for (std::size_t i = 1; i <= scenes.size(); ++i) seen.push_back(FirstAndLastProgress(steps[i]));
     EXPECT_EQ(seen, scenes);
+    ASSERT_EQ(tallies.size(), 2u);
+    EXPECT_EQ(tallies[0].rfind("tour: level cleared: Act 1 - 1 Cleared, chests ", 0), 0u) << tallies[0];
+    EXPECT_EQ(tallies[1].rfind("tour: level cleared: Act 1 - 2 Cleared, chests ", 0), 0u) << tallies[1];
     auto progress = SaveSystem::LoadGameData();
     ASSERT_TRUE(progress);
     EXPECT_EQ(progress->levelsCleared, 3);

@@ -196,6 +196,10 @@ TEST_F(LevelFlowTest, TheHeroReachingTheLevelEndSavesAndMovesOn) {
     engine::GameObject* hero = world.Find("Hero");
     ASSERT_TRUE(finish && hero);
     hero->transform().SetPosition(finish->transform().position());
+    world.Step(300);
+    EXPECT_EQ(world.runtime().scenes.active().buildIndex(), 2) << "the level waits on its cleared screen";
+    // Its next button raises the next-level channel the level answers.
+    world.runtime().assets.Load<GameEvent>("events/NextLevelUI.json")->Raise();
     EXPECT_EQ(StepUntilScene(3, 600), (std::vector<int>{2, 0, 3}));
     auto progress = SaveSystem::LoadGameData();
     ASSERT_TRUE(progress);

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 using engine::testing::Harness;
 
@@ -43,6 +44,21 @@ TEST(SceneLoadingTest, FieldsReferencesEventsAndPrefabInstances) {
 
     // The same asset file is one shared instance.
     EXPECT_EQ(world.runtime().assets.Load<ProbeAsset>("assets/Speed.json"), hero->asset);
+}
+
+// Two entries of one type on an object are two components; on a prefab instance the first
+// overrides the prefab's own and the second is added beside it.
+TEST(SceneLoadingTest, TwoComponentsOfOneTypeStayTwo) {
+    Harness world(TestWorld());
+    ASSERT_EQ(world.LoadScene("scenes/TwoOfAKind.scene.json"), "");
+    std::vector<int> counts;
+    for (Probe* probe : world.Find("Relays")->GetComponents<Probe>()) counts.push_back(probe->count);
+    EXPECT_EQ(counts, (std::vector<int>{1, 2}));
+    std::vector<Probe*> coin = world.Find("Coin B")->GetComponents<Probe>();
+    ASSERT_EQ(coin.size(), 2u);
+    EXPECT_EQ(coin[0]->count, 7);
+    EXPECT_EQ(coin[0]->label, "overridden");
+    EXPECT_EQ(coin[1]->count, 9);
 }
 
 namespace {

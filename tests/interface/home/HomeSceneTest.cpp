@@ -84,6 +84,16 @@ protected:
         return true;
     }
 
+    // Play, story mode, act 1 and its first level, each once its screen has arrived: the game's
+    // first level opens with the intro.
+    bool ClickToTheIntro() {
+        for (const char* name : {"PlayButton", "StoryModeButton", "Act1Button", "LevelSlot1"}) {
+            if (!Click(name)) return false;
+            harness.StepSeconds(0.7f);
+        }
+        return true;
+    }
+
     // Counts the intro's exits, whatever scene follows.
     void CountExits() {
         engine::GameObject& object = interfacetest::Dormant(harness, "ExitCounter");
@@ -264,11 +274,10 @@ TEST_F(HomeScene, IntroPlaysToItsEndAndExitsOnce) {
     CountExits();
     auto* intro = harness.Find<IntroController>("IntroController");
     auto* captions = harness.Find<engine::Text>("CaptionText");
-    ASSERT_TRUE(Click("PlayButton"));
-    harness.Step();
+    ASSERT_TRUE(ClickToTheIntro());
     EXPECT_EQ(Current(), "GameIntroScreen");
     EXPECT_TRUE(intro->moving());
-    harness.StepSeconds(3.0f);
+    harness.StepSeconds(2.3f);
     EXPECT_EQ(captions->text, "Long ago, the valley of Hollowmere lived in peace.");
     auto* render = harness.runtime().GetModule<engine::RenderModule>();
     const auto dir = std::filesystem::path(PLATFORMER_BINARY_DIR) / "test-output";
@@ -293,8 +302,8 @@ TEST_F(HomeScene, IntroPlaysToItsEndAndExitsOnce) {
 TEST_F(HomeScene, SkipExitsExactlyOnce) {
     BootMenu();
     CountExits();
-    ASSERT_TRUE(Click("PlayButton"));
-    harness.StepSeconds(3.0f);
+    ASSERT_TRUE(ClickToTheIntro());
+    harness.StepSeconds(2.3f);
     ASSERT_TRUE(Click("SkipIntroButton"));
     harness.Find<ScreenManagement::GameIntroScreen>("GameIntroScreen")->SkipIntro();
     harness.Find<IntroTextController>("Captions")->PlayFinalText(); // the end arriving meanwhile

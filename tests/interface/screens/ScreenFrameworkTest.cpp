@@ -252,6 +252,30 @@ TEST_F(ScreenFramework, LaunchOperations) {
     EXPECT_EQ(current(), "Inventory");
 }
 
+TEST_F(ScreenFramework, APauseAfterTheInventoryPausesAgain) {
+    Build();
+    controller->LaunchPauseScreen();
+    controller->LaunchWeaponInventoryScreen(); // replaces the pause screen, pauses again
+    resumeEvent->Raise();                      // the inventory closes and resumes the game
+    controller->LaunchPauseScreen();
+    EXPECT_EQ(pauses, 3);
+    EXPECT_TRUE(controller->gamePaused());
+}
+
+TEST_F(ScreenFramework, TheMenuKeyOpensAndClosesOnlyThePauseScreen) {
+    Build();
+    controller->TogglePauseScreen();
+    EXPECT_EQ(current(), "Pause");
+    controller->TogglePauseScreen();
+    EXPECT_EQ(current(), "none");
+    EXPECT_EQ(pauses, 1);
+    EXPECT_EQ(resumes, 1);
+    controller->LaunchHomeScreen();
+    controller->TogglePauseScreen(); // another screen is up: the key does nothing
+    EXPECT_EQ(current(), "Home");
+    EXPECT_EQ(pauses, 1);
+}
+
 TEST_F(ScreenFramework, APauseScreenTheSceneLacksPausesNothing) {
     Build(false);
     controller->LaunchPauseScreen();
