@@ -128,7 +128,7 @@ mkdir -p "$work/full"
 output="$( (trap '' XFSZ; ulimit -f 0; exec timeout 120 "$bin" --headless --tour --data-dir "$work/full") 2>&1)"
 rc=$?
 check "tourOnAFullDisk (exit $rc: $(grep -F 'tour' <<<"$output" | tail -n 1 | cut -c1-120))" \
-    bash -c "[ $rc -eq 1 ] && grep -qF 'not saved: gameplay.data' <<<'$(grep -F 'not saved' <<<"$output")'"
+    bash -c "[ $rc -eq 1 ] && grep -qE 'not saved:.* gameplay[.]data' <<<'$(grep -F 'not saved' <<<"$output")'"
 
 # Saves the tour wrote, met with the file handles nearly all taken: an open that fails for want of a
 # handle says nothing about the file, so none is set aside as damaged (one read whole may be saved
