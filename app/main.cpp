@@ -2,6 +2,7 @@
 #include "app/HeroReport.h"
 
 #include "app/LevelTour.h"
+#include "app/RouteBot.h"
 #include "engine/Runtime.h"
 #include "engine/input/InputRecording.h"
 #include "engine/input/InputSystem.h"
@@ -65,6 +66,28 @@ bool WriteScreenshot(engine::RenderModule* render, const std::string& path) {
     if (error.empty()) return true;
     std::fprintf(stderr, "platformer: %s\n", error.c_str());
     return false;
+}
+// Plays the map along its own route and writes the run, which then replays without the bot.
+int RecordRoute(engine::Runtime& runtime, const std::string& scenePath, const std::string& out) {
+    std::vector<RouteStep> steps;
+    std::string error;
+    bool ok = RouteBot::LoadMapRoute(runtime.options().contentRoot / scenePath, steps, error);
+    engine::InputRecording recording;
+    if (ok) ok = RouteBot(runtime, std::move(steps)).Run(scenePath, recording, error);
+    const std::string hero = HeroReport(runtime);
+    runtime.Quit();
+    if (!ok) {
+        std::fprintf(stderr, "platformer: %s\n", error.c_str());
+        if (!hero.empty()) std::fprintf(stderr, "%s\n", hero.c_str());
+        return 1;
+    }
+    if (!recording.Save(out, error)) {
+        std::fprintf(stderr, "platformer: %s\n", error.c_str());
+        return 1;
+    }
+    std::printf("route: '%s' played to its finale in %llu frames, written to %s\n", scenePath.c_str(),
+                static_cast<unsigned long long>(recording.frameCount), out.c_str());
+    return 0;
 }
 } // namespace
 
@@ -141,6 +164,8 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         return ok ? 0 : 1;
     }
+
+    if (!command.recordRoute.empty()) return RecordRoute(runtime, scenePath, command.recordRoute);
 
     auto* input = runtime.GetModule<engine::InputSystem>();
     if (!command.replay.empty()) {
