@@ -69,7 +69,7 @@ LOOKS = {
 ROLES = {
     0: "ground", 1: "ground", 2: "ground", 3: "ground", 4: "ground", 5: "ground", 6: "ground", 7: "ground",
     8: "oneway", 9: "oneway", 10: "oneway", 11: "wall", 12: "wall", 13: "ladder", 14: "ladder",
-    15: "slope", 16: "water", 17: "water", 18: "hazard", 19: "hazard", 20: "slope", 21: "ground",
+    15: "slope", 16: "water", 17: "water", 18: "hazard", 19: "lava", 20: "slope", 21: "ground",
     22: "ground", 23: "ceiling",
 }
 
