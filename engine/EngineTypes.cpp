@@ -5,6 +5,7 @@
 #include "engine/audio/AudioTypes.h"
 #include "engine/camera/CameraTypes.h"
 #include "engine/input/InputTypes.h"
+#include "engine/maps/MapTypes.h"
 #include "engine/object/ObjectTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
@@ -25,6 +26,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     RegisterPhysicsTypes(registry);
     RegisterUiTypes(registry);
     RegisterVideoTypes(registry);
+    RegisterMapTypes(registry);
 }
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/EngineModules.h"
 #include "engine/EngineTypes.h"
 #include "engine/asset/Prefab.h"
+#include "engine/maps/MapTypes.h"
 #include "engine/object/Behaviour.h"
 #include "engine/scene/SceneBuilder.h"
 
@@ -39,6 +40,7 @@ Runtime::Runtime(RuntimeOptions options)
     if (_options.registerTypes) _options.registerTypes(types);
     assets.RegisterLoader(".prefab.json", [this](const std::filesystem::path& file, const std::string&,
                                                  std::string& error) { return LoadPrefab(*this, file, error); });
+    RegisterMapLoaders(assets);
     std::filesystem::path projectFile = _options.contentRoot / "project.json";
     // A folder that cannot be searched must not pass for one without settings.
     std::error_code code;

@@ -11,18 +11,25 @@ std::string LoadContext::Path() const {
     return path;
 }
 
-void LoadContext::Fail(const std::string& message) const { throw LoadError(_file + ": " + Path() + ": " + message); }
+void LoadContext::Fail(const std::string& message) const {
+    throw LoadError(_file + ": " + (_where.empty() ? std::string() : _where + ": ") + Path() + ": " + message);
+}
 
-void LoadContext::Defer(std::function<void(LoadContext&)> fixup) { _deferred.push_back({_path, std::move(fixup)}); }
+void LoadContext::Defer(std::function<void(LoadContext&)> fixup) {
+    _deferred.push_back({_where, _path, std::move(fixup)});
+}
 
 void LoadContext::RunDeferred() {
     // Fix-ups may queue more (a prefab's own references); run until none are left.
     for (std::size_t i = 0; i < _deferred.size(); ++i) {
         auto saved = _path;
+        auto savedWhere = _where;
         _path = _deferred[i].path;
+        _where = _deferred[i].where;
         auto fixup = std::move(_deferred[i].fixup);
         fixup(*this);
         _path = std::move(saved);
+        _where = std::move(savedWhere);
     }
     _deferred.clear();
 }

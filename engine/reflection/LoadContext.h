@@ -29,6 +29,8 @@ public:
     AssetSource* assets() const { return _assets; }
 
     std::string Path() const;
+    // A note put before the JSON path in messages (a map object's layer and name); "" for none.
+    void SetWhere(std::string where) { _where = std::move(where); }
     [[noreturn]] void Fail(const std::string& message) const;
 
     void Push(const std::string& segment) { _path.push_back(segment); }
@@ -44,11 +46,13 @@ public:
 
 private:
     struct Deferred {
+        std::string where;
         std::vector<std::string> path;
         std::function<void(LoadContext&)> fixup;
     };
     std::string _file;
     AssetSource* _assets;
+    std::string _where;
     std::vector<std::string> _path;
     std::vector<Deferred> _deferred;
 };

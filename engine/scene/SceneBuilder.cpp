@@ -3,6 +3,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/asset/Prefab.h"
+#include "engine/maps/TiledMapImporter.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflection/FieldCodec.h"
@@ -16,7 +17,9 @@ namespace engine {
 
 namespace {
 const char* const kObjectKeys[] = {"id",       "name",     "tag",   "layer",      "active", "parent",
-                                   "position", "rotation", "scale", "components", "prefab"};
+                                   "position", "rotation", "scale", "components", "prefab", "overrides"};
+
+bool IsMap(const std::string& file) { return file.size() > 4 && file.compare(file.size() - 4, 4, ".tmj") == 0; }
 
 bool IsObjectKey(const std::string& key) {
     for (const char* known : kObjectKeys) {
@@ -36,6 +39,14 @@ SceneBuilder::SceneBuilder(Runtime& runtime, std::string file)
 SceneBuilder::~SceneBuilder() = default;
 
 bool SceneBuilder::Parse() {
+    if (IsMap(_context.file())) {
+        ImportedMap map;
+        if (!TiledMapImporter(_runtime.assets, _context.file()).Import(map, _error)) return false;
+        _document = std::move(map.document);
+        _origins = std::move(map.origins);
+        Use(_document);
+        return !failed();
+    }
     try {
         _document = ParseJsonFile(_runtime.assets.contentRoot() / _context.file(), _context,
                                   "file not found under " + _runtime.assets.contentRoot().string());
@@ -73,9 +84,11 @@ bool SceneBuilder::Step(std::size_t budget) {
         PathScope scope(_context, "objects");
         while (_next < _objectsJson->size() && budget-- > 0) {
             PathScope item(_context, _next);
+            _context.SetWhere(_next < _origins.size() ? _origins[_next] : std::string());
             BuildObject((*_objectsJson)[_next]);
             ++_next;
         }
+        _context.SetWhere({});
     } catch (const LoadError& e) {
         _error = e.what();
         return false;
@@ -145,10 +158,38 @@ void SceneBuilder::BuildObject(const nlohmann::json& entry) {
         PathScope scope(_context, "components");
         BuildComponents(*object, entry["components"]);
     }
+    if (entry.contains("overrides")) {
+        PathScope scope(_context, "overrides");
+        ApplyOverrides(*object, entry["overrides"]);
+    }
     if (!_root && !object->transform().parent()) _root = object;
     for (const auto& [key, value] : entry.items()) {
         if (const ObjectExpander* expander = IsObjectKey(key) ? nullptr : _runtime.types.FindObjectExpander(key))
             Expand(*object, entry, key, *expander);
+    }
+}
+
+void SceneBuilder::ApplyOverrides(GameObject& object, const nlohmann::json& overrides) {
+    // Fields of a prefab instance's children: [{"path": "Child/Grandchild", "components": [...]}].
+    if (!overrides.is_array()) _context.Fail("expected an array of {\"path\", \"components\"}");
+    for (std::size_t i = 0; i < overrides.size(); ++i) {
+        PathScope item(_context, i);
+        const auto& entry = overrides[i];
+        if (!entry.is_object() || !entry.contains("path") || !entry["path"].is_string())
+            _context.Fail("expected {\"path\", \"components\"}");
+        CheckKeys(entry, {"path", "components"}, _context);
+        const std::string& path = entry["path"].get_ref<const std::string&>();
+        Transform* at = &object.transform();
+        for (std::size_t start = 0; at && start <= path.size();) {
+            std::size_t slash = std::min(path.find('/', start), path.size());
+            at = at->Find(std::string_view(path).substr(start, slash - start));
+            start = slash + 1;
+        }
+        if (!at) _context.Fail("'" + object.name() + "' has no child '" + path + "'");
+        if (entry.contains("components")) {
+            PathScope scope(_context, "components");
+            BuildComponents(at->gameObject(), entry["components"]);
+        }
     }
 }
 

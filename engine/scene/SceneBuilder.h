@@ -25,7 +25,8 @@ public:
     SceneBuilder(Runtime& runtime, std::string file);
     ~SceneBuilder();
 
-    // Reads and parses the file from the content folder. False on error.
+    // Reads and parses the file from the content folder (a `.tmj` map through the map importer).
+    // False on error.
     bool Parse();
     // Uses a document already parsed (a prefab's).
     void Use(const nlohmann::json& document);
@@ -46,6 +47,7 @@ private:
     GameObject* BuildPrefabInstance(const nlohmann::json& entry);
     void ApplyCommon(GameObject& object, const nlohmann::json& entry, bool isNew);
     void BuildComponents(GameObject& object, const nlohmann::json& components);
+    void ApplyOverrides(GameObject& object, const nlohmann::json& overrides);
     // Builds what an expander makes of an extra key of the entry.
     void Expand(GameObject& owner, const nlohmann::json& entry, const std::string& key, const ObjectExpander& expander);
     Object* Resolve(const std::string& reference, const class TypeInfo* expected);
@@ -56,6 +58,7 @@ private:
     LoadContext _context;
     std::vector<std::string> _prefabChain; // this file, after the files whose prefabs hold it
     nlohmann::json _document;
+    std::vector<std::string> _origins; // per entry of an imported map: the layer and object it came from
     const nlohmann::json* _objectsJson = nullptr;
     std::size_t _next = 0;
     bool _linked = false;
