@@ -1,6 +1,7 @@
 #include "app/RouteBot.h"
 
 #include "core/data/GameManagerDataSO.h"
+#include "enemies/body/Enemy.h"
 #include "engine/Runtime.h"
 #include "engine/input/InputRecording.h"
 #include "engine/input/InputSystem.h"
@@ -15,6 +16,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 
 namespace {
@@ -22,12 +24,17 @@ constexpr float kFrameDelta = 1.0f / 60.0f;
 constexpr int kJumpFrames = 20;      // a held jump
 constexpr int kSequenceFrames = 600; // the longest a switch's camera pan may take
 constexpr int kSwitchSettle = 60;    // frames after the pan before the hero runs on
+constexpr int kSwitchRetry = 40;     // frames between presses of a switch that did nothing
+constexpr int kStrikeFrames = 16;    // between strikes while fighting
+constexpr float kFightReach = 56.0f; // enemies this near (across) are fought
+constexpr int kBlockedFrames = 24;   // this long without getting anywhere is being held up
+constexpr float kBlockedDistance = 6.0f;
 
 struct ActionName {
     const char* name;
     RouteStep::Action action;
 };
-constexpr std::array<ActionName, 10> kActions{{{"run", RouteStep::Action::Run},
+constexpr std::array<ActionName, 11> kActions{{{"run", RouteStep::Action::Run},
                                                {"jump", RouteStep::Action::Jump},
                                                {"airjump", RouteStep::Action::AirJump},
                                                {"wait", RouteStep::Action::Wait},
@@ -35,6 +42,7 @@ constexpr std::array<ActionName, 10> kActions{{{"run", RouteStep::Action::Run},
                                                {"switch", RouteStep::Action::Switch},
                                                {"throw", RouteStep::Action::Throw},
                                                {"attack", RouteStep::Action::Throw},
+                                               {"fight", RouteStep::Action::Fight},
                                                {"dash", RouteStep::Action::Dash},
                                                {"end", RouteStep::Action::End}}};
 
@@ -165,8 +173,15 @@ bool RouteBot::Run(const std::string& scene, engine::InputRecording& recording, 
     bool jumpWanted = false; // a jump waits for the key to come up (and the ground, for "jump")
     bool airJump = false;
     int waitLeft = 0;
+    bool fighting = false;
+    int fightLeft = 0;
+    const std::vector<Enemy*> enemies = _runtime.FindObjectsOfType<Enemy>();
     bool waiting = false, climbing = false, climbed = false, inSequence = false, sequenceSeen = false;
     int sinceProgress = 0, tail = kTailFrames;
+    // Held up on the way (an enemy, a crate): strike, and every third time jump.
+    float blockedFrom = 0.0f;
+    engine::Vector3 lastAt{};
+    int blockedFrames = 0, strikes = 0;
     std::array<bool, KeyCount> tap{};
 
     auto advance = [&] {
@@ -178,11 +193,14 @@ bool RouteBot::Run(const std::string& scene, engine::InputRecording& recording, 
         if (ended && (--tail <= 0 || !agent)) break;
         std::array<bool, KeyCount> want{};
         if (!agent) {
-            error = "the hero left the level before its finale";
+            error = "the level was left (the hero died?) on the way to route point " + std::to_string(next + 1) +
+                    " near x=" + std::to_string(static_cast<int>(lastAt.x)) +
+                    " y=" + std::to_string(static_cast<int>(lastAt.y));
             stop();
             return false;
         }
         const engine::Vector3 at = agent->transform().position();
+        lastAt = at;
         StateType state{};
         const bool known = agent->stateFactory && agent->stateFactory->KindOf(agent->currentState.Get(), state);
         const bool grounded = agent->groundDetector && agent->groundDetector->isGrounded;
@@ -202,9 +220,35 @@ bool RouteBot::Run(const std::string& scene, engine::InputRecording& recording, 
                     climbing = false;
                     advance();
                 }
+            } else if (fighting) {
+                // Strike at the nearest live enemy, turning to it first, until none is near.
+                const Enemy* nearest = nullptr;
+                float best = kFightReach;
+                for (const Enemy* enemy : enemies) {
+                    if (!enemy->gameObject().activeInHierarchy()) continue;
+                    const engine::Vector3 e = enemy->transform().position();
+                    const float across = std::fabs(e.x - at.x);
+                    if (across < best && std::fabs(e.y - at.y) < kFightReach) {
+                        best = across;
+                        nearest = enemy;
+                    }
+                }
+                if (!nearest || --fightLeft <= 0) {
+                    fighting = false;
+                    advance();
+                } else if (fightLeft % kStrikeFrames == 0) {
+                    const bool right = nearest->transform().position().x >= at.x;
+                    const bool facingRight = agent->transform().localScale().x >= 0.0f;
+                    if (right != facingRight)
+                        want[right ? Right : Left] = true;
+                    else
+                        tap[Fire] = true;
+                }
             } else if (inSequence) {
                 const bool active = data && data->GameSequenceActive;
                 sequenceSeen = sequenceSeen || active;
+                // The hero stops at the switch before it presses; a press that started nothing is tried again.
+                if (!sequenceSeen && (waitLeft % kSwitchRetry) == kSwitchRetry - 1) tap[Switch] = true;
                 if ((sequenceSeen && !active) || --waitLeft <= 0) {
                     inSequence = false;
                     waiting = true;
@@ -215,6 +259,19 @@ bool RouteBot::Run(const std::string& scene, engine::InputRecording& recording, 
                 const bool reached = direction > 0 ? at.x >= step.at.x - kReach : at.x <= step.at.x + kReach;
                 if (!reached || step.action == RouteStep::Action::End) {
                     want[direction > 0 ? Right : Left] = true;
+                    if (std::fabs(at.x - blockedFrom) > kBlockedDistance) {
+                        blockedFrom = at.x;
+                        blockedFrames = 0;
+                    } else if (++blockedFrames >= kBlockedFrames) {
+                        blockedFrames = 0;
+                        if (++strikes % 3 == 0) {
+                            jumpWanted = true;
+                            airJump = false;
+                            jumpLeft = kJumpFrames;
+                        } else {
+                            tap[Fire] = true;
+                        }
+                    }
                 } else {
                     switch (step.action) {
                     case RouteStep::Action::Run:
@@ -236,10 +293,13 @@ bool RouteBot::Run(const std::string& scene, engine::InputRecording& recording, 
                         climbed = false;
                         break;
                     case RouteStep::Action::Switch:
-                        tap[Switch] = true;
                         inSequence = true;
                         sequenceSeen = false;
                         waitLeft = step.frames > 0 ? step.frames : kSequenceFrames;
+                        break;
+                    case RouteStep::Action::Fight:
+                        fighting = true;
+                        fightLeft = step.frames > 0 ? step.frames : 600;
                         break;
                     case RouteStep::Action::Throw:
                         tap[Fire] = true;
@@ -253,7 +313,7 @@ bool RouteBot::Run(const std::string& scene, engine::InputRecording& recording, 
                         break;
                     }
                     // A jump keeps the hero going where it went; so does a tap.
-                    if (!waiting && !climbing && !inSequence && next < _steps.size()) {
+                    if (!waiting && !climbing && !inSequence && !fighting && next < _steps.size()) {
                         const float ahead = _steps[next].at.x - at.x;
                         want[ahead >= 0 ? Right : Left] = true;
                     }

@@ -79,6 +79,10 @@ int RecordRoute(engine::Runtime& runtime, const std::string& scenePath, const st
     if (!ok) {
         std::fprintf(stderr, "platformer: %s\n", error.c_str());
         if (!hero.empty()) std::fprintf(stderr, "%s\n", hero.c_str());
+        // The run so far, to replay and look at where it went wrong.
+        std::string ignored;
+        if (recording.frameCount > 0 && recording.Save(out + ".failed.json", ignored))
+            std::fprintf(stderr, "platformer: the run so far is in %s.failed.json\n", out.c_str());
         return 1;
     }
     if (!recording.Save(out, error)) {
