@@ -27,14 +27,13 @@ END_SLACK = 600   # frames past the last action's estimate, for what a level slo
 #                          block to push, a wall to climb), so every later action moves by n
 SECTIONS = {
     "Level2": {
-        "hero": [("jump", 240), ("jump", 985), ("jump", 1102), ("tap", "space", 1137),
-                 ("tap", "space", 1185), ("tap", "space", 1230), ("slow", 1290, 127)],
+        "hero": [("jump", 240), ("jump", 985), ("jump", 1090, 24), ("jump", 1130, 20), ("wait", 1240, 44), ("slow", 1290, 83)],
         "items": [("slow", 1720, 87)],
         "motion": [("tap", "enter", 1905), ("slow", 1906, 32),
-                   ("tap", "enter", 2090), ("slow", 2091, 32), ("tap", "enter", 2092), ("slow", 2093, 32),
-                   ("tap", "enter", 2094), ("slow", 2095, 32),
+                   ("tap", "enter", 2094), ("slow", 2095, 32), ("tap", "enter", 2100), ("slow", 2101, 32),
+                   ("tap", "enter", 2102), ("slow", 2103, 32),
                    ("tap", "enter", 2420), ("slow", 2421, 32)],
-        "enemies": [("jump", 2750), ("jump", 3185)],
+        "enemies": [("jump", 2768), ("jump", 3185)],
         "levelobj": [("jump", 3505), ("wait", 3745, 30), ("tap", "c", 3746), ("wait", 3747, 330)],
         # The slow makes up for the hold-ups of the sections before this one that their lists leave out.
         "platforms": [("slow", 4060, 196), ("jump", 4128), ("jump", 4722)],

@@ -36,7 +36,19 @@ void FollowCamera::SnapToTarget() {
     if (!target) return;
     Vector3 goal = target->position() + trackedObjectOffset;
     transform().SetPosition({goal.x, goal.y, transform().position().z});
+    _lastTarget = target->position();
+    _stillTime = {};
     _placed = true;
+}
+
+// The point on one axis the camera heads for: the framed point once the target has held still,
+// else only as far as the framed point has left the dead zone.
+float FollowCamera::Follow(float here, float goal, float low, float high, float& stillTime, float moved, float dt) {
+    stillTime = std::abs(moved) <= kStillDistance ? stillTime + dt : 0.0f;
+    if (stillTime >= kStillSeconds) return goal;
+    if (goal > here + high) return goal - high;
+    if (goal < here - low) return goal + low;
+    return here;
 }
 
 void FollowCamera::StepCamera(float dt) {
@@ -47,10 +59,14 @@ void FollowCamera::StepCamera(float dt) {
         SnapToTarget();
         return;
     }
-    Vector3 here = transform().position();
-    Vector3 goal = target->position() + trackedObjectOffset;
-    float x = here.x + (goal.x - here.x) * DampShare(damping.x, dt);
-    float y = here.y + (goal.y - here.y) * DampShare(damping.y, dt);
+    const Vector3 here = transform().position();
+    const Vector3 at = target->position();
+    const Vector3 framed = at + trackedObjectOffset;
+    const float goalX = Follow(here.x, framed.x, deadZoneMin.x, deadZoneMax.x, _stillTime.x, at.x - _lastTarget.x, dt);
+    const float goalY = Follow(here.y, framed.y, deadZoneMin.y, deadZoneMax.y, _stillTime.y, at.y - _lastTarget.y, dt);
+    _lastTarget = at;
+    float x = here.x + (goalX - here.x) * DampShare(damping.x, dt);
+    float y = here.y + (goalY - here.y) * DampShare(damping.y, dt);
     transform().SetPosition({x, y, here.z});
 }
 
@@ -71,6 +87,8 @@ void FollowCamera::Reflect(TypeRegistry& registry) {
         .Field("follow", &FollowCamera::follow)
         .Field("trackedObjectOffset", &FollowCamera::trackedObjectOffset)
         .Field("damping", &FollowCamera::damping)
+        .Field("deadZoneMin", &FollowCamera::deadZoneMin)
+        .Field("deadZoneMax", &FollowCamera::deadZoneMax)
         .Field("orthographicSize", &FollowCamera::orthographicSize)
         .Field("noiseAmplitude", &FollowCamera::noiseAmplitude)
         .Field("noiseFrequency", &FollowCamera::noiseFrequency)

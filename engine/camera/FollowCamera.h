@@ -21,7 +21,13 @@ public:
     int priority = 10;
     Ref<Transform> follow;
     Vector3 trackedObjectOffset;
-    Vector2 damping{1.0f, 1.0f};   // seconds to all but reach the target on each axis; 0 snaps
+    Vector2 damping{1.0f, 1.0f}; // seconds to all but reach the target on each axis; 0 snaps
+    // How far the framed point (target + offset) may move left/below and right/above the camera
+    // before the camera follows it on that axis; zero follows at once. Once the target has held
+    // still a moment on an axis the camera frames it again, so a jump moves the view no more than
+    // the zone asks while a new floor height is taken up on landing.
+    Vector2 deadZoneMin;
+    Vector2 deadZoneMax;
     float orthographicSize = 5.0f; // half the view's height in world units
     float noiseAmplitude = 0.0f;   // world units of shake; 0 is still
     float noiseFrequency = 1.0f;   // how fast the shake moves
@@ -47,7 +53,14 @@ public:
     void OnDisable() override;
 
 private:
+    static constexpr float kStillDistance = 0.05f; // a target moving less in a step holds still
+    static constexpr float kStillSeconds = 0.15f;  // for this long before the camera reframes it
+
+    static float Follow(float here, float goal, float low, float high, float& stillTime, float moved, float dt);
+
     float _noiseTime = 0.0f;
+    Vector3 _lastTarget;
+    Vector2 _stillTime;
     bool _placed = false;
     std::uint64_t _enableSequence = 0;
 };

@@ -8,6 +8,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "hero/Agent.h"
+#include "hero/detectors/ClimbDetector.h"
 #include "hero/detectors/SideDetectors.h"
 #include "hero/states/MovementData.h"
 #include "hero/weapons/WeaponData.h"
@@ -92,6 +93,12 @@ void MovementState::SetPlayerVelocity() {
 }
 
 void MovementState::HandleMovement(engine::Vector2 input) {
+    // Up on a ladder climbs while running too, not only from a stop.
+    const ClimbDetector* ladder = agent->climbDetector.Get();
+    if (Grounded() && ladder && ladder->CanClimb() && input.y > 0 && !ladder->CanDescend()) {
+        Transition(StateType::Climb);
+        return;
+    }
     if (input.y < 0 && Grounded()) {
         Transition(input.x == 0.0f ? StateType::Crouch : StateType::CrouchWalk);
         return;

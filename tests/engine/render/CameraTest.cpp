@@ -105,6 +105,35 @@ TEST_F(CameraTest, FollowCameraLeadsTheMainCameraToItsTargetWithDamping) {
     ExpectNear({-5, 2, -10}, camera->transform().position());
 }
 
+// The framed point may rise 20 above the camera and sink 5 below it before the camera moves; it
+// then follows by what the point is beyond the zone, and frames the point again once the target
+// has held still.
+TEST_F(CameraTest, AFollowCameraHoldsWhileTheTargetMovesInsideItsDeadZone) {
+    GameObject& hero = world.Create("Hero");
+    FollowCamera& follow = MakeFollowCamera(world, "Follow", 10);
+    follow.follow = &hero.transform();
+    follow.trackedObjectOffset = {0, 10, 0};
+    follow.damping = {0, 0};
+    follow.deadZoneMin = {0, 5};
+    follow.deadZoneMax = {0, 20};
+    world.Step();
+    ASSERT_FLOAT_EQ(camera->transform().position().y, 10);
+    struct Row {
+        float heroY, cameraY; // after one step, the target moving
+    };
+    const Row rows[] = {{15, 10}, {30, 20}, {25, 20}, {10, 20}, {0, 15}};
+    for (const Row& row : rows) {
+        hero.transform().SetPosition({0, row.heroY, 0});
+        world.Step();
+        EXPECT_FLOAT_EQ(camera->transform().position().y, row.cameraY) << "hero at " << row.heroY;
+    }
+    hero.transform().SetPosition({0, 12, 0});
+    world.Step();
+    EXPECT_FLOAT_EQ(camera->transform().position().y, 15);
+    world.StepSeconds(0.3f); // held still: framed again
+    EXPECT_FLOAT_EQ(camera->transform().position().y, 22);
+}
+
 TEST_F(CameraTest, TheLiveFollowCameraIsChosenByPriority) {
     FollowCamera& low = MakeFollowCamera(world, "Low", 10);
     low.transform().SetPosition({1, 0, -10});

@@ -6,8 +6,8 @@
 #include <algorithm>
 
 namespace {
-// Pad, wall and pool trajectories against the tuning: gravity 40 x 10 units/s2 on land and
-// 25 x 10 in water.
+// Pad, wall and pool trajectories against the tuning: gravity 60 x 10 units/s2 on land and
+// 25 x 10 in water; the hero runs at 90.
 class MoveTrajectoryTest : public HeroWorld {
 protected:
     void SetUp() override { Load("../tests/hero/data/Moves.scene.json"); }
@@ -31,11 +31,11 @@ TEST_F(MoveTrajectoryTest, AJumpPadLaunchesTheHeroStraightUpWithItsForce) {
     Teleport({150, 40, 0});
     ASSERT_TRUE(StepUntil(StateType::JumpPadJump, 60)) << StateName();
     EXPECT_NEAR(Velocity().x, 0.0f, 0.01f);
-    EXPECT_NEAR(Velocity().y, 300.0f, 10.0f);
+    EXPECT_NEAR(Velocity().y, 300.0f, 20.0f); // less a step of gravity
     EXPECT_EQ(Data().jumpCount, 1);
-    // 300^2 / (2 x 400) above the pad, less a little for the stepping.
+    // 300^2 / (2 x 600) above the pad, less a little for the stepping.
     const float padTop = 4.0f + 14.0f;
-    EXPECT_NEAR(Rise(padTop, 60), 112.5f, 8.0f);
+    EXPECT_NEAR(Rise(padTop, 60), 75.0f, 6.0f);
     EXPECT_NEAR(Position().x, 150.0f, 1.0f);
 }
 
@@ -45,8 +45,8 @@ TEST_F(MoveTrajectoryTest, TheHeroSlidesDownAWallAndJumpsAwayFromIt) {
     ASSERT_TRUE(StepUntil(StateType::WallSlide, 60)) << StateName();
     EXPECT_TRUE(agent->sideDetectors->isHittingLeftObject);
     world.Step(5);
-    // The default slide: -5 x 2 units/s, facing away from the wall.
-    EXPECT_NEAR(Velocity().y, -10.0f, 0.5f);
+    // The slide, -25 x 2 units/s: 100 units of wall in two seconds, facing away from it.
+    EXPECT_NEAR(Velocity().y, -50.0f, 0.5f);
     EXPECT_GT(agent->transform().localScale().x, 0.0f);
     EXPECT_EQ(Data().jumpCount, 0);
     Key("a", false);
@@ -55,11 +55,12 @@ TEST_F(MoveTrajectoryTest, TheHeroSlidesDownAWallAndJumpsAwayFromIt) {
     Key("space", true);
     world.Step();
     EXPECT_EQ(StateName(), "WallJump");
-    EXPECT_NEAR(Velocity().x, 50.0f, 1.0f);
-    EXPECT_NEAR(Velocity().y, 200.0f, 10.0f);
+    // Away from the wall at the run speed, about as high as a held jump.
+    EXPECT_NEAR(Velocity().x, Data().maxSpeed, 1.0f);
+    EXPECT_NEAR(Velocity().y, 280.0f, 10.0f);
     const float rise = Rise(before.y, 40);
-    EXPECT_NEAR(rise, 200.0f * 200.0f / 800.0f, 8.0f);
-    EXPECT_GT(Position().x, before.x + 20.0f);
+    EXPECT_NEAR(rise, 280.0f * 280.0f / 1200.0f, 8.0f);
+    EXPECT_GT(Position().x, before.x + 35.0f);
     EXPECT_EQ(Data().jumpCount, 1);
 }
 

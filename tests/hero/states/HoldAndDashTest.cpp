@@ -72,7 +72,7 @@ TEST_F(HoldAndDashTest, ADashEndsItsDistanceAheadAtTheSameHeightInEveryStyle) {
         EXPECT_NE(StateName(), "Dash");
         EXPECT_NEAR(Position().x, start.x + 80.0f * row.facing, 0.2f) << static_cast<int>(row.type);
         EXPECT_NEAR(lowest, start.y, 0.5f);
-        EXPECT_EQ(agent->rb2d->gravityScale(), 40.0f);
+        EXPECT_EQ(agent->rb2d->gravityScale(), Data().playerGravity);
         EXPECT_FALSE(agent->capsuleCollider->isTrigger());
         engine::Time::SetTimeScale(1.0f);
     }
@@ -98,7 +98,7 @@ TEST_F(HoldAndDashTest, ADashTowardsAWallIsRefusedAndKeepsGravity) {
     agent->TransitionToState(Kind(StateType::Dash)); // past the gate: the state itself refuses
     EXPECT_NE(StateName(), "Dash");
     world.Step(3);
-    EXPECT_EQ(agent->rb2d->gravityScale(), 40.0f);
+    EXPECT_EQ(agent->rb2d->gravityScale(), Data().playerGravity);
 }
 
 TEST_F(HoldAndDashTest, TheHeroClimbsTheLadderBothWaysAtTheClimbSpeed) {
@@ -128,7 +128,21 @@ TEST_F(HoldAndDashTest, TheHeroClimbsTheLadderBothWaysAtTheClimbSpeed) {
     EXPECT_EQ(StateName(), "Crouch");
     EXPECT_NEAR(Position().y, 14.0f, 1.0f);
     Key("s", false);
-    EXPECT_EQ(agent->rb2d->gravityScale(), 40.0f);
+    EXPECT_EQ(agent->rb2d->gravityScale(), Data().playerGravity);
+}
+
+// Running with a direction held, W still takes the ladder.
+TEST_F(HoldAndDashTest, UpStartsAClimbWhileADirectionIsHeld) {
+    Teleport({240, 14, 0});
+    Key("d", true);
+    for (int i = 0; i < 120 && Position().x < 296.0f; ++i) world.Step();
+    ASSERT_EQ(StateName(), "Move");
+    ASSERT_TRUE(agent->climbDetector->CanClimb());
+    Key("w", true);
+    EXPECT_TRUE(StepUntil(StateType::Climb, 5)) << StateName();
+    Key("w", false);
+    Key("d", false);
+    world.Step();
 }
 
 // An idle hero rests on a kinematic, sleeping body: the ladder's trigger still meets it, whether
@@ -163,7 +177,7 @@ TEST_F(HoldAndDashTest, TheHeroHangsFromTheLedgeAnchorAndJumpsOffWithoutCatching
     EXPECT_EQ(agent->rb2d->gravityScale(), 0.0f);
     Tap("space");
     EXPECT_EQ(StateName(), "Jump");
-    EXPECT_EQ(agent->rb2d->gravityScale(), 40.0f);
+    EXPECT_EQ(agent->rb2d->gravityScale(), Data().playerGravity);
     // The jump rises back through the anchor: no hang for half a second.
     for (int i = 0; i < 25; ++i) {
         world.Step();

@@ -27,11 +27,11 @@ protected:
 
     // Along a row through the far mountains: which columns show mountain rock.
     std::vector<bool> MountainRow(engine::RenderModule& render, const engine::Camera& camera, float cameraX) {
-        camera.transform().SetPosition({cameraX, 44.0f, -10.0f});
+        camera.transform().SetPosition({cameraX, 74.0f, -10.0f}); // where the hero's camera frames it
         world.Step(2);
         render.RenderNow(world.runtime());
         std::vector<bool> row;
-        const int y = 134 - 90; // world y 90 with the view's top at 44 + 90
+        const int y = 174 - 90; // world y 90 with the view's top at 74 + 100
         for (int x = 0; x < render.targetWidth(); ++x) {
             const engine::Color c = render.ReadPixel(x, y);
             // Mountain rock is a blue grey: bluer than the white clouds, greyer than the sky.
@@ -59,11 +59,11 @@ protected:
 TEST_F(LevelBackgroundTest, TheFarMountainsScrollATenthAsFastAsTheLevel) {
     Load(2);
     auto* render = world.runtime().GetModule<engine::RenderModule>();
-    render->SetTargetSize(320, 180); // a unit a pixel at the camera's size of 90
+    render->SetTargetSize(360, 200); // a unit a pixel at the camera's size of 100
     for (auto* follow : world.runtime().FindObjectsOfType<engine::FollowCamera>()) follow->SetEnabled(false);
     engine::Camera* camera = engine::Camera::main();
     ASSERT_NE(camera, nullptr);
-    camera->orthographicSize = 90.0f;
+    camera->orthographicSize = 100.0f;
     const std::vector<bool> before = MountainRow(*render, *camera, 0.0f);
     const std::vector<bool> after = MountainRow(*render, *camera, 200.0f);
     ASSERT_NE(std::count(before.begin(), before.end(), true), 0) << "no mountains in the row";
