@@ -1,7 +1,7 @@
-// Steps a level with the hero running through it, 200 static platforms and 300 dynamic props,
-// and reports microseconds per frame, heap allocations per steady frame (the goal is zero) and
-// the share of the frame the hero takes (its detector refresh and its state; the goal is at most
-// a tenth), measured in the same run.
+// Steps every level of the build list with the hero running right through it, and the first level
+// with 200 static platforms and 300 dynamic props more; reports microseconds per frame, heap
+// allocations per steady frame (the goal is zero) and the share of the frame the hero takes (its
+// detector refresh and its state; the goal is at most a tenth), measured in the same run.
 #include "bench/BenchWorld.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -11,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "hero/Agent.h"
 #include "tests/BulletVolley.h"
+#include "tests/ContentScenes.h"
 #include "tests/CountingAllocator.h"
 
 #include <benchmark/benchmark.h>
@@ -43,15 +44,32 @@ void Populate(engine::testing::Harness& world) {
 }
 
 double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// The first level of the build list, or "" when there is none (the run is then skipped).
+std::string FirstLevel(benchmark::State& state) {
+    std::vector<std::string> levels = content_scenes::Levels();
+    if (levels.empty()) state.SkipWithError("the build list holds no level");
+    return levels.empty() ? std::string() : levels.front();
+}
+
+// One level as a player runs it: the hero holds right from the start.
+void LevelTick(benchmark::State& state, const std::string& scene) {
+    engine::testing::Harness world(bench::GameWorld());
+    if (!bench::LoadScene(state, world, scene)) return;
+    world.runtime().GetModule<engine::InputSystem>()->QueueKey("d", true);
+    world.Step(240); // warm: the hero lands and runs, buffers reach their size
+    bench::StepCountingAllocations(state, counting_allocator::allocations, [&] { world.Step(); });
+}
 } // namespace
 
 static void BM_LevelTickWithTheHero(benchmark::State& state) {
     engine::testing::Harness world(bench::GameWorld());
-    if (!bench::LoadScene(state, world, "scenes/Level2.scene.json")) return;
+    const std::string level = FirstLevel(state);
+    if (level.empty() || !bench::LoadScene(state, world, level)) return;
     Populate(world);
     Agent* agent = world.runtime().FindObjectOfType<Agent>();
     if (!agent) {
-        state.SkipWithError("level 2 has no hero");
+        state.SkipWithError((level + " has no hero").c_str());
         return;
     }
     world.Step(120); // warm: the props settle, the hero lands, buffers reach their size
@@ -77,15 +95,28 @@ static void BM_LevelTickWithTheHero(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelTickWithTheHero)->Unit(benchmark::kMicrosecond);
 
-// The same level with 500 bullets from a ring pool in flight high above it; allocations per
+// The first level with 500 bullets from a ring pool in flight high above it; allocations per
 // steady frame are reported (the goal is zero).
 static void BM_LevelTickWithBullets(benchmark::State& state) {
     engine::testing::Harness world(bench::GameWorld());
-    if (!bench::LoadScene(state, world, "scenes/Level2.scene.json")) return;
+    const std::string level = FirstLevel(state);
+    if (level.empty() || !bench::LoadScene(state, world, level)) return;
     if (std::string error = bullet_volley::Fire(world, 500); !error.empty()) return state.SkipWithError(error.c_str());
     world.Step(60);
     bench::StepCountingAllocations(state, counting_allocator::allocations, [&] { world.Step(); });
 }
 BENCHMARK(BM_LevelTickWithBullets)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // One run per level of the build list, named after its file.
+    for (const std::string& level : content_scenes::Levels()) {
+        benchmark::RegisterBenchmark(("BM_LevelTick/" + content_scenes::NameOf(level)).c_str(),
+                                     [level](benchmark::State& state) { LevelTick(state, level); })
+            ->Unit(benchmark::kMicrosecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

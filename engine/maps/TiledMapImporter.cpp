@@ -174,7 +174,7 @@ void TiledMapImporter::ReadLayers(const nlohmann::json& layers, const Inherited&
 
 TiledMapImporter::LayerProperties TiledMapImporter::ReadLayerProperties(const nlohmann::json& layer, bool tileLayer) {
     LayerProperties out;
-    out.order = _order;
+    out.order = _order - 1; // the layer's place, counted before it was read
     if (!layer.contains("properties")) return out;
     PathScope scope(_context, "properties");
     const auto& properties = layer["properties"];

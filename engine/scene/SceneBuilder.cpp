@@ -29,6 +29,19 @@ bool IsObjectKey(const std::string& key) {
 }
 } // namespace
 
+namespace {
+// The descendant found by a "/"-separated path of child names, or null.
+Transform* FindChild(Transform& from, const std::string& path) {
+    Transform* at = &from;
+    for (std::size_t start = 0; at && start <= path.size();) {
+        std::size_t slash = std::min(path.find('/', start), path.size());
+        at = at->Find(std::string_view(path).substr(start, slash - start));
+        start = slash + 1;
+    }
+    return at;
+}
+} // namespace
+
 SceneBuilder::SceneBuilder(Runtime& runtime, std::string file)
     : _runtime(runtime), _context(file, &runtime.assets), _prefabChain{file} {
     _context.resolveLocal = [this](const std::string& reference, const TypeInfo* expected) {
@@ -116,9 +129,25 @@ Object* SceneBuilder::Resolve(const std::string& reference, const TypeInfo* expe
         typeName = body.substr(colon + 1);
         body = body.substr(0, colon);
     }
+    // "#id/Child/Path" reaches into the object by child names (a prefab instance's parts); an id
+    // that holds a "/" itself wins.
+    std::string childPath;
+    for (auto slash = body.find('/'); slash != std::string::npos && !_ids.count(body);
+         slash = body.find('/', slash + 1)) {
+        if (_ids.count(body.substr(0, slash))) {
+            childPath = body.substr(slash + 1);
+            body = body.substr(0, slash);
+        }
+    }
     auto it = _ids.find(body);
     if (it == _ids.end()) _context.Fail("no object with id '" + body + "' in this file");
     GameObject* object = it->second;
+    if (!childPath.empty()) {
+        Transform* at = FindChild(object->transform(), childPath);
+        if (!at) _context.Fail("object '" + body + "' has no child '" + childPath + "'");
+        object = &at->gameObject();
+        body += "/" + childPath;
+    }
     if (typeName.empty()) return object;
     const TypeInfo* type = _runtime.types.Find(typeName);
     if (!type) _context.Fail("unknown type '" + typeName + "'");
@@ -179,12 +208,7 @@ void SceneBuilder::ApplyOverrides(GameObject& object, const nlohmann::json& over
             _context.Fail("expected {\"path\", \"components\"}");
         CheckKeys(entry, {"path", "components"}, _context);
         const std::string& path = entry["path"].get_ref<const std::string&>();
-        Transform* at = &object.transform();
-        for (std::size_t start = 0; at && start <= path.size();) {
-            std::size_t slash = std::min(path.find('/', start), path.size());
-            at = at->Find(std::string_view(path).substr(start, slash - start));
-            start = slash + 1;
-        }
+        Transform* at = FindChild(object.transform(), path);
         if (!at) _context.Fail("'" + object.name() + "' has no child '" + path + "'");
         if (entry.contains("components")) {
             PathScope scope(_context, "components");
@@ -303,6 +327,7 @@ void SceneBuilder::ApplyCommon(GameObject& object, const nlohmann::json& entry, 
 
 void SceneBuilder::BuildComponents(GameObject& object, const nlohmann::json& components) {
     if (!components.is_array()) _context.Fail("expected an array of components");
+    const std::size_t before = object.components().size();
     for (std::size_t i = 0; i < components.size(); ++i) {
         PathScope item(_context, i);
         const auto& entry = components[i];
@@ -317,9 +342,10 @@ void SceneBuilder::BuildComponents(GameObject& object, const nlohmann::json& com
             PathScope scope(_context, "type");
             if (!type) _context.Fail("unknown type '" + typeName + "'");
             if (type->kind != TypeKind::Component) _context.Fail("'" + typeName + "' is not a component type");
-            // On a prefab instance, an entry of a type the prefab already has overrides its fields.
-            for (const auto& existing : object.components()) {
-                if (existing->type() == type) component = existing.get();
+            // On a prefab instance, an entry of a type the prefab already has overrides its fields;
+            // two entries of one type in the same list make two components.
+            for (std::size_t c = 0; c < before; ++c) {
+                if (object.components()[c]->type() == type) component = object.components()[c].get();
             }
             if (type == _runtime.types.Of<Transform>()) component = &object.transform();
             if (!component) {

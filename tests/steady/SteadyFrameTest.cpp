@@ -15,6 +15,7 @@
 #include "hero/projectiles/Bullet.h"
 #include "interface/GameTypes.h"
 #include "tests/BulletVolley.h"
+#include "tests/ContentScenes.h"
 #include "tests/CountingAllocator.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@
 #include <dlfcn.h>
 #include <execinfo.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -90,18 +92,22 @@ engine::testing::HarnessOptions GameWorld() {
 }
 constexpr int kSteadyFrames = 300;
 
-// Every playable scene belongs here, so that none of them slips into allocating per frame.
-const char* const kScenes[] = {
-    "scenes/Level2.scene.json",
-    "scenes/Level3.scene.json",
-    "scenes/Home.scene.json",
-    "scenes/samples/Menu.scene.json",
-    "scenes/samples/Effects.scene.json",
-    "scenes/samples/Enemies.scene.json",
-    "scenes/samples/EnemyAttacks.scene.json",
-};
+// Every level of the build list and every map, found afresh, and the other playable scenes, so
+// that none of them slips into allocating per frame.
+std::vector<std::string> SteadyScenes() {
+    std::vector<std::string> scenes = content_scenes::Levels();
+    for (const std::string& map : content_scenes::Maps()) {
+        if (std::find(scenes.begin(), scenes.end(), map) == scenes.end()) scenes.push_back(map);
+    }
+    for (const char* scene :
+         {"scenes/Home.scene.json", "scenes/samples/Menu.scene.json", "scenes/samples/Effects.scene.json",
+          "scenes/samples/Enemies.scene.json", "scenes/samples/EnemyAttacks.scene.json"}) {
+        if (std::find(scenes.begin(), scenes.end(), scene) == scenes.end()) scenes.push_back(scene);
+    }
+    return scenes;
+}
 
-class SteadyFrame : public ::testing::TestWithParam<const char*> {};
+class SteadyFrame : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(SteadyFrame, AllocatesNothing) {
     engine::testing::Harness world(GameWorld());
@@ -110,25 +116,21 @@ TEST_P(SteadyFrame, AllocatesNothing) {
     // scene, which is no steady frame.
     for (LevelEndTrigger* end : world.runtime().FindObjectsOfType<LevelEndTrigger>(true)) end->delay = 0.0f;
     world.Step(kWarmFrames);
-    EXPECT_TRUE(StepsWithoutAllocating(world,
-                                       std::string(GetParam()) + " after " + std::to_string(kWarmFrames) + " frames",
+    EXPECT_TRUE(StepsWithoutAllocating(world, GetParam() + " after " + std::to_string(kWarmFrames) + " frames",
                                        kSteadyFrames, [](int) {}));
 }
 
-std::string SceneName(const ::testing::TestParamInfo<const char*>& info) {
-    std::string name = info.param;
-    name = name.substr(name.rfind('/') + 1);
-    return name.substr(0, name.find('.'));
-}
+std::string SceneName(const ::testing::TestParamInfo<std::string>& info) { return content_scenes::NameOf(info.param); }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, SteadyFrame, ::testing::ValuesIn(kScenes), SceneName);
+INSTANTIATE_TEST_SUITE_P(Scenes, SteadyFrame, ::testing::ValuesIn(SteadyScenes()), SceneName);
 } // namespace
 
 // Five hundred bullets from a ring pool in flight over a level: once they fly, a frame touches the
 // heap no more than any other steady frame.
 TEST(BulletsInFlight, FiveHundredFromAPoolAllocateNothingPerFrame) {
     engine::testing::Harness world(GameWorld());
-    ASSERT_EQ(world.LoadScene("scenes/Level2.scene.json"), "");
+    ASSERT_FALSE(content_scenes::Levels().empty());
+    ASSERT_EQ(world.LoadScene(content_scenes::Levels().front()), ""); // the first level
     ASSERT_EQ(bullet_volley::Fire(world, 500), "");
     world.Step(kWarmFrames);
     int flying = 0;

@@ -101,6 +101,34 @@ TEST_P(BadSceneTest, StopsTheLoadNamingFileAndPath) {
 INSTANTIATE_TEST_SUITE_P(Table, BadSceneTest, ::testing::ValuesIn(kBadScenes),
                          [](const auto& param) { return std::string(param.param.name); });
 
+TEST(SceneLoadingTest, ComponentsOfOneTypeStayApartAndReferencesReachIntoInstances) {
+    auto dir = std::filesystem::path(PLATFORMER_BINARY_DIR) / "scene-parts";
+    std::filesystem::create_directories(dir / "scenes");
+    std::filesystem::copy(PLATFORMER_SOURCE_DIR "/tests/engine/data", dir,
+                          std::filesystem::copy_options::overwrite_existing | std::filesystem::copy_options::recursive);
+    std::ofstream(dir / "scenes/Parts.scene.json") << R"({"objects": [
+        {"id": "relays", "name": "Relays", "components": [{"type": "Probe", "fields": {"count": 1}},
+                                                          {"type": "Probe", "fields": {"count": 2}}]},
+        {"id": "coin", "prefab": "prefabs/Coin.prefab.json", "name": "Coin B",
+         "components": [{"type": "Probe", "fields": {"label": "kept one"}}],
+         "overrides": [{"path": "Sparkle", "components": [{"type": "Probe", "fields": {"count": 9}}]}]},
+        {"name": "Watcher", "components": [{"type": "Probe", "fields": {"friend": "#coin/Sparkle:Probe"}}]}]})";
+    auto options = TestWorld();
+    options.contentRoot = dir;
+    Harness world(options);
+    ASSERT_EQ(world.LoadScene("scenes/Parts.scene.json"), "");
+    auto relays = world.Find("Relays")->GetComponents<Probe>();
+    ASSERT_EQ(relays.size(), 2u); // two listeners on one object, not one overwritten
+    EXPECT_EQ(relays[0]->count + relays[1]->count, 3);
+    auto coin = world.Find("Coin B")->GetComponents<Probe>();
+    ASSERT_EQ(coin.size(), 1u); // an instance's entry still overrides the prefab's component
+    EXPECT_EQ(coin[0]->label, "kept one");
+    auto* sparkle = world.Find("Coin B")->transform().Find("Sparkle")->gameObject().GetComponent<Probe>();
+    ASSERT_NE(sparkle, nullptr);
+    EXPECT_EQ(sparkle->count, 9);
+    EXPECT_EQ(world.Find<Probe>("Watcher")->friend_.Get(), sparkle);
+}
+
 TEST(SceneLoadingTest, LoadRequestedDuringFrameHappensAtItsEndKeepingPersistentObjects) {
     Harness world(TestWorld());
     ASSERT_EQ(world.LoadScene(0), "");
