@@ -1,5 +1,7 @@
 #include "app/LevelTour.h"
 
+#include "app/RouteBot.h"
+
 #include "core/data/GameManagerDataSO.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/LevelEndTrigger.h"
@@ -18,7 +20,7 @@
 namespace {
 constexpr int kHome = 1;
 constexpr int kFirstLevel = 2;
-constexpr int kSecondLevel = 3;
+constexpr int kLastLevel = 6; // act 1: story levels 1 to 5
 
 std::string SceneText(const engine::Scene& scene) {
     return "scene " + std::to_string(scene.buildIndex()) + " '" + scene.name() + "'";
@@ -109,6 +111,13 @@ bool LevelTour::PlayToLevelEnd(int buildIndex) {
             if (!line.empty()) Report("tour: " + line);
         }
     });
+    if (_levelPlayer) {
+        std::string error;
+        const bool played = _levelPlayer(buildIndex, error);
+        if (!played) Report("tour failed: " + error);
+        if (finishRef) levelEnd->RemoveListener(this);
+        return played && ended;
+    }
     const auto file =
         _runtime.options().contentRoot / "recordings" / ("Level" + std::to_string(buildIndex) + ".replay.json");
     engine::InputRecording recording;
@@ -118,6 +127,7 @@ bool LevelTour::PlayToLevelEnd(int buildIndex) {
         Report("tour failed: " + error);
         return false;
     }
+    RouteBot::AlignStart(_runtime, recording.seed);
     engine::InputReplay replay(recording);
     while (!ended && replay.Step(_runtime)) ++_frames;
     // The recording is over: whatever it left running gets the rest of the leg's time.
@@ -136,12 +146,19 @@ bool LevelTour::Run() {
     GameManager::instance()->LoadSelectedLevel(kFirstLevel);
     if (!ReachScene(kFirstLevel, "home to the first level")) return false;
 
-    if (!PlayToLevelEnd(kFirstLevel)) return false;
-    if (!ReachScene(kSecondLevel, "level end to the next level")) return false;
-    if (!PlayToLevelEnd(kSecondLevel)) return false;
+    for (int level = kFirstLevel; level <= kLastLevel; ++level) {
+        if (level > kFirstLevel && !ReachScene(level, "level end to the next level")) return false;
+        if (!PlayToLevelEnd(level)) return false;
+    }
 
     Report("tour: exit to the home scene");
-    GameManager::instance()->ExitGame();
+    if (GameManager* manager = GameManager::instance()) {
+        manager->ExitGame();
+    } else {
+        // The last level went on to a scene the build list does not hold yet: the loader is left
+        // with nothing to load, so home is loaded directly.
+        _runtime.scenes.LoadScene(kHome);
+    }
     if (!ReachScene(kHome, "exit to the home scene")) return false;
 
     std::string files;

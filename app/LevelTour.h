@@ -30,6 +30,11 @@ public:
     bool Run();
     // A line reported when a level ends (the game layer tells where the hero is); none by default.
     void SetLevelReport(std::function<std::string()> levelReport) { _levelReport = std::move(levelReport); }
+    // Plays each level some other way than by its recording (the route bot writing a new one):
+    // called in the level after its first frame, true once its end has been reached.
+    void SetLevelPlayer(std::function<bool(int buildIndex, std::string& error)> player) {
+        _levelPlayer = std::move(player);
+    }
     int frames() const { return _frames; }
 
 private:
@@ -42,6 +47,7 @@ private:
     engine::Runtime& _runtime;
     std::function<void(const std::string&)> _report;
     std::function<std::string()> _levelReport;
+    std::function<bool(int, std::string&)> _levelPlayer;
     std::vector<float> _progressSeen;
     int _frames = 0;
 };

@@ -11,6 +11,7 @@
 #include "hero/detectors/GroundDetector.h"
 #include "hero/states/StateFactory.h"
 #include "world/checkpoints/Banner.h"
+#include "world/platforms/MovingPlatform.h"
 
 #include <nlohmann/json.hpp>
 
@@ -27,6 +28,8 @@ constexpr int kSwitchSettle = 60;    // frames after the pan before the hero run
 constexpr int kSwitchRetry = 40;     // frames between presses of a switch that did nothing
 constexpr int kStrikeFrames = 16;    // between strikes while fighting
 constexpr float kFightReach = 56.0f; // enemies this near (across) are fought
+constexpr float kAheadReach = 30.0f;   // an enemy this near ahead is struck on the way
+constexpr float kBoardReach = 8.0f;    // a lift this near the landing point is boarded
 constexpr int kBlockedFrames = 24;   // this long without getting anywhere is being held up
 constexpr float kBlockedDistance = 6.0f;
 
@@ -34,7 +37,7 @@ struct ActionName {
     const char* name;
     RouteStep::Action action;
 };
-constexpr std::array<ActionName, 11> kActions{{{"run", RouteStep::Action::Run},
+constexpr std::array<ActionName, 13> kActions{{{"run", RouteStep::Action::Run},
                                                {"jump", RouteStep::Action::Jump},
                                                {"airjump", RouteStep::Action::AirJump},
                                                {"wait", RouteStep::Action::Wait},
@@ -43,6 +46,8 @@ constexpr std::array<ActionName, 11> kActions{{{"run", RouteStep::Action::Run},
                                                {"throw", RouteStep::Action::Throw},
                                                {"attack", RouteStep::Action::Throw},
                                                {"fight", RouteStep::Action::Fight},
+                                               {"board", RouteStep::Action::Board},
+                                               {"ride", RouteStep::Action::Ride},
                                                {"dash", RouteStep::Action::Dash},
                                                {"end", RouteStep::Action::End}}};
 
@@ -148,6 +153,11 @@ bool RouteBot::ReadPoints(float heightPx, const nlohmann::json& objects, const s
     return true;
 }
 
+void RouteBot::AlignStart(engine::Runtime& runtime, std::uint32_t seed) {
+    runtime.random.Seed(seed);
+    runtime.time.fixedAccumulator = 0.0;
+}
+
 bool RouteBot::Run(const std::string& scene, engine::InputRecording& recording, std::string& error) {
     auto* input = _runtime.GetModule<engine::InputSystem>();
     engine::Ref<Agent> agent(_runtime.FindObjectOfType<Agent>());
@@ -159,6 +169,7 @@ bool RouteBot::Run(const std::string& scene, engine::InputRecording& recording, 
     }
     bool ended = false;
     finale->OnFinaleEvent.AddListener(this, [&ended] { ended = true; });
+    AlignStart(_runtime, _runtime.options().seed);
     input->StartRecording(scene, _runtime.options().seed);
     // The finale loads the next level: the hero and the flag go with their scene.
     auto stop = [&] {
@@ -173,24 +184,41 @@ bool RouteBot::Run(const std::string& scene, engine::InputRecording& recording, 
     bool jumpWanted = false; // a jump waits for the key to come up (and the ground, for "jump")
     bool airJump = false;
     int waitLeft = 0;
-    bool fighting = false;
+    bool fighting = false, boarding = false;
+    const std::vector<MovingPlatform*> lifts = _runtime.FindObjectsOfType<MovingPlatform>();
     int fightLeft = 0;
     const std::vector<Enemy*> enemies = _runtime.FindObjectsOfType<Enemy>();
     bool waiting = false, climbing = false, climbed = false, inSequence = false, sequenceSeen = false;
-    int sinceProgress = 0, tail = kTailFrames;
+    int sinceProgress = 0;
     // Held up on the way (an enemy, a crate): strike, and every third time jump.
-    float blockedFrom = 0.0f;
+    float bestProgress = 0.0f;
     engine::Vector3 lastAt{};
     int blockedFrames = 0, strikes = 0;
     std::array<bool, KeyCount> tap{};
 
+    // The nearest live enemy within reach across (ahead only, when a direction is given) and near in height.
+    auto nearestEnemy = [&enemies](engine::Vector3 at, float reach, int ahead) {
+        const Enemy* nearest = nullptr;
+        float best = reach;
+        for (const Enemy* enemy : enemies) {
+            if (!enemy->gameObject().activeInHierarchy()) continue;
+            const engine::Vector3 e = enemy->transform().position();
+            const float across = std::fabs(e.x - at.x);
+            if (ahead != 0 && (e.x - at.x) * static_cast<float>(ahead) < 0.0f) continue;
+            if (across < best && std::fabs(e.y - at.y) < reach) {
+                best = across;
+                nearest = enemy;
+            }
+        }
+        return nearest;
+    };
     auto advance = [&] {
         ++next;
         direction = 0;
         sinceProgress = 0;
     };
     for (int frame = 0;; ++frame) {
-        if (ended && (--tail <= 0 || !agent)) break;
+        if (ended) break; // the finale has asked for the next level: the recording ends here
         std::array<bool, KeyCount> want{};
         if (!agent) {
             error = "the level was left (the hero died?) on the way to route point " + std::to_string(next + 1) +
@@ -220,19 +248,23 @@ bool RouteBot::Run(const std::string& scene, engine::InputRecording& recording, 
                     climbing = false;
                     advance();
                 }
-            } else if (fighting) {
-                // Strike at the nearest live enemy, turning to it first, until none is near.
-                const Enemy* nearest = nullptr;
-                float best = kFightReach;
-                for (const Enemy* enemy : enemies) {
-                    if (!enemy->gameObject().activeInHierarchy()) continue;
-                    const engine::Vector3 e = enemy->transform().position();
-                    const float across = std::fabs(e.x - at.x);
-                    if (across < best && std::fabs(e.y - at.y) < kFightReach) {
-                        best = across;
-                        nearest = enemy;
+            } else if (boarding) {
+                // Wait at the edge until a lift is at the landing point (the next point), going on.
+                const float landing = next + 1 < _steps.size() ? _steps[next + 1].at.x : step.at.x;
+                for (const MovingPlatform* lift : lifts) {
+                    if (lift->movingToEnd && std::fabs(lift->transform().position().x - landing) < kBoardReach) {
+                        boarding = false;
+                        jumpWanted = true;
+                        airJump = false;
+                        jumpLeft = kJumpFrames;
+                        advance();
+                        break;
                     }
                 }
+                if (boarding) sinceProgress = 0;
+            } else if (fighting) {
+                // Strike at the nearest live enemy, turning to it first, until none is near.
+                const Enemy* nearest = nearestEnemy(at, kFightReach, 0);
                 if (!nearest || --fightLeft <= 0) {
                     fighting = false;
                     advance();
@@ -255,12 +287,22 @@ bool RouteBot::Run(const std::string& scene, engine::InputRecording& recording, 
                     waitLeft = kSwitchSettle;
                 }
             } else {
-                if (direction == 0) direction = step.at.x >= at.x ? 1 : -1;
+                if (direction == 0) {
+                    direction = step.at.x >= at.x ? 1 : -1;
+                    bestProgress = direction * at.x;
+                    blockedFrames = 0;
+                }
                 const bool reached = direction > 0 ? at.x >= step.at.x - kReach : at.x <= step.at.x + kReach;
-                if (!reached || step.action == RouteStep::Action::End) {
+                if (!reached && step.action == RouteStep::Action::Ride) {
+                    // Carried: no keys until the lift has brought the hero there.
+                } else if (!reached || step.action == RouteStep::Action::End) {
                     want[direction > 0 ? Right : Left] = true;
-                    if (std::fabs(at.x - blockedFrom) > kBlockedDistance) {
-                        blockedFrom = at.x;
+                    // An enemy in the way is struck; being held up by anything else, the hero
+                    // strikes and every third time jumps.
+                    const Enemy* ahead = nearestEnemy(at, kAheadReach, direction);
+                    if (ahead && frame % kStrikeFrames == 0) tap[Fire] = true;
+                    if (direction * at.x > bestProgress + kBlockedDistance) {
+                        bestProgress = direction * at.x;
                         blockedFrames = 0;
                     } else if (++blockedFrames >= kBlockedFrames) {
                         blockedFrames = 0;
@@ -301,6 +343,12 @@ bool RouteBot::Run(const std::string& scene, engine::InputRecording& recording, 
                         fighting = true;
                         fightLeft = step.frames > 0 ? step.frames : 600;
                         break;
+                    case RouteStep::Action::Board:
+                        boarding = true;
+                        break;
+                    case RouteStep::Action::Ride:
+                        advance();
+                        break;
                     case RouteStep::Action::Throw:
                         tap[Fire] = true;
                         advance();
@@ -313,7 +361,7 @@ bool RouteBot::Run(const std::string& scene, engine::InputRecording& recording, 
                         break;
                     }
                     // A jump keeps the hero going where it went; so does a tap.
-                    if (!waiting && !climbing && !inSequence && !fighting && next < _steps.size()) {
+                    if (!waiting && !climbing && !inSequence && !fighting && !boarding && next < _steps.size()) {
                         const float ahead = _steps[next].at.x - at.x;
                         want[ahead >= 0 ? Right : Left] = true;
                     }
@@ -342,7 +390,6 @@ bool RouteBot::Run(const std::string& scene, engine::InputRecording& recording, 
                     ") at x=" + std::to_string(static_cast<int>(at.x)) + " y=" + std::to_string(static_cast<int>(at.y));
             return false;
         }
-        if (ended) sinceProgress = 0;
         _runtime.Frame(kFrameDelta);
     }
     stop();

@@ -38,6 +38,16 @@ TEST_F(LevelTourTest, GoesHomeToALevelToTheNextAndBackHomeSavingOnTheWay) {
         "tour: scene 0 'Loader'",
         "tour: scene 3 'Level3', loading progress seen: 11% .. 100%",
         "tour: level end reached in scene 3",
+        "tour: scene 0 'Loader'",
+        "tour: scene 4 'Level4', loading progress seen: 11% .. 100%",
+        "tour: level end reached in scene 4",
+        "tour: scene 0 'Loader'",
+        "tour: scene 5 'Level5', loading progress seen: 11% .. 100%",
+        "tour: level end reached in scene 5",
+        "tour: scene 0 'Loader'",
+        "tour: scene 6 'Level6', loading progress seen: 11% .. 100%",
+        "tour: level end reached in scene 6",
+        "tour: scene 0 'Loader'",
         "tour: exit to the home scene",
         "tour: scene 1 'Home', loaded directly",
     };
@@ -47,7 +57,7 @@ TEST_F(LevelTourTest, GoesHomeToALevelToTheNextAndBackHomeSavingOnTheWay) {
     EXPECT_EQ(seen, scenes);
     auto progress = SaveSystem::LoadGameData();
     ASSERT_TRUE(progress);
-    EXPECT_EQ(progress->levelsCleared, 3);
+    EXPECT_EQ(progress->levelsCleared, 6);
     EXPECT_GT(progress->gemsCollected, 0) << "the gems picked up on the way are saved";
     auto shop = SaveSystem::LoadShopData();
     ASSERT_TRUE(shop);

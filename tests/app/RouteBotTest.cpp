@@ -31,6 +31,8 @@ std::vector<RouteStep> CourseRoute() {
 bool ReplayReachesTheFlag(const engine::InputRecording& recording) {
     engine::testing::Harness world{CoreWorld()};
     EXPECT_EQ(world.LoadScene(kCourse), "");
+    world.Step();
+    RouteBot::AlignStart(world.runtime(), recording.seed);
     bool ended = false;
     Banner::LevelFinale(world.runtime())->OnFinaleEvent.AddListener(&world, [&] { ended = true; });
     engine::InputReplay replay(recording);
@@ -45,6 +47,7 @@ bool ReplayReachesTheFlag(const engine::InputRecording& recording) {
 TEST(RouteBotTest, PlaysTheRouteToTheFlagAndItsRecordingReplaysTheRun) {
     engine::testing::Harness world{CoreWorld()};
     ASSERT_EQ(world.LoadScene(kCourse), "");
+    world.Step(); // the level's first frame, before the bot aligns the start
     engine::InputRecording recording;
     std::string error;
     ASSERT_TRUE(RouteBot(world.runtime(), CourseRoute()).Run(kCourse, recording, error)) << error;
@@ -56,6 +59,7 @@ TEST(RouteBotTest, PlaysTheRouteToTheFlagAndItsRecordingReplaysTheRun) {
 TEST(RouteBotTest, AWrongRouteFailsNamingThePointTheHeroNeverReached) {
     engine::testing::Harness world{CoreWorld()};
     ASSERT_EQ(world.LoadScene(kCourse), "");
+    world.Step();
     std::vector<RouteStep> steps = CourseRoute();
     steps.erase(steps.begin() + 1);
     engine::InputRecording recording;

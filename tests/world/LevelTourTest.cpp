@@ -20,7 +20,7 @@ struct LevelTourTest : LevelObjectWorld {};
 TEST_F(LevelTourTest, TheRecordingRescuesTheChildrenOpensTheChestsAndTheGateAndEndsAtTheFinale) {
     engine::InputRecording recording;
     std::string error;
-    ASSERT_TRUE(engine::InputRecording::Load(std::string(PLATFORMER_CONTENT_DIR) + "/recordings/Level2.replay.json",
+    ASSERT_TRUE(engine::InputRecording::Load(std::string(PLATFORMER_CONTENT_DIR) + "/recordings/courses/Level2.replay.json",
                                              recording, error))
         << error;
     Enter(2);

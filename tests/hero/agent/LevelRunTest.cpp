@@ -33,7 +33,7 @@ TEST(LevelRunTest, TheRecordingTakesTheHeroThroughLevelTwoToItsEndZone) {
     engine::testing::Harness world{CoreWorld()};
     engine::InputRecording recording;
     std::string error;
-    ASSERT_TRUE(engine::InputRecording::Load(std::string(PLATFORMER_CONTENT_DIR) + "/recordings/Level2.replay.json",
+    ASSERT_TRUE(engine::InputRecording::Load(std::string(PLATFORMER_CONTENT_DIR) + "/recordings/courses/Level2.replay.json",
                                              recording, error))
         << error;
     ASSERT_EQ(world.LoadScene(recording.scene), "");
@@ -87,7 +87,7 @@ struct LevelThreeRunTest : SaveWorld {};
 TEST_F(LevelThreeRunTest, TheRecordingHangsSlidesClimbsAndDashesThroughTheFirstSection) {
     engine::InputRecording recording;
     std::string error;
-    ASSERT_TRUE(engine::InputRecording::Load(std::string(PLATFORMER_CONTENT_DIR) + "/recordings/Level3.replay.json",
+    ASSERT_TRUE(engine::InputRecording::Load(std::string(PLATFORMER_CONTENT_DIR) + "/recordings/courses/Level3.replay.json",
                                              recording, error))
         << error;
     ASSERT_EQ(world.LoadScene(recording.scene), "");
