@@ -28,8 +28,8 @@ constexpr int kSwitchSettle = 60;    // frames after the pan before the hero run
 constexpr int kSwitchRetry = 40;     // frames between presses of a switch that did nothing
 constexpr int kStrikeFrames = 16;    // between strikes while fighting
 constexpr float kFightReach = 56.0f; // enemies this near (across) are fought
-constexpr float kAheadReach = 30.0f;   // an enemy this near ahead is struck on the way
-constexpr float kBoardReach = 8.0f;    // a lift this near the landing point is boarded
+constexpr float kAheadReach = 30.0f; // an enemy this near ahead is struck on the way
+constexpr float kBoardReach = 8.0f;  // a lift this near the landing point is boarded
 constexpr int kBlockedFrames = 24;   // this long without getting anywhere is being held up
 constexpr float kBlockedDistance = 6.0f;
 

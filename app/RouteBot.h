@@ -42,7 +42,8 @@ public:
 
     // The "Route" object layer of a map: its objects in order, each named for its action
     // ("jump", "jump 12", "airjump", "wait 40", "up", "switch", "throw", "attack", "fight", "board",
-    // "ride", "dash", "end"; an empty name or "run" only goes there). Map pixels become world units as the importer places them.
+    // "ride", "dash", "end"; an empty name or "run" only goes there). Map pixels become world units as the importer
+    // places them.
     static bool LoadMapRoute(const std::filesystem::path& map, std::vector<RouteStep>& steps, std::string& error);
     static bool ParseAction(const std::string& text, RouteStep& step, std::string& error);
 

@@ -178,9 +178,8 @@ int main(int argc, char** argv) {
     if (command.tour) {
         LevelTour tour(runtime, [](const std::string& line) { std::printf("%s\n", line.c_str()); });
         tour.SetLevelReport([&runtime] { return HeroReport(runtime); });
-        if (command.recordRoutes) tour.SetLevelPlayer([&runtime](int level, std::string& why) {
-            return RecordLevel(runtime, level, why);
-        });
+        if (command.recordRoutes)
+            tour.SetLevelPlayer([&runtime](int level, std::string& why) { return RecordLevel(runtime, level, why); });
         bool ok = tour.Run();
         ok = WriteScreenshot(runtime.GetModule<engine::RenderModule>(), command.screenshot) && ok;
         runtime.Quit();
