@@ -39,6 +39,8 @@ const FileKind kKinds[] = {
     {"fuzz/input.inputactions.json", Kind::Asset},
     {"fuzz/project.json", Kind::Project},
     {"fuzz/input.replay.json", Kind::Replay},
+    {"fuzz/input.tmj", Kind::Scene},
+    {"fuzz/input.tsj", Kind::Asset},
 };
 
 fs::path gRoot;
@@ -62,6 +64,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fs::create_directories(gRoot / "fuzz");
     for (const auto& entry : fs::directory_iterator(content)) {
         fs::create_symlink(fs::absolute(entry.path()), gRoot / entry.path().filename(), code);
+    }
+    // The sample map's tileset and physics words, where a map written to fuzz/ finds them.
+    for (const char* folder : {"maps/samples", "maps/samples/tilesets"}) {
+        for (const auto& entry : fs::directory_iterator(fs::path(content) / folder, code)) {
+            if (entry.path().extension() != ".tmj")
+                fs::create_symlink(fs::absolute(entry.path()), gRoot / "fuzz" / entry.path().filename(), code);
+        }
     }
     std::ofstream(gRoot / "fuzz/wrap.scene.json") << R"({"objects": [{"prefab": "fuzz/input.prefab.json"}]})";
     return 0;

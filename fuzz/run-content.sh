@@ -33,6 +33,8 @@ for f in "$root"/content/audio/*.mixer.json; do seed 6 "$f"; done
 seed 7 "$root/content/input/PlayerControls.json"
 seed 8 "$root/content/project.json"
 for f in "$root"/tests/engine/input/data/replays/*.json; do seed 9 "$f"; done
+for f in "$root"/content/maps/**/*.tmj; do [[ "$f" == *.reexport.tmj ]] || seed 10 "$f"; done
+for f in "$root"/content/maps/**/*.tsj; do seed 11 "$f"; done
 
 parallel=()
 if [ -n "${FUZZ_JOBS:-}" ]; then parallel=(-jobs="$FUZZ_JOBS" -workers="$FUZZ_JOBS"); fi

@@ -78,6 +78,13 @@ printf '{"version": "1", "frameDelta": 0.016, "frameCount": 1, "frames": []}' >"
 expect replayVersionAsText "unsupported version" --replay "$work/text.replay.json"
 printf '{"version": 1, "frameDelta": 0.016, "frameCount": 18446744073709551615, "frames": []}' >"$work/long.replay.json"
 expect replayEndless "more than" --replay "$work/long.replay.json"
+# Maps: a tileset path climbing out of the content folder, a tileset over a huge picture.
+map() { echo "{\"type\": \"map\", \"width\": 1, \"height\": 1, \"tilewidth\": 16, \"tileheight\": 16, \"layers\": [], \"tilesets\": [{\"firstgid\": 1, \"source\": \"$1\"}]}"; }
+c="$(content mapClimbsOut m/A.tmj "$(map ../../../etc/x.tsj)")"
+expect mapTilesetOutside "outside the content folder" --headless --frames 1 --content "$c" --scene m/A.tmj
+c="$(content mapHugeTiles m/A.tmj "$(map t.tsj)" m/t.tsj '{"tilewidth": 16, "tileheight": 16, "tilecount": 1, "columns": 1, "image": "../a.png"}')"
+cp "$work/huge.png" "$c/a.png"
+expect mapTilesetPngHeader "65535 x 65535" --headless --frames 1 --content "$c" --scene m/A.tmj
 
 # The tour (a test drive) must not touch the folder the environment names for the player.
 mkdir -p "$work/player"

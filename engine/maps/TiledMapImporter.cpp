@@ -33,7 +33,13 @@ void TiledMapImporter::Fail(const std::string& message) {
     _context.Fail(message);
 }
 
+void TiledMapImporter::CheckRoom(std::size_t more) {
+    if (_out->origins.size() + more > kMaxEntries)
+        Fail("the map makes more than " + std::to_string(kMaxEntries) + " scene objects (shapes and points count)");
+}
+
 void TiledMapImporter::Emit(nlohmann::json entry) {
+    CheckRoom(1);
     _out->document["objects"].push_back(std::move(entry));
     _out->origins.push_back(_where);
 }
@@ -129,14 +135,16 @@ void TiledMapImporter::ReadTilesets(const nlohmann::json& tilesets) {
               [](const Tileset& a, const Tileset& b) { return a.firstGid < b.firstGid; });
 }
 
-const TiledMapImporter::Tileset& TiledMapImporter::TilesetOf(unsigned gid, const std::string& what) {
+const TiledMapImporter::Tileset& TiledMapImporter::TilesetOf(unsigned gid, int column, int row) {
     // The tileset with the greatest first id not above the tile's.
     const Tileset* found = nullptr;
     for (const Tileset& tileset : _tilesets) {
         if (tileset.firstGid <= gid) found = &tileset;
     }
     if (!found || gid - found->firstGid >= static_cast<unsigned>(found->set->tileCount()))
-        Fail(what + ": tile id " + std::to_string(gid) + " is in no tileset of the map");
+        Fail((column < 0 ? std::string("tile object")
+                         : "cell (" + std::to_string(column) + ", " + std::to_string(row) + ")") +
+             ": tile id " + std::to_string(gid) + " is in no tileset of the map");
     return *found;
 }
 
@@ -319,8 +327,7 @@ void TiledMapImporter::ReadTileLayer(const nlohmann::json& layer, nlohmann::json
         if (!gid) continue;
         int column = static_cast<int>(i % static_cast<std::size_t>(_width));
         int row = static_cast<int>(i / static_cast<std::size_t>(_width));
-        std::string cell = "cell (" + std::to_string(column) + ", " + std::to_string(row) + ")";
-        const Tileset& tileset = TilesetOf(gid, cell);
+        const Tileset& tileset = TilesetOf(gid, column, row);
         int local = static_cast<int>(gid - tileset.firstGid);
         auto [slot, added] = paletteOf.emplace(gid, static_cast<int>(palette.size()) + 1);
         if (added) palette.push_back(tileset.path + "#" + std::to_string(local));
@@ -347,6 +354,7 @@ void TiledMapImporter::ReadTileLayer(const nlohmann::json& layer, nlohmann::json
                 }
                 shapes.push_back(std::move(shape));
             }
+            CheckRoom(shapes.size());
             continue;
         }
         auto& grid = rows[word];

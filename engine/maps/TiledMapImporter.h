@@ -29,10 +29,11 @@ struct ImportedMap {
 // map's bottom-left corner. A bad map fails with one message naming the file, layer and object.
 class TiledMapImporter {
 public:
-    static constexpr int kMaxSide = 4096;             // tiles a side
-    static constexpr long long kMaxCells = 1000000;   // tile cells over all tile layers
-    static constexpr std::size_t kMaxObjects = 50000; // map objects
-    static constexpr int kMaxDepth = 32;              // group layers in one another
+    static constexpr int kMaxSide = 4096;              // tiles a side
+    static constexpr long long kMaxCells = 1000000;    // tile cells over all tile layers
+    static constexpr std::size_t kMaxObjects = 50000;  // map objects
+    static constexpr int kMaxDepth = 32;               // group layers in one another
+    static constexpr std::size_t kMaxEntries = 200000; // scene objects made, tile shapes and line points included
     static constexpr const char* kDefaultWords = "maps/physics.json";
 
     TiledMapImporter(AssetRegistry& assets, std::string file);
@@ -71,11 +72,13 @@ private:
     void ReadObject(const nlohmann::json& object, const std::string& layerId, const Inherited& in,
                     const LayerProperties& properties);
     nlohmann::json PropertyValue(const nlohmann::json& property);
-    const Tileset& TilesetOf(unsigned gid, const std::string& what);
+    // The tileset of a tile id; a cell's column and row name it in the message (-1: a tile object).
+    const Tileset& TilesetOf(unsigned gid, int column, int row);
     const PhysicsWord& Word(const std::string& word);
     nlohmann::json ColliderEntry(const std::string& id, const std::string& name, const std::string& parent,
                                  const PhysicsWord& word, nlohmann::json collider);
     void Emit(nlohmann::json entry);
+    void CheckRoom(std::size_t more); // fails when `more` entries would pass the limit
     [[noreturn]] void Fail(const std::string& message);
 
     AssetRegistry& _assets;

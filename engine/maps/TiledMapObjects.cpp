@@ -191,7 +191,7 @@ void TiledMapImporter::ReadObject(const nlohmann::json& object, const std::strin
     if (gidRaw && prefab.empty()) {
         // A tile placed as an object with no prefab is a picture.
         unsigned gid = gidRaw & kGidMask;
-        const Tileset& tileset = TilesetOf(gid, "tile object");
+        const Tileset& tileset = TilesetOf(gid, -1, -1);
         int local = static_cast<int>(gid - tileset.firstGid);
         nlohmann::json fields = {{"sprite", tileset.path + "#" + std::to_string(local)},
                                  {"sortingLayerName", properties.sortingLayer},
@@ -217,6 +217,7 @@ void TiledMapImporter::ReadObject(const nlohmann::json& object, const std::strin
     const auto& points = object[pathKey];
     if (!points.is_array() || points.size() > kMaxPoints)
         Fail("expected an array of at most " + std::to_string(kMaxPoints) + " points");
+    CheckRoom(points.size());
     for (std::size_t i = 0; i < points.size(); ++i) {
         PathScope item(_context, i);
         if (!points[i].is_object()) Fail("expected a point {\"x\", \"y\"}");

@@ -47,8 +47,20 @@ void RenderContext::DrawQuad(const std::array<Vector2, 4>& corners, SDL_Texture*
         Vector2 p = ToPixel(corners[static_cast<std::size_t>(i)]);
         vertices[i] = {{p.x, p.y}, c, {us[i], vs[i]}};
     }
-    const int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    // SDL's software renderer redraws a quad that lines up with the pixels as a copy of the
+    // picture, and turns one whose picture runs up the screen (a tile turned a quarter) the wrong
+    // way; two triangles of their own are drawn as given.
+    const float dx = vertices[1].position.x - vertices[0].position.x;
+    const float dy = vertices[1].position.y - vertices[0].position.y;
+    if (texture && std::abs(dy) > std::abs(dx)) {
+        const SDL_Vertex first[3] = {vertices[0], vertices[1], vertices[2]};
+        const SDL_Vertex second[3] = {vertices[0], vertices[2], vertices[3]};
+        SDL_RenderGeometry(_renderer, texture, first, 3, nullptr, 0);
+        SDL_RenderGeometry(_renderer, texture, second, 3, nullptr, 0);
+        return;
+    }
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(_renderer, texture, vertices, 4, indices, 6);
 }
 

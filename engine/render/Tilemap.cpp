@@ -113,10 +113,8 @@ bool Tilemap::SetGrid(int width, int height, const std::vector<int>& cells, cons
     return true;
 }
 
-Bounds Tilemap::bounds() const {
-    // A layer that moves with the view is wherever the view is.
-    if (parallax.x != 1.0f || parallax.y != 1.0f) return {{-kFar, -kFar}, {kFar, kFar}};
-    if (_boundsValid && _boundsVersion == transform().version()) return _bounds;
+void Tilemap::Refresh() const {
+    if (_boundsValid && _boundsVersion == transform().version()) return;
     Vector3 p = transform().position();
     _bounds = Bounds::Around({p.x, p.y});
     bool first = true;
@@ -134,6 +132,12 @@ Bounds Tilemap::bounds() const {
     }
     _boundsVersion = transform().version();
     _boundsValid = true;
+}
+
+Bounds Tilemap::bounds() const {
+    // A layer that moves with the view is wherever the view is.
+    if (parallax.x != 1.0f || parallax.y != 1.0f) return {{-kFar, -kFar}, {kFar, kFar}};
+    Refresh();
     return _bounds;
 }
 
@@ -166,7 +170,7 @@ void Tilemap::DrawCell(RenderContext& context, Vector3Int at, const Cell& cell, 
 void Tilemap::Draw(RenderContext& context) const {
     Vector2 shift = ParallaxShift(context.view().center);
     Bounds seen = context.viewBounds();
-    bounds(); // brings _reach up to date
+    Refresh(); // brings _reach up to date
     // Only the columns the view can reach: cells are ordered by x.
     float minX = 0, maxX = 0;
     const Vector2 corners[4] = {seen.min, {seen.max.x, seen.min.y}, seen.max, {seen.min.x, seen.max.y}};

@@ -70,6 +70,7 @@ private:
         std::uint8_t flips = kFlipNone;
     };
     Vector2 DrawnSize(const Cell& cell) const;
+    void Refresh() const; // the bounds and the widest tile, when a cell or the transform changed
     void DrawCell(RenderContext& context, Vector3Int at, const Cell& cell, Vector2 shift) const;
 
     std::map<Vector3Int, Cell> _cells; // ordered by x first, so a view's columns are one range

@@ -115,4 +115,15 @@ TEST_F(MapImportTest, TileLayersDrawAndCollideAsTheirPhysicsWordSays) {
     EXPECT_EQ(hills->ParallaxShift({100, 192}), (Vector2{50, 0}));
 }
 
+// A map in the build list loads as its scenes do, a few objects a frame, named after its file.
+TEST(MapBuildListTest, AMapLoadsAsynchronouslyByItsBuildIndex) {
+    engine::testing::Harness h{MapWorld()};
+    auto operation = h.runtime().scenes.LoadSceneAsync(0);
+    for (int frame = 0; frame < 20 && !operation->isDone(); ++frame) h.Step();
+    ASSERT_TRUE(operation->isDone());
+    EXPECT_FALSE(operation->failed());
+    EXPECT_EQ(h.runtime().scenes.active().name(), "Fixture");
+    EXPECT_NE(h.Find("Crate A"), nullptr);
+}
+
 } // namespace

@@ -85,6 +85,19 @@ const RefusalCase kCases[] = {
          Layer(m, "Ground")["width"] = 1000, Layer(m, "Ground")["height"] = 1001;
      },
      {"tile cells in all is more than the 1000000 a map may hold"}},
+    {"too many scene objects made",
+     [](json& m) {
+         // 1,001 ground cells of a tile with 200 shapes of its own.
+         m["tilesets"][0]["source"] = "tilesets/ManyShapes.tsj";
+         m["width"] = 100;
+         m["layers"].erase(m["layers"].begin()); // the group
+         for (const char* name : {"Ground", "Ledges"}) {
+             Layer(m, name)["width"] = 100;
+             Layer(m, name)["data"] = json::array();
+             for (int i = 0; i < 1200; ++i) Layer(m, name)["data"].push_back(name[0] == 'G' && i < 1001 ? 1 : 0);
+         }
+     },
+     {"layer 'Ground'", "the map makes more than 200000 scene objects"}},
     {"infinite map", [](json& m) { m["infinite"] = true; }, {"infinite maps are not read"}},
     {"isometric map", [](json& m) { m["orientation"] = "isometric"; }, {"only orthogonal maps are read"}},
     {"compressed tile data",
@@ -116,6 +129,18 @@ protected:
         std::ofstream(root / "maps/tilesets/NoPicture.tsj")
             << R"({"type": "tileset", "name": "x", "tilewidth": 16, "tileheight": 16, "tilecount": 1,
                   "columns": 1, "image": "../../sprites/none.png"})";
+        json many = {{"type", "tileset"},
+                     {"name", "many"},
+                     {"tilewidth", 16},
+                     {"tileheight", 16},
+                     {"tilecount", 8},
+                     {"columns", 4},
+                     {"image", "../../sprites/tiles.png"}};
+        json shapes = json::array();
+        for (int i = 0; i < 200; ++i)
+            shapes.push_back({{"id", i + 1}, {"x", 0}, {"y", 0}, {"width", 16}, {"height", 1}});
+        many["tiles"] = json::array({{{"id", 0}, {"objectgroup", {{"type", "objectgroup"}, {"objects", shapes}}}}});
+        std::ofstream(root / "maps/tilesets/ManyShapes.tsj") << many.dump();
     }
     static void TearDownTestSuite() { fs::remove_all(root); }
     static inline fs::path root;

@@ -70,6 +70,37 @@ TEST_F(WorldRenderersTest, TilemapRowsDrawInTheLayerColour) {
     EXPECT_TRUE(SameColor(Color::black(), PixelAt(2.5f, 0.5f)));
 }
 
+TEST_F(WorldRenderersTest, TilemapCellsTurnAndMirrorTheirTile) {
+    // The tile is red on its left half and blue on its right, stretched over the cell
+    // (-1, -1)-(1, 1); each case names where its red and its blue half end up.
+    GameObject& grid = world.Create("Grid");
+    grid.transform().SetPosition({-1, -1, 0});
+    auto* map = grid.AddComponent<Tilemap>();
+    map->cellSize = {2, 2};
+    Sprite* halves = LoadSprite("sprites/halves.sheet.json#Halves");
+    struct Case {
+        std::uint8_t flips;
+        Vector2 red, blue;
+    };
+    const Vector2 left{-0.5f, 0.1f}, right{0.5f, 0.1f}, top{0.1f, 0.5f}, bottom{0.1f, -0.5f};
+    const Case cases[] = {
+        {kFlipNone, left, right},
+        {kFlipX, right, left},
+        {kFlipX | kFlipY, right, left},
+        {kFlipDiagonal, top, bottom},          // the top-left corner stays
+        {kFlipDiagonal | kFlipX, top, bottom}, // a quarter turn clockwise
+        {kFlipDiagonal | kFlipY, bottom, top}, // a quarter turn anticlockwise
+        {kFlipDiagonal | kFlipX | kFlipY, bottom, top},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int{c.flips});
+        map->SetTile({0, 0, 0}, halves, c.flips);
+        module().RenderNow(world.runtime());
+        EXPECT_TRUE(SameColor(Color::red(), PixelAt(c.red.x, c.red.y)));
+        EXPECT_TRUE(SameColor(Color::blue(), PixelAt(c.blue.x, c.blue.y)));
+    }
+}
+
 TEST_F(WorldRenderersTest, LineRendererDrawsAlongItsPoints) {
     GameObject& object = world.Create("Line");
     object.transform().SetPosition({0, 5, 0});
