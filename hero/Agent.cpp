@@ -1,5 +1,7 @@
 #include "hero/Agent.h"
 
+#include "core/effects/TrailEffect.h"
+
 #include "core/data/AgentDataSO.h"
 #include "core/data/AgentInputDataSO.h"
 #include "core/events/GameEvent.h"
@@ -56,6 +58,7 @@ void Agent::Awake() {
     hangDetector = GetComponentInChildren<HangDetector>(true);
     dashCollisionDetector = GetComponentInChildren<DashCollisionDetector>(true);
     animator = GetComponentInChildren<engine::Animator>(true);
+    trailEffect = GetComponentInChildren<TrailEffect>(true);
     const char* missing = !agentData         ? "agentData"
                           : !agentInputData  ? "agentInputData"
                           : !rb2d            ? "a Rigidbody2D"

@@ -21,7 +21,8 @@ engine::Routine VolumeFader::FadeIn(engine::Ref<engine::AudioSource> source, flo
     // The source keeps its volume within 0..1: a higher target would never be reached.
     volume = std::clamp(volume, 0.0f, 1.0f);
     const std::uint32_t claim = source->ClaimFade();
-    const float startVolume = source->volume();
+    // Steps of the start volume; from silence those would be 0 and never end, so the target serves.
+    const float startVolume = source->volume() > 0.0f ? source->volume() : volume;
     while (source && source->HoldsFade(claim) && source->volume() < volume) {
         source->SetVolume(source->volume() + startVolume * engine::Time::deltaTime() / speed);
         co_await _stepWait;

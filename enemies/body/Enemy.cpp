@@ -28,10 +28,8 @@ void Enemy::Start() {
     if (!EnemyData)
         runtime().log.Write(engine::LogLevel::Error, "Enemy on '" + gameObject().name() + "': no EnemyData");
     Health = StartingHealth();
-    if (healthBar) {
-        healthBar->SetMaxHealth(Health);
-        healthBar->SetHealth(Health);
-    }
+    // Filled at spawn but not shown: the bar appears with the first hit.
+    if (healthBar) healthBar->SetMaxHealth(Health);
     if (spriteRenderer) matDefault = spriteRenderer->material;
     if (EnemyData && EnemyData->DeathImpactMaterial) matHit = EnemyData->DeathImpactMaterial;
     OnInitializeMaxHealth.Invoke(Health);

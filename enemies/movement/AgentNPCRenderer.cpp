@@ -1,5 +1,7 @@
 #include "enemies/movement/AgentNPCRenderer.h"
 
+#include "hero/Agent.h"
+
 #include "core/framework/GameLogicSingletonComponent.h"
 #include "enemies/SceneLookups.h"
 #include "engine/Runtime.h"
@@ -23,8 +25,14 @@ void AgentNPCRenderer::Start() {
     }
     if (flipDirection) FaceDirection({-1.0f, 0.0f});
     if (flipSprite && _spriteRenderer) _spriteRenderer->flipX = !_spriteRenderer->flipX;
-    if (targetAgent && !playerTransform && !ingorePlayerTransform) {
-        if (engine::GameObject* hero = FindHeroObject(runtime())) playerTransform = &hero->transform();
+    // The hero's body under the tagged object; the tagged object itself only when allowed.
+    if (targetAgent && !playerTransform) {
+        if (engine::GameObject* hero = FindHeroObject(runtime())) {
+            if (auto* agent = hero->GetComponentInChildren<Agent>(true))
+                playerTransform = &agent->transform();
+            else if (!ingorePlayerTransform)
+                playerTransform = &hero->transform();
+        }
     }
     if (playerTransform && intialLookAtPlayer) LookAtPlayer(playerTransform.Get());
 }

@@ -223,7 +223,8 @@ bool Animator::TakeTransition() {
 
 void Animator::Advance(float dt) {
     if (!controller || _stopped) return;
-    if (_state < 0) Rebind();
+    // The first step enters the default state; parameters set before it (at a start) hold.
+    if (_state < 0) Enter(controller->defaultState, 0.0f);
     if (_state < 0) return;
     TakeTransition();
     const auto* s = current();

@@ -4,6 +4,13 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <cstdio>
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -17,6 +24,32 @@ LPALCRENDERSAMPLESSOFT RenderSamples() {
     static auto render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
     return render;
 }
+
+// The sound libraries report a missing output device on stderr, line after line, while they look
+// for one; the caller says once that audio is silent. Only that search is hushed.
+class QuietStderr {
+public:
+#if defined(__unix__) || defined(__APPLE__)
+    QuietStderr() {
+        std::fflush(stderr);
+        _saved = dup(STDERR_FILENO);
+        const int null = open("/dev/null", O_WRONLY);
+        if (_saved >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+        if (null >= 0) close(null);
+    }
+    ~QuietStderr() {
+        if (_saved < 0) return;
+        std::fflush(stderr);
+        dup2(_saved, STDERR_FILENO);
+        close(_saved);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int _saved = -1;
+#endif
+};
 
 // Room for many one-shots at once; stereo clips (music) need stereo sources.
 constexpr ALCint kMonoSources = 224;
@@ -33,7 +66,12 @@ AudioDevice::~AudioDevice() {
 
 std::string AudioDevice::Open(bool loopback) {
     if (!loopback) {
-        if (ALCdevice* device = alcOpenDevice(nullptr)) {
+        ALCdevice* found = nullptr;
+        {
+            QuietStderr quiet;
+            found = alcOpenDevice(nullptr);
+        }
+        if (ALCdevice* device = found) {
             const ALCint attributes[] = {ALC_MONO_SOURCES, kMonoSources, ALC_STEREO_SOURCES, kStereoSources, 0};
             if (ALCcontext* context = alcCreateContext(device, attributes)) {
                 _device = device;

@@ -1,5 +1,7 @@
 #include "hero/detectors/StompDetector.h"
 
+#include "core/effects/AudioFeedback.h"
+
 #include "core/data/AgentDataSO.h"
 #include "core/interfaces/IHittable.h"
 #include "core/pools/Pool.h"
@@ -39,12 +41,14 @@ void StompDetector::CheckStompCollision() {
     impact->transform().SetEulerAngles({0.0f, 0.0f, static_cast<float>(engine::Random::Range(-30, 30))});
     impact->transform().SetLocalScale({0.7f, 0.7f, 0.0f});
     impact->SetActive(true);
+    if (audioFeedback) audioFeedback->PlayClip();
 }
 
 void StompDetector::Reflect(engine::TypeRegistry& registry) {
     registry.Add<StompDetector, engine::Behaviour>("StompDetector")
         .Field("layerMask", &StompDetector::layerMask)
         .Field("impactPrefabName", &StompDetector::impactPrefabName)
+        .Field("audioFeedback", &StompDetector::audioFeedback)
         .Field("agentCollider", &StompDetector::agentCollider)
         .Field("boxCastYOffset", &StompDetector::boxCastYOffset)
         .Field("boxCastXOffset", &StompDetector::boxCastXOffset)

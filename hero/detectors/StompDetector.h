@@ -18,10 +18,13 @@ class Agent;
 
 // Landing on an enemy's head (with the stomp upgrade): bounces the hero and hits the enemy once
 // per landing.
+class AudioFeedback;
+
 class StompDetector : public engine::Behaviour {
 public:
     engine::LayerMask layerMask;
     std::string impactPrefabName;
+    engine::Ref<AudioFeedback> audioFeedback; // the stomp's sound, played with its impact; optional
     engine::Ref<engine::CapsuleCollider2D> agentCollider;
     float boxCastYOffset = -0.1f;
     float boxCastXOffset = -0.1f;

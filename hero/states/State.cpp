@@ -21,6 +21,7 @@
 #include "hero/detectors/JumpPadDetector.h"
 #include "hero/detectors/SideDetectors.h"
 #include "hero/detectors/SlopeDetector.h"
+#include "hero/health/Damageable.h"
 #include "hero/input/AgentInput.h"
 #include "hero/states/StateFactory.h"
 
@@ -133,8 +134,9 @@ engine::Routine State::RestoreColliderAfterWait() {
 
 void State::RestoreAgentCollider() {
     if (!agent) return;
-    // A hit in the meantime keeps the hero invincible; the health component brings that flag.
-    const bool invincible = agent->ringOfFirePowerup.Value();
+    // A hit in the meantime keeps the hero invincible, as does the ring of fire.
+    const bool hit = agent->damageable && agent->damageable->IsHit();
+    const bool invincible = hit || agent->ringOfFirePowerup.Value();
     const int layer = engine::LayerMask::NameToLayer(invincible ? "PlayerInvincible" : "Player");
     if (layer >= 0) {
         agent->gameObject().SetLayer(layer);

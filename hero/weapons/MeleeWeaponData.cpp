@@ -14,6 +14,7 @@
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/time/Random.h"
 #include "hero/Agent.h"
+#include "hero/detectors/HangDetector.h"
 #include "hero/detectors/SideDetectors.h"
 #include "hero/weapons/AgentWeaponManager.h"
 
@@ -57,7 +58,8 @@ void MeleeWeaponData::PerformAttack(Agent* agent, engine::LayerMask hittableMask
     _comboIndex = std::max(0, attackIteration - 1);
     float radius = 0.0f;
     float distance = 0.0f;
-    if (agent->AgentIsHanging()) {
+    // A ledge in reach, whether or not the hero hangs from it yet.
+    if (agent->hangDetector && agent->hangDetector->canHang) {
         radius = hangAttackRadius;
         distance = hangAttackRange;
     } else if (agent->sideDetectors && agent->sideDetectors->onWall) {

@@ -40,8 +40,8 @@ void RangeWeaponData::Reflect(engine::TypeRegistry& registry) {
 
 int RangeWeaponData::PickupAmmo() const {
     int bought = extraAmmoPurchased.Variable ? Utils::GetRepurchaseIntValue(extraAmmoPurchased.Value()) : 0;
-    int ammo = weaponAmmoAmount + 5 * std::max(0, bought);
-    return maxWeaponAmmoAmount > 0 ? std::min(ammo, maxWeaponAmmoAmount) : ammo;
+    // No bound: each extra-ammunition purchase is paid for and adds its 5.
+    return weaponAmmoAmount + 5 * std::max(0, bought);
 }
 
 engine::GameObject* RangeWeaponData::CreateThrowable(Agent& agent, engine::Vector3 direction, float yOffset) {

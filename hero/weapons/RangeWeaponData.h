@@ -18,7 +18,7 @@ public:
     engine::Prefab* rangeWeaponPrefab = nullptr; // made per throw when no pool tag is set
     int weaponAmmoAmount = 10;                   // what a pickup gives
     int currentWeaponAmmoAmount = 10;
-    int maxWeaponAmmoAmount = 0; // 0: no upper bound
+    int maxWeaponAmmoAmount = 0; // kept in the data; no pickup or purchase is bounded by it
     std::string agentImpactExplosionPrefabName;
     float weaponThrowSpeed = 1;
     bool bounce = false;

@@ -1,5 +1,7 @@
 #include "interface/hud/WeaponUI.h"
 
+#include "hero/weapons/WeaponData.h"
+
 #include "engine/asset/Asset.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/ui/Image.h"
@@ -18,7 +20,10 @@ void WeaponUI::ActivateAmmoCount(bool value, int weaponAmount) {
 
 void WeaponUI::ActivateNextWeapon(engine::DataAsset* weaponData) {
     if (weaponIndicator) weaponIndicator->SetActive(false);
-    if (weaponData && weaponIndicator) weaponIndicator->SetActive(true);
+    if (!weaponData) return;
+    const auto* weapon = dynamic_cast<const WeaponSystem::WeaponData*>(weaponData);
+    if (weapon && weaponIndicatorImage) weaponIndicatorImage->SetSprite(weapon->weaponSprite);
+    if (weaponIndicator) weaponIndicator->SetActive(true);
 }
 
 void WeaponUI::UpdateAmmoCount(int value) {

@@ -1,6 +1,9 @@
+#include "core/effects/AudioFeedback.h"
 #include "core/values/IntVariable.h"
 #include "enemies/attacks/DashAttack.h"
 #include "enemies/body/Enemy.h"
+#include "enemies/movement/AgentNPCRenderer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "hero/Agent.h"
@@ -73,14 +76,33 @@ TEST_F(HeroMeetsEnemiesTest, TheHeroStompsASlimeAndBouncesOff) {
     hero->stompDetector->SetEnabled(true);
     engine::Vector3 at = slime->transform().position();
     hero->transform().SetPosition({at.x + 10, at.y + 40, 0});
-    bool bounced = false, hit = false;
+    bool bounced = false, hit = false, heard = false, impact = false;
+    const engine::AudioSource* sound = hero->stompDetector->audioFeedback->targetAudioSource.Get();
+    ASSERT_NE(sound, nullptr);
     for (int frame = 0; frame < 60; ++frame) {
         world.Step();
         hit = hit || body->Health < health;
         bounced = bounced || (hit && hero->rb2d->velocity().y > 0.0f);
+        heard = heard || sound->isPlaying();
+        impact = impact || Out("ImpactBurst") > 0;
     }
     EXPECT_TRUE(hit) << "the stomp reaches a level-size enemy";
     EXPECT_TRUE(bounced);
+    EXPECT_TRUE(heard) << "the stomp's sound";
+    EXPECT_TRUE(impact) << "and its impact";
+}
+
+// An enemy told to ignore the tagged object's own transform still takes the hero's body, found
+// under it, and so turns toward the hero.
+TEST_F(HeroMeetsEnemiesTest, ARendererIgnoringThePlayerTransformStillFindsTheHerosBodyAndTurns) {
+    engine::GameObject& enemy = world.Create("Watcher");
+    enemy.transform().SetPosition({hero->transform().position().x + 50, 14, 0});
+    auto* renderer = enemy.AddComponent<AgentNPCRenderer>();
+    renderer->ingorePlayerTransform = true;
+    renderer->intialLookAtPlayer = true;
+    world.Step();
+    EXPECT_EQ(renderer->playerTransform.Get(), &hero->transform());
+    EXPECT_LT(enemy.transform().localScale().x, 0.0f) << "faces the hero on its left";
 }
 
 TEST_F(HeroMeetsEnemiesTest, TheBoarChargesAtTheHeroAndEndsItsDash) {

@@ -6,6 +6,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/FollowCamera.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "tests/world/LevelObjectWorld.h"
 #include "world/motion/ShakeTransform.h"
@@ -158,6 +159,24 @@ TEST_F(SwitchTest, ThrowingTheSwitchPansToTheGateOpensItAndPansBack) {
     EXPECT_FALSE(data()->GameSequenceActive);
     EXPECT_EQ(brain->liveCamera(), mainCamera);
     EXPECT_NEAR(secondary->transform().position().x, 0.0f, 0.2f);
+}
+
+// Level 2 entered again after its switch was thrown (a restart after a death): the switch shows
+// thrown and its gate, which comes later in the scene and closes itself at its own start, is open
+// and lets the hero through.
+TEST_F(SwitchTest, AThrownSwitchRestoresItsGateOpenWhereverTheGateStandsInTheScene) {
+    auto* saved = world.runtime().assets.Load<SwitchDataSO>("data/switches/LevelTwoGate.json");
+    ASSERT_NE(saved, nullptr);
+    saved->State = "on";
+    Enter(2);
+    world.StepSeconds(1.5f); // the gate's wait after opening
+    auto* lever = world.Find<SwitchController>("levelobj_switch");
+    auto* gate = world.Find<Gate>("levelobj_gate");
+    ASSERT_TRUE(lever && gate);
+    EXPECT_TRUE(lever->isSwitched());
+    EXPECT_EQ(gate->state(), "on");
+    EXPECT_FALSE(gate->GetComponent<engine::BoxCollider2D>()->enabled());
+    saved->State.clear();
 }
 
 TEST_F(SwitchTest, AGateShakesWithItsSoundsOnlyWithShakeCameraSet) {

@@ -29,7 +29,9 @@ void BackgroundLoopController::Start() {
     if (!mainCam) return;
     const engine::Vector2 screen = mainCam->screenSize();
     const engine::Vector3 corner = mainCam->ScreenToWorldPoint({screen.x, screen.y, transform().position().z});
-    screenBounds = {corner.x, corner.y};
+    // The view's half size: the corner's distance from the camera, wherever the camera stands.
+    const engine::Vector3 centre = mainCam->transform().position();
+    screenBounds = {corner.x - centre.x, corner.y - centre.y};
     for (const auto& layer : backgrounds)
         if (layer) LoadChildObjects(*layer);
 }

@@ -22,7 +22,8 @@ void CameraController::Update() {
     const engine::Vector3 at = player->transform().position();
     const bool facesRight = !_playerInputState || _playerInputState->direction == Directions::Right;
     const float targetX = facesRight ? at.x + camXOffset : at.x - camXOffset;
-    const float targetY = at.y - camYOffset;
+    // The same side as the start's, so the camera does not drift away from where it began.
+    const float targetY = at.y + camYOffset;
     const float dt = engine::Time::deltaTime();
     const engine::Vector3 here = _camera->position();
     const float x = here.x + (targetX - here.x) * std::clamp(horizontalSpeed * dt, 0.0f, 1.0f);

@@ -29,11 +29,17 @@ void SwitchController::Start() {
         switchData->State = "off";
         SetAnimState(1);
     } else if (switchData->State == "on") {
-        // Thrown earlier in this run: shown thrown, its target already set.
+        // Thrown earlier in this run: shown thrown at once; its target is set on the first frame,
+        // after every start, so a gate later in the scene does not close itself again.
         ActivateSwitch();
-        if (engine::GameObject* target = targetObject.Get()) {
-            if (ISwitch* gate = target->GetComponentInChildren<ISwitch>()) gate->SetState("on");
-        }
+        _restoreTarget = true;
+    }
+}
+
+void SwitchController::RestoreTarget() {
+    _restoreTarget = false;
+    if (engine::GameObject* target = targetObject.Get()) {
+        if (ISwitch* gate = target->GetComponentInChildren<ISwitch>()) gate->SetState("on");
     }
 }
 
@@ -51,6 +57,7 @@ void SwitchController::ActivateSwitch() {
 }
 
 void SwitchController::Update() {
+    if (_restoreTarget) RestoreTarget();
     engine::Vector3 at = transform().position();
     _colliders[0].Reset();
     _onPlayer = engine::Physics2D::OverlapBoxNonAlloc({at.x, at.y}, collisionSize, 0.0f, _colliders, player) > 0;

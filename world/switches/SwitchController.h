@@ -64,9 +64,11 @@ public:
 private:
     void ActivateSwitch();
     void SetAnimState(int value);
+    void RestoreTarget();
     engine::Routine DelayedResponse(std::string action);
 
     bool _isSwitched = false;
+    bool _restoreTarget = false;
     engine::Ref<engine::Animator> _animator;
     engine::Ref<engine::AudioSource> _audioSource;
     bool _onPlayer = false;

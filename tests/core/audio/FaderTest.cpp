@@ -94,6 +94,21 @@ TEST_F(FaderTest, GameTimeFadesStandStillWhilePausedAndGoOnAfter) {
     EXPECT_FALSE(source->isPlaying());
 }
 
+// From silence there is no start volume to step by: the fade rises to its target in `speed`
+// seconds and its routine ends there.
+TEST_F(FaderTest, AVolumeFaderFadesInFromSilence) {
+    auto* volumeFader = object->AddComponent<VolumeFader>();
+    source->SetVolume(0.0f);
+    source->Play();
+    world.Step();
+    volumeFader->FadeInAudio(source, 1.0f, 0.8f);
+    Seconds(0.5f);
+    EXPECT_NEAR(source->volume(), 0.4f, 0.05f);
+    Seconds(0.6f);
+    EXPECT_GE(source->volume(), 0.8f);
+    EXPECT_EQ(world.runtime().routines.Count(), 0u);
+}
+
 TEST_F(FaderTest, AFastFadeOutKeepsItsDurationAndOnlyAFadeToSilenceStops) {
     auto* fader = object->AddComponent<SoundFader>();
     fader->audioSource = source;

@@ -85,6 +85,15 @@ TEST_F(AnimatorTest, StartsInTheDefaultStateAndFollowsParameterTransitions) {
     EXPECT_FLOAT_EQ(animator->normalizedTime(), 1.0f);
 }
 
+// Set at a component's start, before the animator has stepped: the value holds, and the first step
+// goes through the default state to the state it asks for.
+TEST_F(AnimatorTest, AParameterSetBeforeTheFirstStepHolds) {
+    animator->SetInteger("AnimState", 1);
+    world.Step();
+    EXPECT_EQ(animator->GetInteger("AnimState"), 1);
+    EXPECT_EQ(animator->currentStateName(), "Run");
+}
+
 TEST_F(AnimatorTest, TriggerAndExitTimeTransitions) {
     world.Step();
     animator->SetTrigger("Hurt");

@@ -98,6 +98,26 @@ TEST_F(AgentTest, HoldingDownAndJumpingDropsThroughAOneWayLedgeAndItHoldsAgainLa
     EXPECT_NEAR(Position().y, 57.0f, 1.0f);
 }
 
+// Hit while dropping through: the collider comes back on the invincible layer, not "Player".
+TEST_F(AgentTest, AHitDuringAFallThroughKeepsTheHeroInvincibleWhenTheColliderReturns) {
+    Teleport({300, 60, 0});
+    world.Step(40);
+    ASSERT_TRUE(agent->groundDetector->onOneWayPlatform);
+    Key("s", true);
+    world.Step();
+    Key("space", true);
+    world.Step();
+    Key("space", false);
+    Key("s", false);
+    ASSERT_EQ(agent->gameObject().layer(), engine::LayerMask::NameToLayer("FallthroughLayer"));
+    agent->damageable->GetHit(nullptr, 1, {});
+    ASSERT_TRUE(agent->damageable->IsHit());
+    world.StepSeconds(0.7f); // past the collider's return, within the invincibility
+    ASSERT_TRUE(agent->damageable->IsHit());
+    EXPECT_EQ(agent->gameObject().layer(), engine::LayerMask::NameToLayer("PlayerInvincible"));
+    EXPECT_EQ(agent->colliderObject->layer(), engine::LayerMask::NameToLayer("PlayerInvincible"));
+}
+
 TEST_F(AgentTest, DownAndJumpOnSolidGroundDoesNothing) {
     Key("s", true);
     world.Step();

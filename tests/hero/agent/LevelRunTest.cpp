@@ -19,6 +19,8 @@
 #include "world/detectors/BoxDetector.h"
 #include "world/motion/JumpPad.h"
 
+#include "core/effects/TrailEffect.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -77,6 +79,8 @@ TEST(LevelRunTest, TheRecordingTakesTheHeroThroughLevelTwoToItsEndZone) {
     EXPECT_TRUE(wallOpened);
     EXPECT_TRUE(padRidden);
     EXPECT_TRUE(shielded);
+    // Every pickup's floating score found its pool.
+    EXPECT_FALSE(world.LogContains("No object pool"));
 }
 
 // Level 3's first section through the tour's own recording, with the dash bought: the hero hangs
@@ -108,10 +112,13 @@ TEST_F(LevelThreeRunTest, TheRecordingHangsSlidesClimbsAndDashesThroughTheFirstS
     ASSERT_TRUE(agent->agentData->dashAbility->Value);
 
     std::vector<std::string> seen;
+    bool afterImage = false;
     engine::InputReplay replay(recording);
     while (agent->transform().position().x < 1180.0f && replay.Step(world.runtime())) {
         StateType kind{};
         if (!agent->stateFactory->KindOf(agent->currentState.Get(), kind)) continue;
+        if (kind == StateType::Dash && agent->trailEffect && agent->trailEffect->lastCopy())
+            afterImage = afterImage || agent->trailEffect->lastCopy()->activeInHierarchy();
         if (kind != StateType::Hanging && kind != StateType::WallSlide && kind != StateType::Climb &&
             kind != StateType::Dash)
             continue;
@@ -119,6 +126,7 @@ TEST_F(LevelThreeRunTest, TheRecordingHangsSlidesClimbsAndDashesThroughTheFirstS
     }
     agent->agentData->dashAbility->Value = false;
     EXPECT_EQ(seen, (std::vector<std::string>{"Hanging", "WallSlide", "Climb", "Dash"}));
+    EXPECT_TRUE(afterImage) << "the dash leaves after-images";
     EXPECT_GE(agent->transform().position().x, 1180.0f) << "past the step";
 }
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/interfaces/IKnockBack.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/LayerMask.h"
+#include "hero/detectors/HangDetector.h"
 #include "hero/weapons/AgentWeaponManager.h"
 #include "hero/weapons/AssignAgentWeapon.h"
 #include "hero/weapons/MeleeWeaponData.h"
@@ -86,6 +87,42 @@ TEST_F(MeleeStrikeTest, TheFirstTargetInTheCircleTakesGuardHitOrKnockBackByWhatI
     EXPECT_EQ(near->guardHits, 1);
     EXPECT_EQ(near->hits, 1) << "a raised guard takes no damage";
     EXPECT_EQ(near->knockBacks, 1) << "and no knock-back";
+}
+
+// The cast takes the hang shape while a ledge is in reach, hanging or not; the damage is the
+// weapon's own.
+TEST_F(MeleeStrikeTest, TheHangShapeServesWhileALedgeIsInReachAndTheDamageIsTheWeapons) {
+    WeaponSystem::WeaponData& fists = Fists();
+    const float radius = fists.hangAttackRadius, range = fists.hangAttackRange;
+    const int damage = fists.weaponDamage;
+    fists.hangAttackRadius = 6;
+    fists.hangAttackRange = 30; // well past the ground strike's 8 + 6
+    fists.weaponDamage = 3;
+    HitOnly* far = Dummy("Far", 28).AddComponent<HitOnly>();
+    Target* counted = Dummy("Counted", 9).AddComponent<Target>();
+    counted->gameObject().SetActive(false);
+    world.Step();
+    struct Row {
+        bool ledge;
+        int hits;
+    };
+    for (const Row& row : {Row{false, 0}, Row{true, 1}}) {
+        SCOPED_TRACE(row.ledge);
+        far->hits = 0;
+        agent->hangDetector->canHang = row.ledge;
+        ASSERT_FALSE(agent->AgentIsHanging());
+        Strike();
+        EXPECT_EQ(far->hits, row.hits);
+    }
+    agent->hangDetector->canHang = false;
+    far->gameObject().SetActive(false);
+    counted->gameObject().SetActive(true);
+    world.Step();
+    Strike();
+    EXPECT_EQ(counted->damage, 3);
+    fists.hangAttackRadius = radius;
+    fists.hangAttackRange = range;
+    fists.weaponDamage = damage;
 }
 
 TEST_F(MeleeStrikeTest, ATargetAlreadyInsideTheCircleIsStruckAndBreakablesAllTakeTheHit) {

@@ -200,9 +200,11 @@ TEST_F(WeaponManagerTest, AmmunitionIsGivenSpentAndTheLastThrowGoesBackToThePrim
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.back(), std::make_pair(true, 17));
 
+    // A purchase past the weapon's maximum still adds its 5: the bound is not read.
     knife->maxWeaponAmmoAmount = 12;
+    bought.Value = "extra_ammo_4";
     manager->StoreWeapon(knife);
-    EXPECT_EQ(knife->currentWeaponAmmoAmount, 12) << "a refill stops at the bound";
+    EXPECT_EQ(knife->currentWeaponAmmoAmount, 22) << "a fourth purchase adds 5 more";
     EXPECT_EQ(manager->WeaponCount(), 2) << "the same knife again is not a second weapon";
 
     multiple->Value = true;

@@ -10,6 +10,8 @@
 #include "interface/hud/BossUIController.h"
 #include "interface/hud/HealthBarController.h"
 
+#include "core/data/EnemyDataSO.h"
+#include "enemies/body/Enemy.h"
 #include <gtest/gtest.h>
 
 #include <string>
@@ -143,6 +145,18 @@ TEST_F(EnemyBar, ShowsItselfWhenItsHealthBarChanges) {
     health->SetMaxHealth(10);
     health->SetHealth(7);
     EXPECT_TRUE(bar->shown());
+}
+
+// An enemy fills its bar when it spawns but does not show it: a hit does (the bar's own change).
+TEST_F(EnemyBar, StaysHiddenWhenItsEnemySpawns) {
+    engine::GameObject& body = interfacetest::Dormant(harness, "Frog");
+    auto* frog = body.AddComponent<Enemy>();
+    frog->EnemyData = harness.runtime().assets.Load<EnemyDataSO>("data/enemies/Frog.json");
+    frog->healthBar = health;
+    body.SetActive(true);
+    harness.Step();
+    EXPECT_GT(frog->Health, 0);
+    EXPECT_FALSE(bar->shown());
 }
 
 TEST_F(EnemyBar, AMirroredEnemyKeepsTheBarReadingLeftToRight) {

@@ -14,6 +14,8 @@
 #include "interface/hud/UIController.h"
 #include "interface/hud/WeaponUI.h"
 
+#include "hero/weapons/WeaponData.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -90,7 +92,9 @@ TEST_F(Widgets, AmmunitionCounterAndNextWeapon) {
     auto* backgroundImage = background.AddComponent<engine::Image>();
     auto* ammoText = background.AddComponent<engine::Text>();
     engine::GameObject& indicator = harness.Create("Indicator");
+    auto* indicatorImage = indicator.AddComponent<engine::Image>();
     auto* weapons = object.AddComponent<WeaponUI>();
+    weapons->weaponIndicatorImage = indicatorImage;
     weapons->ammoTextBackground = backgroundImage;
     weapons->weaponIndicator = &indicator;
     object.SetActive(true);
@@ -112,8 +116,12 @@ TEST_F(Widgets, AmmunitionCounterAndNextWeapon) {
     EXPECT_EQ(ammoText->text, "12");
     EXPECT_FALSE(backgroundImage->enabled()); // the background keeps its state
 
-    weapons->ActivateNextWeapon(Asset<FloatVariable>("values/controls/JumpButtonScale.json"));
+    // The next weapon's own picture is shown in the indicator.
+    auto* knife = Asset<WeaponSystem::WeaponData>("data/weapons/ThrowingKnife.json");
+    ASSERT_NE(knife->weaponSprite, nullptr);
+    weapons->ActivateNextWeapon(knife);
     EXPECT_TRUE(indicator.activeSelf());
+    EXPECT_EQ(weapons->weaponIndicatorImage->sprite, knife->weaponSprite);
     weapons->ActivateNextWeapon(nullptr);
     EXPECT_FALSE(indicator.activeSelf());
 }

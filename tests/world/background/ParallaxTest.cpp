@@ -148,6 +148,18 @@ TEST_F(ParallaxTest, ALoopedLayerBecomesARowOfTilesThatWrapsAsTheCameraPasses) {
     EXPECT_NEAR(layer.transform().GetChild(0)->position().x, 0.0f, 1e-4f);
 }
 
+// A camera that starts away from the world's origin still sees 10 units to each side: the same
+// four tiles, around it.
+TEST_F(ParallaxTest, ALoopedLayerUnderACameraAwayFromTheOriginGetsTheSameRow) {
+    camera->transform().SetPosition({500, 40, -10});
+    engine::GameObject& layer = Layer("Hills", {3, 2, 0}, {8, 4});
+    auto* loop = camera->gameObject().AddComponent<BackgroundLoopController>();
+    loop->backgrounds.push_back(&layer);
+    world.Step();
+    EXPECT_NEAR(loop->screenBounds.x, 10.0f, 1e-4f);
+    EXPECT_EQ(layer.transform().childCount(), 4u);
+}
+
 TEST_F(ParallaxTest, ALayerNarrowerThanItsChokeIsRefusedNamingIt) {
     engine::GameObject& layer = Layer("Thin", {0, 0, 0}, {1, 4});
     auto* loop = camera->gameObject().AddComponent<BackgroundLoopController>();

@@ -30,15 +30,19 @@ protected:
 
 TEST_F(CameraControllerTest, StartsOnThePlayerAndLeadsItTheWayItFaces) {
     world.Step();
-    // Placed at the offsets before the first frame, then eased a first step toward its target.
+    // Placed at the offsets before the first frame; it follows at the same offsets, so a player
+    // standing still leaves it where it started.
     const float dt = 1.0f / 60.0f;
     const float share = 2.0f * dt;
     EXPECT_NEAR(camera->position().x, 105.0f, 1e-3f);
-    EXPECT_NEAR(camera->position().y, 21.0f + (19.0f - 21.0f) * share, 1e-3f);
+    EXPECT_NEAR(camera->position().y, 21.0f, 1e-3f);
     EXPECT_FLOAT_EQ(camera->position().z, -10.0f);
     world.StepSeconds(5.0f);
     EXPECT_NEAR(camera->position().x, 105.0f, 1e-2f);
-    EXPECT_NEAR(camera->position().y, 19.0f, 1e-2f);
+    EXPECT_NEAR(camera->position().y, 21.0f, 1e-2f);
+    player->transform().SetPosition({100, 40, 0});
+    world.StepSeconds(5.0f);
+    EXPECT_NEAR(camera->position().y, 41.0f, 1e-2f);
     input->direction = Directions::Left;
     world.Step();
     EXPECT_NEAR(camera->position().x, 105.0f + (95.0f - 105.0f) * share, 1e-3f);
