@@ -9,10 +9,10 @@ class Runtime;
 class Scene;
 } // namespace engine
 
-// A scripted run through the level flow for headless checks: from the start-up scene home, a level
-// selected there, played to its end, the next level played to its end, and the exit home, all
-// through the game manager's own operations. Each level is played by its committed input
-// recording (content/recordings/Level<N>.replay.json). Each scene change is reported with the
+// A scripted run through the level flow for headless checks: from the start-up scene home, the
+// first level selected there, act 1 (scenes 2 to 6) each played to its end and on to the next, and
+// the exit home, all through the game manager's own operations. Each level is played by its
+// committed input recording (content/recordings/Level<N>.replay.json). Each scene change is reported with the
 // loading progress the loader showed, and each level end with the level report (where the hero
 // got to).
 class LevelTour {
