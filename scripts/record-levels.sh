@@ -1,21 +1,10 @@
 #!/bin/sh
-# Records each map level's run along its own route (the map's "Route" layer) and writes
-# content/recordings/<Level>.replay.json, the input the tour and the level tests replay.
+# Rewrites content/recordings/Level<N>.replay.json for every map level of the build list: the tour
+# plays act by act, the route bot steering the hero along each map's "Route" layer, so each level is
+# recorded in the state the levels before it leave (docs/levels.md, "Recording a level's run").
 # Re-run it after moving a section of a map or retuning the hero.
-#   scripts/record-levels.sh [build/debug/platformer] [Level2 Level3 ...]
+#   scripts/record-levels.sh [path/to/platformer]
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 game=${1:-$root/build/debug/platformer}
-[ $# -gt 0 ] && shift
-levels=${*:-$(python3 -c "
-import json, os
-for scene in json.load(open('$root/content/project.json'))['scenes']:
-    path = scene['path']
-    if path.endswith('.tmj') and os.path.basename(path)[:-4] != '':
-        layers = json.load(open('$root/content/' + path))['layers']
-        if any(l.get('name') == 'Route' for l in layers):
-            print(os.path.basename(path)[:-4])
-")}
-for level in $levels; do
-  "$game" --scene "maps/$level.tmj" --record-route "$root/content/recordings/$level.replay.json"
-done
+"$game" --record-routes --content "$root/content"
