@@ -1,4 +1,5 @@
 #include "app/RouteBot.h"
+#include "app/CommandLine.h"
 #include "engine/input/InputRecording.h"
 #include "engine/object/Transform.h"
 #include "engine/testing/Harness.h"
@@ -121,4 +122,26 @@ TEST(RouteBotTest, ReadsTheRouteLayerOfAMap) {
     EXPECT_FALSE(RouteBot::LoadMapRoute(file, steps, error));
     EXPECT_NE(error.find("object 7: unknown route action 'fly'"), std::string::npos) << error;
     std::filesystem::remove(file);
+}
+
+// The command line's recording options: one map along its route needs the map; the tour variant
+// runs headless.
+TEST(RouteBotTest, RecordingOptions) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* error; // "" for none
+        bool tour;
+    };
+    for (const Case& c :
+         {Case{{"--scene", "maps/Level2.tmj", "--record-route", "out.json"}, "", false},
+          Case{{"--record-route", "out.json"}, "--record-route needs --scene", false},
+          Case{{"--record-route"}, "--record-route needs a file", false}, Case{{"--record-routes"}, "", true}}) {
+        CommandLine line;
+        const std::string error = CommandLine::Parse(c.args, line);
+        EXPECT_EQ(error.substr(0, std::string(c.error).size()), c.error) << c.args[0];
+        if (!error.empty()) continue;
+        EXPECT_TRUE(line.headless) << c.args[0];
+        EXPECT_EQ(line.tour, c.tour) << c.args[0];
+        EXPECT_EQ(line.recordRoutes, c.tour) << c.args[0];
+    }
 }
