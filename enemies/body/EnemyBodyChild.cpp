@@ -71,10 +71,11 @@ engine::Routine EnemyBodyChild::BurstParts() {
         }
         co_await _bodyPartExplosionWait;
     }
+    // The whole enemy goes first; the step runs on to its end although its object is now off.
+    if (_parentObject) _parentObject->SetActive(false);
     if (EnemyData && !EnemyData->DeathExplosionParticlesPrefabName.empty())
         Utils::ParticleExplosion(EnemyData->DeathExplosionParticlesPrefabName, &transform());
     OnFinalExplosion.Invoke();
-    if (_parentObject) _parentObject->SetActive(false);
 }
 
 void EnemyBodyChild::CreateExplosion(engine::GameObject* damageDealer, engine::Transform* childTransform) {

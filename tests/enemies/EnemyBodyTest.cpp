@@ -185,7 +185,11 @@ TEST_F(EnemyBodyTest, PartsBurstLastFirstThenTheWholeEnemyGoes) {
         for (engine::GameObject* part : parts) head.childObjects.emplace_back(part);
     });
     int finals = 0;
-    body.OnFinalExplosion.AddListener(this, [&finals] { ++finals; });
+    bool wholeGoneAtFinal = false;
+    body.OnFinalExplosion.AddListener(this, [&] {
+        ++finals;
+        wholeGoneAtFinal = !whole.activeSelf();
+    });
 
     body.KillEnemy(99);
     for (engine::GameObject* part : parts) EXPECT_FALSE(part->GetComponent<engine::CircleCollider2D>()->enabled());
@@ -203,6 +207,7 @@ TEST_F(EnemyBodyTest, PartsBurstLastFirstThenTheWholeEnemyGoes) {
     world.StepSeconds(0.5f);
     EXPECT_EQ(active(), "0000") << "one more interval, then the whole enemy";
     EXPECT_EQ(finals, 1);
+    EXPECT_TRUE(wholeGoneAtFinal) << "the whole enemy goes before the final explosion is announced";
     EXPECT_EQ(kills->Value, 1);
 }
 

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 
 namespace {
@@ -176,6 +178,30 @@ TEST_F(MovementTest, TheStraightPatrolGoesToTheSecondPointFirstAndWrapsToTheFirs
     }
     EXPECT_EQ(targets, (std::vector<int>{2, 0, 1, 2}));
     EXPECT_GE(pauses, 3);
+}
+
+// A patrol turns for its next point once within endRange of the one it walks to: with a range of
+// 3 between points 10 apart it walks from 3 to 7 and back.
+TEST_F(MovementTest, ALargeEndRangeTurnsThePatrolThatFarFromEachPoint) {
+    engine::GameObject& enemy = world.Create("Pacer");
+    enemy.SetActive(false);
+    enemy.transform().SetPosition({5, 0, 0});
+    auto* patrol = enemy.AddComponent<AgentPatrol>();
+    patrol->_patrolPoints = {&Point("Q0", 0), &Point("Q1", 10)};
+    patrol->speed = 6.0f;
+    patrol->endRange = 3.0f;
+    patrol->delayPatrol = false;
+    enemy.SetActive(true);
+    world.Step();
+    patrol->CanPatrol(true);
+    float lowest = 5.0f, highest = 5.0f;
+    for (int frame = 0; frame < 400; ++frame) {
+        world.Step();
+        lowest = std::min(lowest, enemy.transform().position().x);
+        highest = std::max(highest, enemy.transform().position().x);
+    }
+    EXPECT_NEAR(highest, 7.0f, 0.25f);
+    EXPECT_NEAR(lowest, 3.0f, 0.25f);
 }
 
 TEST_F(MovementTest, APatrolWithFewerThanTwoPointsStaysPutAndSaysSo) {

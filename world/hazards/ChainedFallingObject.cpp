@@ -1,5 +1,7 @@
 #include "world/hazards/ChainedFallingObject.h"
 
+#include "engine/physics/LayerMask.h"
+
 #include "core/audio/SimpleAudioEvent.h"
 #include "core/camera/CameraNoiseShake.h"
 #include "core/framework/GameLogicSingletonComponent.h"
@@ -78,7 +80,10 @@ void ChainedFallingObject::DropObject() {
 void ChainedFallingObject::DoGroundCollision() {
     if (!fallingObject) return;
     if (fallingObjectType == FallingObjectType::Smooth) {
-        fallingObject->SetLayer(kLandedLayer);
+        // Off the hazards' layer onto one the hero stands on, or pushes when it can be pushed
+        // (this project's layer 16 carries the hero's own projectiles, which pass through the hero).
+        const int landed = engine::LayerMask::NameToLayer(isPushable ? "Pushables" : "Solid");
+        if (landed >= 0) fallingObject->SetLayer(landed);
         if (auto* damage = fallingObject->GetComponent<AgentCollision>()) {
             damage->SetEnabled(false);
             damage->DeadlyObstacleData = nullptr;

@@ -50,9 +50,6 @@ public:
     float cameraShakeFrequency = 100.0f;
     engine::Event<> DropObjectEvent;
 
-    // The layer a landed weight goes to, where it no longer hurts.
-    static constexpr int kLandedLayer = 16;
-
     void DropObjectExternal() { _canfall = true; }
     void DoGroundCollision();
     bool didFall() const { return _didfall; }

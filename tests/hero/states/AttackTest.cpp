@@ -1,6 +1,7 @@
 #include "hero/input/AgentInput.h"
 #include "hero/states/GroundAttackState.h"
 #include "hero/states/JumpAttackState.h"
+#include "hero/weapons/AgentWeaponManager.h"
 #include "hero/weapons/WeaponData.h"
 #include "tests/hero/HeroWorld.h"
 
@@ -78,6 +79,24 @@ struct FreezeRow {
     bool pause;
     bool held; // the hero stays put from the strike to the step's end
 };
+
+// A swap press during a strike is ignored; once the strike is over it swaps.
+TEST_F(AttackTest, NoWeaponSwapWhileAttacking) {
+    auto* sword = world.runtime().assets.Load<WeaponSystem::WeaponData>("data/weapons/Sword.json");
+    ASSERT_NE(sword, nullptr);
+    agent->agentWeaponManager->AddWeaponData(sword);
+    ASSERT_EQ(agent->agentWeaponManager->WeaponCount(), 2);
+    const WeaponSystem::WeaponData* held = agent->CurrentWeapon();
+    PressAttack();
+    world.Step();
+    ASSERT_EQ(StateName(), "GroundAttack");
+    Tap("q");
+    EXPECT_EQ(agent->CurrentWeapon(), held) << "mid-strike";
+    for (int i = 0; i < 400 && In(StateType::GroundAttack); ++i) world.Step();
+    Tap("q");
+    EXPECT_NE(agent->CurrentWeapon(), held) << "after the strike";
+    Tap("q");
+}
 
 TEST_F(AttackTest, AJumpAttackWithTheFreezeHoldsTheHeroInTheAirFromTheStrike) {
     for (const FreezeRow row : {FreezeRow{true, true}, FreezeRow{false, false}}) {

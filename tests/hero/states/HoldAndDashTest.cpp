@@ -4,6 +4,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/time/Time.h"
 #include "hero/detectors/ClimbDetector.h"
+#include "hero/health/Damageable.h"
 #include "hero/input/AgentInput.h"
 #include "hero/states/AgentAutoRun.h"
 #include "hero/states/DashState.h"
@@ -76,6 +77,30 @@ TEST_F(HoldAndDashTest, ADashEndsItsDistanceAheadAtTheSameHeightInEveryStyle) {
         EXPECT_FALSE(agent->capsuleCollider->isTrigger());
         engine::Time::SetTimeScale(1.0f);
     }
+}
+
+// The hero is invincible only while it dashes, and the next dash waits for the dash delay.
+TEST_F(HoldAndDashTest, ADashEndsItsInvincibilityAndTheNextWaitsForTheDelay) {
+    const float delay = Data().dashDelayTime;
+    Data().dashDelayTime = 0.5f;
+    agent->agentInput->OnDashPress();
+    ASSERT_EQ(StateName(), "Dash");
+    world.Step();
+    EXPECT_TRUE(agent->damageable->IsInvincible());
+    ASSERT_TRUE(StepUntil(StateType::Idle, 120)) << StateName();
+    EXPECT_FALSE(agent->damageable->IsInvincible());
+    struct Row {
+        float after; // seconds since the dash ended
+        bool dashes;
+    };
+    float waited = 0.0f;
+    for (const Row& row : {Row{0.0f, false}, Row{0.4f, false}, Row{0.6f, true}}) {
+        world.StepSeconds(row.after - waited);
+        waited = row.after;
+        agent->agentInput->OnDashPress();
+        EXPECT_EQ(In(StateType::Dash), row.dashes) << row.after << " s after";
+    }
+    Data().dashDelayTime = delay;
 }
 
 TEST_F(HoldAndDashTest, ASmoothDashOfNoLengthEndsWhereItStarted) {

@@ -115,7 +115,9 @@ TEST_F(HudLevel, CountersFollowTheirValueAssets) {
 
 TEST_F(HudLevel, PauseOverlayAndSequenceBarsRunWhileTheGameIsPaused) {
     Load();
-    EXPECT_FALSE(Active("DashButton")); // the dash is not owned
+    EXPECT_FALSE(Active("DashButton"));     // the dash is not owned
+    hud->ToggleDashButtonVisibility(false); // the controls coming back after a sequence
+    EXPECT_FALSE(Active("DashButton")) << "still not owned: still hidden";
     engine::Time::SetTimeScale(0.0f);
     hud->ActivatePauseOverlay(true);
     harness.StepSeconds(0.55f);

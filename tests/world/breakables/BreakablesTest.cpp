@@ -196,7 +196,7 @@ TEST_F(BreakablesTest, ACrumblingPlatformFallsAndRebuildsOnItsCycle) {
     platform.AddComponent<AnimationPlatformReactivate>()->state = "Rebuilding";
     auto* crumbling = platform.AddComponent<BreakablePlatform>();
     crumbling->breakTime = 2;
-    crumbling->respawnTime = 2;
+    crumbling->respawnTime = 3; // apart from breakTime, so neither stands in for the other
     auto* animator = platform.AddComponent<engine::Animator>();
     animator->SetController(PlatformController(world));
     world.Step(2);
@@ -207,11 +207,11 @@ TEST_F(BreakablesTest, ACrumblingPlatformFallsAndRebuildsOnItsCycle) {
         const char* state;
         bool solid;
     };
-    // Breaking clip 1 s, then 2 s of count; the collapsed clip 1 s, 2 s of count; rebuilding 1 s.
+    // Breaking clip 1 s, then 2 s of count; the collapsed clip 1 s, 3 s of count; rebuilding 1 s.
     float elapsed = 0;
     for (const Expect& e :
          {Expect{0.5f, "Breaking", true}, Expect{2.8f, "Breaking", true}, Expect{3.3f, "Collapsed", false},
-          Expect{6.0f, "Collapsed", false}, Expect{6.5f, "Rebuilding", false}, Expect{7.8f, "Whole", true}}) {
+          Expect{6.8f, "Collapsed", false}, Expect{7.5f, "Rebuilding", false}, Expect{8.8f, "Whole", true}}) {
         world.StepSeconds(e.at - elapsed);
         elapsed = e.at;
         EXPECT_EQ(animator->currentStateName(), e.state) << "at " << e.at;

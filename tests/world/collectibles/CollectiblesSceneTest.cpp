@@ -2,6 +2,7 @@
 #include "core/data/LevelDataSO.h"
 #include "core/data/LevelIdentityAssets.h"
 #include "core/values/IntVariable.h"
+#include "core/values/ListVariable.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -90,6 +91,30 @@ TEST_F(CollectiblesSceneTest, WalkingThroughThePickupsCountsEachOnce) {
     RunTo(370, "a");
     EXPECT_TRUE(heart->Collected());
     EXPECT_EQ(health.CurrentHealth(), health.MaxHealth());
+}
+
+// Each booster adds one to every pickup of its own kind and nothing to the other kind.
+TEST_F(CollectiblesSceneTest, TheBoostersAddOneToEachPickupOfTheirKind) {
+    auto* bought = world.runtime().assets.Load<ListVariable>("values/shop/ItemsPurchased.json");
+    ASSERT_NE(bought, nullptr);
+    const std::vector<std::string> before = *bought->Value;
+    struct Row {
+        std::vector<std::string> purchased;
+        int coins, gems; // after three of each
+    };
+    const Row rows[] = {{{}, 3, 3},
+                        {{"2x_coin_booster"}, 6, 3},
+                        {{"2x_gem_booster"}, 3, 6},
+                        {{"2x_coin_booster", "2x_gem_booster"}, 6, 6}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.purchased.size());
+        *bought->Value = row.purchased;
+        SetUp();
+        RunTo(155);
+        EXPECT_EQ(Coins(), row.coins);
+        EXPECT_EQ(Gems(), row.gems);
+    }
+    *bought->Value = before;
 }
 
 // A key loops through its look's frames, a pass a second, every colour with its own frames.

@@ -1,4 +1,5 @@
 #include "core/data/CollapsibleObjectDataSO.h"
+#include "core/data/GameManagerDataSO.h"
 #include "core/framework/GameLogicSingletonComponent.h"
 #include "engine/Runtime.h"
 #include "engine/object/Transform.h"
@@ -137,6 +138,14 @@ TEST_F(CollapsingGroupTest, ASequentialGroupDropsEachInTurnAndPullsBackTheOneBef
     auto* group = world.Create("Group").AddComponent<CollapsibleObjectController>();
     group->firingRate = 1.0f;
     for (CollapsibleObject* block : blocks) group->collapsibleObjects.emplace_back(block);
+    // Refused while a switch's scripted sequence runs.
+    auto* game = world.runtime().assets.Create<GameManagerDataSO>("sequence game");
+    game->GameSequenceActive = true;
+    group->gameData = game;
+    group->StartCollapse();
+    world.StepSeconds(1.5f);
+    EXPECT_FALSE(Falling(*blocks[0]));
+    game->GameSequenceActive = false;
     group->StartCollapse();
     world.Step();
     EXPECT_TRUE(Falling(*blocks[0]));
@@ -154,6 +163,21 @@ TEST_F(CollapsingGroupTest, ASequentialGroupDropsEachInTurnAndPullsBackTheOneBef
     world.Step();
     EXPECT_TRUE(Falling(*blocks[0]));
     EXPECT_FALSE(blocks[2]->isRetracting());
+}
+
+// A free-falling block lies on the ground for 1 s, then is pulled back up.
+TEST_F(CollapsingGroupTest, AFreefallBlockIsPulledBackASecondAfterItLands) {
+    auto* freefall = world.runtime().assets.Create<CollapsibleObjectDataSO>("freefall blocks");
+    freefall->CollapseType = CollapseType::Freefall;
+    CollapsibleObject& block = Block(0, freefall);
+    world.Step();
+    block.CollapseObject();
+    for (int i = 0; i < 120 && !block.HasCollapsed(); ++i) world.Step();
+    ASSERT_TRUE(block.HasCollapsed()) << "landed";
+    world.StepSeconds(0.9f);
+    EXPECT_FALSE(block.isRetracting());
+    world.StepSeconds(0.2f);
+    EXPECT_TRUE(block.isRetracting());
 }
 
 TEST_F(CollapsingGroupTest, ARangedBlockIgnoresItsGroup) {

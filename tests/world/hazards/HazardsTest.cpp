@@ -2,6 +2,8 @@
 #include "engine/Runtime.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -177,10 +179,12 @@ TEST_F(ChainedWeightTest, ASmoothWeightStopsHurtingWhereItLandsASpikedOneKeepsHu
         bool pushable;
         bool hurts;
         engine::RigidbodyType2D body;
+        const char* layer; // where it lies once landed; the hero stands on it or pushes it
     };
-    const Case cases[] = {{FallingObjectType::Smooth, false, false, engine::RigidbodyType2D::Static},
-                          {FallingObjectType::Spiked, false, true, engine::RigidbodyType2D::Static},
-                          {FallingObjectType::Smooth, true, false, engine::RigidbodyType2D::Dynamic}};
+    const Case cases[] = {{FallingObjectType::Smooth, false, false, engine::RigidbodyType2D::Static, "Solid"},
+                          {FallingObjectType::Spiked, false, true, engine::RigidbodyType2D::Static, "Default"},
+                          {FallingObjectType::Smooth, true, false, engine::RigidbodyType2D::Dynamic, "Pushables"}};
+    const int player = engine::LayerMask::NameToLayer("Player");
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type) * 10 + c.pushable);
         chain->fallingObjectType = c.type;
@@ -190,7 +194,8 @@ TEST_F(ChainedWeightTest, ASmoothWeightStopsHurtingWhereItLandsASpikedOneKeepsHu
         body->SetBodyType(engine::RigidbodyType2D::Dynamic);
         chain->DoGroundCollision();
         EXPECT_EQ(damage->enabled(), c.hurts);
-        EXPECT_EQ(weightObject->layer() == ChainedFallingObject::kLandedLayer, !c.hurts);
+        EXPECT_EQ(weightObject->layer(), engine::LayerMask::NameToLayer(c.layer));
+        EXPECT_FALSE(engine::Physics2D::GetIgnoreLayerCollision(weightObject->layer(), player)) << "solid to the hero";
         EXPECT_EQ(body->bodyType(), c.body);
     }
 }
