@@ -50,7 +50,7 @@ SECTIONS = {
         "enemies": [("jump", 3050)],
         "levelobj": [("jump", 3505), ("wait", 3745, 30), ("tap", "c", 3746), ("wait", 3747, 330)],
         # The slow makes up for the hold-ups of the sections before this one that their lists leave out.
-        "platforms": [("slow", 4060, 198), ("jump", 4128), ("jump", 4722), ("jump", 4812)],
+        "platforms": [("slow", 4060, 198), ("jump", 4128), ("jump", 4722), ("jump", 4812), ("jump", 4850), ("jump", 4900), ("jump", 4950), ("jump", 5000), ("jump", 5050)],
     },
 }
 LEVEL_END_X = {"Level2": 4900, "Level3": 4900}
