@@ -11,7 +11,6 @@
 #include "hero/detectors/GroundDetector.h"
 #include "hero/states/StateFactory.h"
 #include "world/checkpoints/Banner.h"
-#include "world/platforms/MovingPlatform.h"
 
 #include <nlohmann/json.hpp>
 
@@ -29,7 +28,6 @@ constexpr int kSwitchRetry = 40;     // frames between presses of a switch that 
 constexpr int kStrikeFrames = 16;    // between strikes while fighting
 constexpr float kFightReach = 56.0f; // enemies this near (across) are fought
 constexpr float kAheadReach = 30.0f; // an enemy this near ahead is struck on the way
-constexpr float kBoardReach = 8.0f;  // a lift this near the landing point is boarded
 constexpr int kBlockedFrames = 24;   // this long without getting anywhere is being held up
 constexpr float kBlockedDistance = 6.0f;
 
@@ -37,7 +35,7 @@ struct ActionName {
     const char* name;
     RouteStep::Action action;
 };
-constexpr std::array<ActionName, 13> kActions{{{"run", RouteStep::Action::Run},
+constexpr std::array<ActionName, 11> kActions{{{"run", RouteStep::Action::Run},
                                                {"jump", RouteStep::Action::Jump},
                                                {"airjump", RouteStep::Action::AirJump},
                                                {"wait", RouteStep::Action::Wait},
@@ -46,8 +44,6 @@ constexpr std::array<ActionName, 13> kActions{{{"run", RouteStep::Action::Run},
                                                {"throw", RouteStep::Action::Throw},
                                                {"attack", RouteStep::Action::Throw},
                                                {"fight", RouteStep::Action::Fight},
-                                               {"board", RouteStep::Action::Board},
-                                               {"ride", RouteStep::Action::Ride},
                                                {"dash", RouteStep::Action::Dash},
                                                {"end", RouteStep::Action::End}}};
 
@@ -184,8 +180,7 @@ bool RouteBot::Run(const std::string& scene, engine::InputRecording& recording, 
     bool jumpWanted = false; // a jump waits for the key to come up (and the ground, for "jump")
     bool airJump = false;
     int waitLeft = 0;
-    bool fighting = false, boarding = false;
-    const std::vector<MovingPlatform*> lifts = _runtime.FindObjectsOfType<MovingPlatform>();
+    bool fighting = false;
     int fightLeft = 0;
     const std::vector<Enemy*> enemies = _runtime.FindObjectsOfType<Enemy>();
     bool waiting = false, climbing = false, climbed = false, inSequence = false, sequenceSeen = false;
@@ -248,20 +243,6 @@ bool RouteBot::Run(const std::string& scene, engine::InputRecording& recording, 
                     climbing = false;
                     advance();
                 }
-            } else if (boarding) {
-                // Wait at the edge until a lift is at the landing point (the next point), going on.
-                const float landing = next + 1 < _steps.size() ? _steps[next + 1].at.x : step.at.x;
-                for (const MovingPlatform* lift : lifts) {
-                    if (lift->movingToEnd && std::fabs(lift->transform().position().x - landing) < kBoardReach) {
-                        boarding = false;
-                        jumpWanted = true;
-                        airJump = false;
-                        jumpLeft = kJumpFrames;
-                        advance();
-                        break;
-                    }
-                }
-                if (boarding) sinceProgress = 0;
             } else if (fighting) {
                 // Strike at the nearest live enemy, turning to it first, until none is near.
                 const Enemy* nearest = nearestEnemy(at, kFightReach, 0);
@@ -293,9 +274,7 @@ bool RouteBot::Run(const std::string& scene, engine::InputRecording& recording, 
                     blockedFrames = 0;
                 }
                 const bool reached = direction > 0 ? at.x >= step.at.x - kReach : at.x <= step.at.x + kReach;
-                if (!reached && step.action == RouteStep::Action::Ride) {
-                    // Carried: no keys until the lift has brought the hero there.
-                } else if (!reached || step.action == RouteStep::Action::End) {
+                if (!reached || step.action == RouteStep::Action::End) {
                     want[direction > 0 ? Right : Left] = true;
                     // An enemy in the way is struck; being held up by anything else, the hero
                     // strikes and every third time jumps.
@@ -343,12 +322,6 @@ bool RouteBot::Run(const std::string& scene, engine::InputRecording& recording, 
                         fighting = true;
                         fightLeft = step.frames > 0 ? step.frames : 600;
                         break;
-                    case RouteStep::Action::Board:
-                        boarding = true;
-                        break;
-                    case RouteStep::Action::Ride:
-                        advance();
-                        break;
                     case RouteStep::Action::Throw:
                         tap[Fire] = true;
                         advance();
@@ -361,7 +334,7 @@ bool RouteBot::Run(const std::string& scene, engine::InputRecording& recording, 
                         break;
                     }
                     // A jump keeps the hero going where it went; so does a tap.
-                    if (!waiting && !climbing && !inSequence && !fighting && !boarding && next < _steps.size()) {
+                    if (!waiting && !climbing && !inSequence && !fighting && next < _steps.size()) {
                         const float ahead = _steps[next].at.x - at.x;
                         want[ahead >= 0 ? Right : Left] = true;
                     }
