@@ -12,6 +12,7 @@ bool ParseInt(const std::string& text, int& out) {
 const char* CommandLine::Usage() {
     return "usage: platformer [--headless] [--frames N] [--content DIR] [--scene FILE] [--data-dir DIR]\n"
            "                  [--screenshot OUT.png] [--replay FILE] [--record FILE] [--tour]\n"
+           "                  [--record-route OUT.replay.json] (with --scene MAP.tmj) [--record-routes]\n"
            "A headless run with none of --frames, --scene, --replay, --record tours the level flow.\n";
 }
 
@@ -44,9 +45,19 @@ std::string CommandLine::Parse(const std::vector<std::string>& args, CommandLine
             if (!value(out.replay)) return "--replay needs a file";
         } else if (arg == "--record") {
             if (!value(out.record)) return "--record needs a file";
+        } else if (arg == "--record-routes") {
+            out.recordRoutes = true;
+            out.tour = true;
+            out.headless = true;
+        } else if (arg == "--record-route") {
+            if (!value(out.recordRoute)) return "--record-route needs a file";
         } else {
             return "unknown option '" + arg + "'";
         }
+    }
+    if (!out.recordRoute.empty()) {
+        if (out.scene.empty()) return "--record-route needs --scene with the map to play";
+        out.headless = true;
     }
     if (out.headless && out.frames < 0 && out.scene.empty() && out.replay.empty() && out.record.empty())
         out.tour = true;

@@ -12,9 +12,11 @@ struct CommandLine {
     std::string scene;      // a scene file instead of build index 0
     std::string dataDir;
     std::string screenshot;
-    std::string replay; // play a recorded run back, headless
-    std::string record; // write this run's device events for --replay
-    bool tour = false;  // the scripted run through the level flow (headless default)
+    std::string replay;        // play a recorded run back, headless
+    std::string record;        // write this run's device events for --replay
+    std::string recordRoute;   // play the --scene map along its Route layer and write the run here
+    bool recordRoutes = false; // the tour, each map level played along its route and its recording rewritten
+    bool tour = false;         // the scripted run through the level flow (headless default)
     bool help = false;
 
     // Empty on success, else what is wrong.

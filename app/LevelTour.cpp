@@ -1,5 +1,7 @@
 #include "app/LevelTour.h"
 
+#include "app/RouteBot.h"
+
 #include "core/data/GameManagerDataSO.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/LevelEndTrigger.h"
@@ -28,7 +30,7 @@
 namespace {
 constexpr int kHome = 1;
 constexpr int kFirstLevel = 2;
-constexpr int kSecondLevel = 3;
+constexpr int kLastLevel = 6; // act 1: story levels 1 to 5
 
 std::string SceneText(const engine::Scene& scene) {
     return "scene " + std::to_string(scene.buildIndex()) + " '" + scene.name() + "'";
@@ -119,6 +121,13 @@ bool LevelTour::PlayToLevelEnd(int buildIndex) {
             if (!line.empty()) Report("tour: " + line);
         }
     });
+    if (_levelPlayer) {
+        std::string error;
+        const bool played = _levelPlayer(buildIndex, error);
+        if (!played) Report("tour failed: " + error);
+        if (finishRef) levelEnd->RemoveListener(this);
+        return played && ended;
+    }
     const auto file =
         _runtime.options().contentRoot / "recordings" / ("Level" + std::to_string(buildIndex) + ".replay.json");
     engine::InputRecording recording;
@@ -128,6 +137,7 @@ bool LevelTour::PlayToLevelEnd(int buildIndex) {
         Report("tour failed: " + error);
         return false;
     }
+    RouteBot::AlignStart(_runtime, recording.seed);
     engine::InputReplay replay(recording);
     while (!ended && replay.Step(_runtime)) ++_frames;
     // The recording is over: whatever it left running gets the rest of the leg's time.
@@ -216,11 +226,12 @@ bool LevelTour::Run() {
     if (!StartFromHome()) return false;
     if (!ReachScene(kFirstLevel, "home to the first level")) return false;
 
-    if (!PlayToLevelEnd(kFirstLevel)) return false;
-    if (!LeaveThroughLevelCleared(kFirstLevel, "NextButton")) return false;
-    if (!ReachScene(kSecondLevel, "level end to the next level")) return false;
-    if (!PlayToLevelEnd(kSecondLevel)) return false;
-    if (!LeaveThroughLevelCleared(kSecondLevel, "ExitButton")) return false;
+    // Each level's cleared screen leads on to the next; the last one's exit goes home.
+    for (int level = kFirstLevel; level <= kLastLevel; ++level) {
+        if (level > kFirstLevel && !ReachScene(level, "level end to the next level")) return false;
+        if (!PlayToLevelEnd(level)) return false;
+        if (!LeaveThroughLevelCleared(level, level < kLastLevel ? "NextButton" : "ExitButton")) return false;
+    }
     if (!ReachScene(kHome, "exit to the home scene")) return false;
 
     std::string files;

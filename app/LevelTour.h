@@ -12,9 +12,9 @@ class Scene;
 
 // A scripted run through the level flow for headless checks: from the start-up scene home, where
 // the home screen's play button, story mode, act 1 and its first level are clicked (and the story
-// intro skipped), the first level played to its end, its cleared screen's next
-// button, the next level played to its end, and that cleared screen's exit home. Each level is played by
-// its committed input recording (content/recordings/Level<N>.replay.json). Each scene change is reported with the
+// intro skipped), then act 1 (scenes 2 to 6), each level played to its end and left through its
+// cleared screen's next button, the last one's exit button home. Each level is played by its
+// committed input recording (content/recordings/Level<N>.replay.json). Each scene change is reported with the
 // loading progress the loader showed, and each level end with the level report (where the hero
 // got to).
 class LevelTour {
@@ -32,6 +32,11 @@ public:
     bool Run();
     // A line reported when a level ends (the game layer tells where the hero is); none by default.
     void SetLevelReport(std::function<std::string()> levelReport) { _levelReport = std::move(levelReport); }
+    // Plays each level some other way than by its recording (the route bot writing a new one):
+    // called in the level after its first frame, true once its end has been reached.
+    void SetLevelPlayer(std::function<bool(int buildIndex, std::string& error)> player) {
+        _levelPlayer = std::move(player);
+    }
     int frames() const { return _frames; }
 
 private:
@@ -48,6 +53,7 @@ private:
     engine::Runtime& _runtime;
     std::function<void(const std::string&)> _report;
     std::function<std::string()> _levelReport;
+    std::function<bool(int, std::string&)> _levelPlayer;
     std::vector<float> _progressSeen;
     int _frames = 0;
 };

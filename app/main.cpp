@@ -2,6 +2,7 @@
 #include "app/HeroReport.h"
 
 #include "app/LevelTour.h"
+#include "app/RouteBot.h"
 #include "engine/Runtime.h"
 #include "engine/input/InputRecording.h"
 #include "engine/input/InputSystem.h"
@@ -65,6 +66,48 @@ bool WriteScreenshot(engine::RenderModule* render, const std::string& path) {
     if (error.empty()) return true;
     std::fprintf(stderr, "platformer: %s\n", error.c_str());
     return false;
+}
+// In the tour: plays the level's map along its route and rewrites its recording, which then
+// replays in the tour's own state (the weapons and health the earlier levels left).
+bool RecordLevel(engine::Runtime& runtime, int level, std::string& error) {
+    const engine::BuildScene* scene = runtime.project.SceneByIndex(level);
+    std::vector<RouteStep> steps;
+    if (!scene || !RouteBot::LoadMapRoute(runtime.options().contentRoot / scene->path, steps, error)) return false;
+    engine::InputRecording recording;
+    if (!RouteBot(runtime, std::move(steps)).Run(scene->path, recording, error)) return false;
+    const auto out = runtime.options().contentRoot / "recordings" / ("Level" + std::to_string(level) + ".replay.json");
+    if (!recording.Save(out, error)) return false;
+    std::printf("route: '%s' played to its finale in %llu frames, written to %s\n", scene->path.c_str(),
+                static_cast<unsigned long long>(recording.frameCount), out.string().c_str());
+    return true;
+}
+
+// Plays the map along its own route and writes the run, which then replays without the bot.
+int RecordRoute(engine::Runtime& runtime, const std::string& scenePath, const std::string& out) {
+    std::vector<RouteStep> steps;
+    std::string error;
+    bool ok = RouteBot::LoadMapRoute(runtime.options().contentRoot / scenePath, steps, error);
+    engine::InputRecording recording;
+    runtime.Frame(kHeadlessFrameDelta); // the level's first frame, as the tour runs it before a replay
+    if (ok) ok = RouteBot(runtime, std::move(steps)).Run(scenePath, recording, error);
+    const std::string hero = HeroReport(runtime);
+    runtime.Quit();
+    if (!ok) {
+        std::fprintf(stderr, "platformer: %s\n", error.c_str());
+        if (!hero.empty()) std::fprintf(stderr, "%s\n", hero.c_str());
+        // The run so far, to replay and look at where it went wrong.
+        std::string ignored;
+        if (recording.frameCount > 0 && recording.Save(out + ".failed.json", ignored))
+            std::fprintf(stderr, "platformer: the run so far is in %s.failed.json\n", out.c_str());
+        return 1;
+    }
+    if (!recording.Save(out, error)) {
+        std::fprintf(stderr, "platformer: %s\n", error.c_str());
+        return 1;
+    }
+    std::printf("route: '%s' played to its finale in %llu frames, written to %s\n", scenePath.c_str(),
+                static_cast<unsigned long long>(recording.frameCount), out.c_str());
+    return 0;
 }
 } // namespace
 
@@ -141,12 +184,16 @@ int main(int argc, char** argv) {
     if (command.tour) {
         LevelTour tour(runtime, [](const std::string& line) { std::printf("%s\n", line.c_str()); });
         tour.SetLevelReport([&runtime] { return HeroReport(runtime); });
+        if (command.recordRoutes)
+            tour.SetLevelPlayer([&runtime](int level, std::string& why) { return RecordLevel(runtime, level, why); });
         bool ok = tour.Run();
         ok = WriteScreenshot(runtime.GetModule<engine::RenderModule>(), command.screenshot) && ok;
         runtime.Quit();
         std::fflush(stdout);
         return ok ? 0 : 1;
     }
+
+    if (!command.recordRoute.empty()) return RecordRoute(runtime, scenePath, command.recordRoute);
 
     auto* input = runtime.GetModule<engine::InputSystem>();
     if (!command.replay.empty()) {

@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the input recordings the headless tour plays through each level.
+"""Writes the input recordings of the two test courses (scenes/Level2.scene.json and Level3.scene.json)
+into content/recordings/courses/. The map levels' recordings are made from their routes instead
+(scripts/record-levels.sh, see docs/levels.md).
 
 Run from anywhere: python3 content/recordings/make_recordings.py
 A recording is a list of key presses by frame (60 frames a second). The hero holds D (run right)
@@ -48,7 +50,7 @@ SECTIONS = {
         "enemies": [("jump", 3050)],
         "levelobj": [("jump", 3505), ("wait", 3745, 30), ("tap", "c", 3746), ("wait", 3747, 330)],
         # The slow makes up for the hold-ups of the sections before this one that their lists leave out.
-        "platforms": [("slow", 4060, 198), ("jump", 4128), ("jump", 4722), ("jump", 4812)],
+        "platforms": [("slow", 4060, 198), ("jump", 4128), ("jump", 4722), ("jump", 4812), ("jump", 4850), ("jump", 4900), ("jump", 4950), ("jump", 5000), ("jump", 5050)],
     },
 }
 LEVEL_END_X = {"Level2": 4900, "Level3": 4900}
@@ -105,7 +107,7 @@ def main():
         actions = [a for section in sections.values() for a in section]
         script, delay = events_of(actions)
         length = frame_at(LEVEL_END_X[name], delay) + END_SLACK
-        with open(os.path.join(HERE, name + ".replay.json"), "w") as f:
+        with open(os.path.join(HERE, "courses", name + ".replay.json"), "w") as f:
             json.dump(recording("scenes/%s.scene.json" % name, length, sorted(script)), f, indent=1)
             f.write("\n")
 

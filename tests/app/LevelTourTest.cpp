@@ -43,6 +43,18 @@ TEST_F(LevelTourTest, GoesHomeToALevelToTheNextAndBackHomeSavingOnTheWay) {
         "tour: scene 0 'Loader'",
         "tour: scene 3 'Level3', loading progress seen: 11% .. 100%",
         "tour: level end reached in scene 3",
+        "tour: press NextButton",
+        "tour: scene 0 'Loader'",
+        "tour: scene 4 'Level4', loading progress seen: 11% .. 100%",
+        "tour: level end reached in scene 4",
+        "tour: press NextButton",
+        "tour: scene 0 'Loader'",
+        "tour: scene 5 'Level5', loading progress seen: 11% .. 100%",
+        "tour: level end reached in scene 5",
+        "tour: press NextButton",
+        "tour: scene 0 'Loader'",
+        "tour: scene 6 'Level6', loading progress seen: 11% .. 100%",
+        "tour: level end reached in scene 6",
         "tour: press ExitButton",
         "tour: scene 1 'Home', loaded directly",
     };
@@ -54,12 +66,14 @@ TEST_F(LevelTourTest, GoesHomeToALevelToTheNextAndBackHomeSavingOnTheWay) {
     std::vector<std::string> seen;
     for (std::size_t i = 1; i <= scenes.size(); ++i) seen.push_back(FirstAndLastProgress(steps[i]));
     EXPECT_EQ(seen, scenes);
-    ASSERT_EQ(tallies.size(), 2u);
-    EXPECT_EQ(tallies[0].rfind("tour: level cleared: Act 1 - 1 Cleared, chests ", 0), 0u) << tallies[0];
-    EXPECT_EQ(tallies[1].rfind("tour: level cleared: Act 1 - 2 Cleared, chests ", 0), 0u) << tallies[1];
+    ASSERT_EQ(tallies.size(), 5u);
+    for (std::size_t i = 0; i < tallies.size(); ++i) {
+        const std::string title = "tour: level cleared: Act 1 - " + std::to_string(i + 1) + " Cleared, chests ";
+        EXPECT_EQ(tallies[i].rfind(title, 0), 0u) << tallies[i];
+    }
     auto progress = SaveSystem::LoadGameData();
     ASSERT_TRUE(progress);
-    EXPECT_EQ(progress->levelsCleared, 3);
+    EXPECT_EQ(progress->levelsCleared, 6);
     EXPECT_GT(progress->gemsCollected, 0) << "the gems picked up on the way are saved";
     auto shop = SaveSystem::LoadShopData();
     ASSERT_TRUE(shop);

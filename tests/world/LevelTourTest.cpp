@@ -20,10 +20,11 @@ struct LevelTourTest : LevelObjectWorld {};
 TEST_F(LevelTourTest, TheRecordingRescuesTheChildrenOpensTheChestsAndTheGateAndEndsAtTheFinale) {
     engine::InputRecording recording;
     std::string error;
-    ASSERT_TRUE(engine::InputRecording::Load(std::string(PLATFORMER_CONTENT_DIR) + "/recordings/Level2.replay.json",
-                                             recording, error))
+    ASSERT_TRUE(engine::InputRecording::Load(
+        std::string(PLATFORMER_CONTENT_DIR) + "/recordings/courses/Level2.replay.json", recording, error))
         << error;
-    Enter(2);
+    ASSERT_EQ(world.LoadScene(recording.scene), ""); // the test course
+    world.Step(1);
     Banner* finale = Banner::LevelFinale(world.runtime());
     auto* gate = world.Find<Gate>("levelobj_gate");
     auto* flag = world.Find<CheckpointCollision>("levelobj_checkpoint2");

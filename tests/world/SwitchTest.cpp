@@ -161,14 +161,15 @@ TEST_F(SwitchTest, ThrowingTheSwitchPansToTheGateOpensItAndPansBack) {
     EXPECT_NEAR(secondary->transform().position().x, 0.0f, 0.2f);
 }
 
-// Level 2 entered again after its switch was thrown (a restart after a death): the switch shows
-// thrown and its gate, which comes later in the scene and closes itself at its own start, is open
-// and lets the hero through.
+// The level 2 test course entered again after its switch was thrown (a restart after a death): the
+// switch shows thrown and its gate, which comes later in the scene and closes itself at its own
+// start, is open and lets the hero through.
 TEST_F(SwitchTest, AThrownSwitchRestoresItsGateOpenWhereverTheGateStandsInTheScene) {
     auto* saved = world.runtime().assets.Load<SwitchDataSO>("data/switches/LevelTwoGate.json");
     ASSERT_NE(saved, nullptr);
     saved->State = "on";
-    Enter(2);
+    ASSERT_EQ(world.LoadScene("scenes/Level2.scene.json"), "");
+    world.Step(1);
     world.StepSeconds(1.5f); // the gate's wait after opening
     auto* lever = world.Find<SwitchController>("levelobj_switch");
     auto* gate = world.Find<Gate>("levelobj_gate");

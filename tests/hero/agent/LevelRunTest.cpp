@@ -35,8 +35,8 @@ TEST(LevelRunTest, TheRecordingTakesTheHeroThroughLevelTwoToItsEndZone) {
     engine::testing::Harness world{CoreWorld()};
     engine::InputRecording recording;
     std::string error;
-    ASSERT_TRUE(engine::InputRecording::Load(std::string(PLATFORMER_CONTENT_DIR) + "/recordings/Level2.replay.json",
-                                             recording, error))
+    ASSERT_TRUE(engine::InputRecording::Load(
+        std::string(PLATFORMER_CONTENT_DIR) + "/recordings/courses/Level2.replay.json", recording, error))
         << error;
     ASSERT_EQ(world.LoadScene(recording.scene), "");
     auto* finish = Banner::LevelFinale(world.runtime());
@@ -91,8 +91,8 @@ struct LevelThreeRunTest : SaveWorld {};
 TEST_F(LevelThreeRunTest, TheRecordingHangsSlidesClimbsAndDashesThroughTheFirstSection) {
     engine::InputRecording recording;
     std::string error;
-    ASSERT_TRUE(engine::InputRecording::Load(std::string(PLATFORMER_CONTENT_DIR) + "/recordings/Level3.replay.json",
-                                             recording, error))
+    ASSERT_TRUE(engine::InputRecording::Load(
+        std::string(PLATFORMER_CONTENT_DIR) + "/recordings/courses/Level3.replay.json", recording, error))
         << error;
     ASSERT_EQ(world.LoadScene(recording.scene), "");
     world.Step(); // the level's own start reads the (empty) shop record

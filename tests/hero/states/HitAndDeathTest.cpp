@@ -110,11 +110,12 @@ TEST_F(HitAndDeathTest, DeathSlowsTheGameThenRaisesTheDeathEventAndRestoresTime)
 
 TEST(HeroDeathInALevelTest, TheDeathEventRestartsTheLevel) {
     engine::testing::Harness world{CoreWorld()};
-    ASSERT_EQ(world.LoadScene("scenes/Level2.scene.json"), "");
+    ASSERT_EQ(world.LoadScene(2), "");
     world.Step(30);
     auto* agent = world.runtime().FindObjectOfType<Agent>();
     ASSERT_NE(agent, nullptr);
-    agent->transform().SetPosition({700, 40, 0});
+    const float startX = agent->transform().position().x;
+    agent->transform().SetPosition({startX + 500, 140, 0});
     agent->damageable->SetCurrentHealth(0);
     agent->AgentDied();
     world.StepSeconds(5.0f);
@@ -122,7 +123,7 @@ TEST(HeroDeathInALevelTest, TheDeathEventRestartsTheLevel) {
     EXPECT_EQ(world.runtime().scenes.active().name(), "Level2");
     agent = world.runtime().FindObjectOfType<Agent>();
     ASSERT_NE(agent, nullptr);
-    EXPECT_LT(agent->transform().position().x, 100.0f);
+    EXPECT_NEAR(agent->transform().position().x, startX, 1.0f);
     EXPECT_FALSE(agent->AgentIsDead());
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }

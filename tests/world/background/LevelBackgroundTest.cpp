@@ -20,8 +20,9 @@ class LevelBackgroundTest : public ::testing::Test {
 protected:
     engine::testing::Harness world{CoreWorld()};
 
+    // The test courses, level 2's outdoors and level 3's cave entrance.
     void Load(int level) {
-        ASSERT_EQ(world.LoadScene(level), "");
+        ASSERT_EQ(world.LoadScene("scenes/Level" + std::to_string(level) + ".scene.json"), "");
         world.Step();
     }
 

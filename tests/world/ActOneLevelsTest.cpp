@@ -1,0 +1,105 @@
+#include "core/data/LevelIdentityAssets.h"
+#include "core/data/UIManagerDataSO.h"
+#include "core/values/ListVariable.h"
+#include "hero/Agent.h"
+#include "interface/hud/UIManager.h"
+#include "tests/world/LevelObjectWorld.h"
+#include "world/checkpoints/Banner.h"
+#include "world/checkpoints/CheckpointCollision.h"
+#include "world/collectibles/Collectible.h"
+#include "world/goals/Chest.h"
+#include "world/goals/NonPlayerCharacter.h"
+#include "world/goals/SecretAreaController.h"
+#include "world/switches/Gate.h"
+#include "world/switches/SwitchController.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+namespace {
+struct ActOneLevel {
+    int scene;
+    const char* story; // the word of its progress lists: story level n is scene n + 1
+    int UIManagerDataSO::*totalChests;
+};
+
+const ActOneLevel kLevels[] = {
+    {2, "One", &UIManagerDataSO::Level1TotalChests},   {3, "Two", &UIManagerDataSO::Level2TotalChests},
+    {4, "Three", &UIManagerDataSO::Level3TotalChests}, {5, "Four", &UIManagerDataSO::Level4TotalChests},
+    {6, "Five", &UIManagerDataSO::Level5TotalChests},
+};
+
+struct ActOneLevelsTest : LevelObjectWorld, ::testing::WithParamInterface<ActOneLevel> {
+    template <class T> std::vector<T*> All() { return world.runtime().FindObjectsOfType<T>(true); }
+};
+} // namespace
+
+// What a story level of act 1 holds, as the level lists and the HUD count it: three chests, each
+// on the level's chest list and with its key placed in the level, the chest total the screens and
+// the HUD show, three children on the level's list with the HUD's three icons, a secret area, a
+// checkpoint, a switch whose target is a gate, the hero and the finale flag.
+TEST_P(ActOneLevelsTest, HoldsWhatItsListsCount) {
+    const ActOneLevel& level = GetParam();
+    ASSERT_EQ(world.LoadScene(level.scene), "");
+    world.Step();
+    const std::string lists = std::string("values/progress/Level") + level.story;
+    auto* chestList = world.runtime().assets.Load<ListVariable>(lists + "ChestsCollected.json");
+    auto* childList = world.runtime().assets.Load<ListVariable>(lists + "KidsRescued.json");
+    auto* totals = world.runtime().assets.Load<UIManagerDataSO>("data/UIManagerData.json");
+    auto* hud = world.runtime().FindObjectOfType<UIManager>();
+    ASSERT_TRUE(chestList && childList && totals && hud);
+    ASSERT_NE(GameManager::instance(), nullptr);
+    EXPECT_EQ(GameManager::instance()->currentGameLevel, level.scene);
+    EXPECT_EQ(GameManager::instance()->currentGameWorld, 1);
+
+    const auto chests = All<Chest>();
+    EXPECT_EQ(chests.size(), 3u);
+    EXPECT_EQ(totals->*level.totalChests, static_cast<int>(chests.size()));
+    EXPECT_EQ(hud->numberOfLevelChests, static_cast<int>(chests.size()));
+    EXPECT_EQ(hud->chestsCollected, chestList);
+    std::multiset<int> keyColours;
+    for (const Collectible* pickup : All<Collectible>()) {
+        if (pickup->keyConfigData) keyColours.insert(static_cast<int>(pickup->keyConfigData->KeyColor));
+    }
+    std::set<std::string> chestNames;
+    for (const Chest* chest : chests) {
+        ASSERT_TRUE(chest->chestData && chest->chestConfigData);
+        chestNames.insert(chest->chestData->ChestName);
+        EXPECT_EQ(chest->chestsCollectedData, chestList) << chest->chestData->ChestName;
+        const int colour = static_cast<int>(chest->chestConfigData->ChestColor);
+        EXPECT_TRUE(keyColours.count(colour)) << chest->chestData->ChestName << " has no key in the level";
+        if (auto found = keyColours.find(colour); found != keyColours.end()) keyColours.erase(found);
+    }
+    EXPECT_EQ(chestNames.size(), chests.size()) << "each chest is its own entry on the list";
+
+    const auto children = All<NonPlayerCharacter>();
+    std::set<int> icons;
+    std::set<std::string> childNames;
+    for (const NonPlayerCharacter* child : children) {
+        ASSERT_NE(child->npcData, nullptr);
+        EXPECT_EQ(child->kidsRescuedData, childList) << child->npcData->NPCName;
+        icons.insert(child->index);
+        childNames.insert(child->npcData->NPCName);
+    }
+    EXPECT_EQ(icons, (std::set<int>{1, 2, 3}));
+    EXPECT_EQ(childNames.size(), 3u);
+
+    const auto secrets = All<SecretAreaController>();
+    ASSERT_EQ(secrets.size(), 1u);
+    EXPECT_FALSE(secrets[0]->locationName.empty());
+    EXPECT_FALSE(All<CheckpointCollision>().empty());
+    const auto switches = All<SwitchController>();
+    ASSERT_EQ(switches.size(), 1u);
+    ASSERT_TRUE(switches[0]->targetObject);
+    EXPECT_NE(switches[0]->targetObject->GetComponent<Gate>(), nullptr);
+    EXPECT_EQ(All<Agent>().size(), 1u);
+    EXPECT_NE(Banner::LevelFinale(world.runtime()), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, ActOneLevelsTest, ::testing::ValuesIn(kLevels),
+                         [](const ::testing::TestParamInfo<ActOneLevel>& entry) {
+                             return "Scene" + std::to_string(entry.param.scene);
+                         });
