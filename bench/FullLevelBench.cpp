@@ -1,7 +1,8 @@
 // The first level of the build list as a player runs it (the hero holds right), loaded further with
 // N large knights with their brains on a floor of their own far below, M pooled enemy shots in
 // flight high above and K coins in rows above that. Reports microseconds and heap allocations per
-// steady frame (the goal for the allocations is zero).
+// steady frame (the goal for the allocations is zero), and how long tearing the level down takes
+// with N knights in it.
 #include "bench/BenchWorld.h"
 #include "engine/asset/Prefab.h"
 #include "engine/input/InputSystem.h"
@@ -14,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -74,7 +76,28 @@ void BM_FullLevel(benchmark::State& state) {
     state.counters["coins"] = coins;
 }
 
+// The level with N knights torn down: the whole run ends, as when the game quits.
+void BM_TeardownOfKnights(benchmark::State& state) {
+    const auto knights = static_cast<int>(state.range(0));
+    const std::vector<std::string> levels = content_scenes::Levels();
+    if (levels.empty()) return state.SkipWithError("the build list holds no level");
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto world = std::make_unique<engine::testing::Harness>(bench::GameWorld());
+        if (!bench::LoadScene(state, *world, levels.front())) return;
+        world->Step(1);
+        if (std::string error = PlaceKnights(*world, knights); !error.empty())
+            return state.SkipWithError(error.c_str());
+        world->Step(2);
+        state.ResumeTiming();
+        world.reset();
+    }
+    state.counters["knights"] = knights;
+}
+
 } // namespace
+
+BENCHMARK(BM_TeardownOfKnights)->ArgName("knights")->Arg(100)->Arg(800)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_FullLevel)
     ->ArgNames({"knights", "shots", "coins"})
