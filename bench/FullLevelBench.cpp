@@ -69,7 +69,7 @@ void BM_FullLevel(benchmark::State& state) {
     if (error.empty() && shots > 0) error = bullet_volley::Fire(world, shots);
     if (!error.empty()) return state.SkipWithError(error.c_str());
     world.runtime().GetModule<engine::InputSystem>()->QueueKey("d", true);
-    world.Step(240); // warm: the hero lands and runs, the knights settle, buffers reach their size
+    world.Step(600); // warm: the hero lands and runs, the knights settle, buffers reach their size
     bench::StepCountingAllocations(state, counting_allocator::allocations, [&] { world.Step(); });
     state.counters["knights"] = knights;
     state.counters["shots"] = shots;
