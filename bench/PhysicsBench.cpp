@@ -1,5 +1,6 @@
 // The engine's physics step against Box2D stepping the same world, with the heap allocations
-// each step makes. Prints the time ratio at the end of the run.
+// each step makes, for a body count given as the benchmark's argument. Prints the time ratio of
+// each count at the end of the run.
 #include "engine/Runtime.h"
 #include "engine/physics/BareWorldCopy.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -16,6 +17,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,10 +26,9 @@ namespace {
 
 using namespace engine;
 
-constexpr int kBodies = 1000;
 constexpr float kStep = 1.0f / 60.0f;
 
-// A box of walls with a spinning paddle every few columns and 1,000 bodies of three shapes
+// A box of walls with a spinning paddle every few columns and the given bodies of three shapes
 // dropped in rows, kept awake so that every step works on all of them.
 // Hears every contact of its object and does nothing with it.
 struct Listener final : Behaviour {
@@ -41,7 +42,7 @@ struct EngineWorld {
     std::unique_ptr<Runtime> runtime;
     PhysicsWorld2D* physics = nullptr;
 
-    explicit EngineWorld(bool listening = false) {
+    explicit EngineWorld(int bodies, bool listening = false) {
         RuntimeOptions options;
         options.echoLog = false;
         runtime = std::make_unique<Runtime>(options);
@@ -63,7 +64,7 @@ struct EngineWorld {
             body->SetAngularVelocity(i % 2 ? 90.0f : -90.0f);
             paddle.AddComponent<BoxCollider2D>()->SetSize({150, 8});
         }
-        for (int i = 0; i < kBodies; ++i) {
+        for (int i = 0; i < bodies; ++i) {
             GameObject& o = runtime->CreateGameObject("Body" + std::to_string(i));
             float x = -640.0f + static_cast<float>(i % 50) * 26.0f;
             float y = 200.0f + static_cast<float>(i / 50) * 30.0f;
@@ -92,12 +93,13 @@ struct EngineWorld {
 constexpr int kWarmUp = 240; // the pile forms, buffers reach their size
 constexpr int kMeasured = 300;
 
-double gRatio = 0.0;
+std::map<int, double> gRatios; // by body count
 
 // Both worlds start from the same bodies and take the same steps, one after the other, so they
 // do the same work under the same machine load.
 void BM_EngineAgainstBox2D(benchmark::State& state) {
-    EngineWorld engine;
+    const auto bodies = static_cast<int>(state.range(0));
+    EngineWorld engine(bodies);
     BareWorldCopy raw(*engine.physics);
     for (int i = 0; i < kWarmUp; ++i) {
         engine.Step();
@@ -130,15 +132,21 @@ void BM_EngineAgainstBox2D(benchmark::State& state) {
     state.counters["bare_allocs/step"] = static_cast<double>(rawAllocations) / steps;
     state.counters["contacts"] = static_cast<double>(BareWorldCopy::ContactCountOf(*engine.physics));
     state.counters["bare_contacts"] = static_cast<double>(raw.contactCount());
-    gRatio = engineUs / rawUs;
+    gRatios[bodies] = engineUs / rawUs;
 }
 
-BENCHMARK(BM_EngineAgainstBox2D)->Unit(benchmark::kMillisecond)->Iterations(kMeasured);
+BENCHMARK(BM_EngineAgainstBox2D)
+    ->ArgName("bodies")
+    ->Arg(250)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kMeasured);
 
 // The same world with a behaviour on every body that hears its contacts: what the callbacks
 // cost on top of the step, and that they allocate nothing either.
 void BM_EngineWithListeners(benchmark::State& state) {
-    EngineWorld engine(true);
+    EngineWorld engine(1000, true);
     for (int i = 0; i < kWarmUp; ++i) engine.Step();
     long long before = counting_allocator::allocations.load();
     for (auto _ : state) engine.Step();
@@ -154,6 +162,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (gRatio > 0.0) std::printf("engine / Box2D time per step: %.3f (target at most 1.15)\n", gRatio);
+    for (const auto& [bodies, ratio] : gRatios)
+        std::printf("engine / Box2D time per step at %d bodies: %.3f (target at most 1.15)\n", bodies, ratio);
     return 0;
 }

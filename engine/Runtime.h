@@ -98,6 +98,9 @@ public:
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
     template <class T> T* FindObjectOfType(bool includeInactive = false) const;
     template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    // How many of the lookups above have walked the scenes so far: tests read it to show that a
+    // frame or a teardown searches nothing.
+    std::uint64_t searchCount() const { return _searchCount; }
 
     // The application was sent to the background (true) or came back (false).
     void SetApplicationPaused(bool paused);
@@ -125,12 +128,14 @@ private:
     std::string _startupError;
     std::vector<std::unique_ptr<EngineModule>> _modules;
     mutable std::vector<CachedModule> _moduleCache;
+    mutable std::uint64_t _searchCount = 0;
     bool _quitRequested = false;
     bool _quitBroadcast = false;
     Runtime* _previousCurrent = nullptr;
 };
 
 template <class Fn> void Runtime::ForEachObject(Fn fn) const {
+    ++_searchCount;
     for (Scene* scene : scenes.loadedScenes()) {
         for (const auto& object : scene->objects()) {
             if (!object->destructionRequested() && fn(*object)) return;

@@ -1,6 +1,5 @@
 #include "enemies/ai/EnemyAIBrain.h"
 
-#include "core/framework/GameLogicSingletonComponent.h"
 #include "enemies/SceneLookups.h"
 #include "enemies/ai/AIState.h"
 #include "enemies/body/Enemy.h"
@@ -37,18 +36,9 @@ void EnemyAIBrain::Start() {
 void EnemyAIBrain::OnDisable() { Deregister(); }
 void EnemyAIBrain::OnDestroy() { Deregister(); }
 
-void EnemyAIBrain::Register() {
-    if (auto* registry = FindUpdateRegistry(runtime())) {
-        registry->RegisterUpdateableObject(this);
-        _registered = true;
-    }
-}
+void EnemyAIBrain::Register() { _registration.Join(FindUpdateRegistry(runtime()), *this); }
 
-void EnemyAIBrain::Deregister() {
-    if (!_registered) return;
-    if (auto* registry = FindUpdateRegistry(runtime())) registry->DeregisterUpdateableObject(this);
-    _registered = false;
-}
+void EnemyAIBrain::Deregister() { _registration.Leave(*this); }
 
 void EnemyAIBrain::OnUpdate(float deltaTime) {
     // The delayed resume is counted while paused or dead.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/framework/IUpdateable.h"
+#include "core/framework/UpdateRegistration.h"
 #include "core/values/References.h"
 #include "engine/math/Vector2.h"
 #include "engine/object/Behaviour.h"
@@ -102,5 +103,5 @@ private:
     int _pausedAnimState = 0;
     bool _resumeAIBrainActivity = false;
     float _timer = 0.0f;
-    bool _registered = false;
+    UpdateRegistration _registration; // kept: leaving searches nothing
 };

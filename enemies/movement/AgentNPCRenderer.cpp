@@ -2,7 +2,6 @@
 
 #include "hero/Agent.h"
 
-#include "core/framework/GameLogicSingletonComponent.h"
 #include "enemies/SceneLookups.h"
 #include "engine/Runtime.h"
 #include "engine/reflection/TypeBuilder.h"
@@ -37,18 +36,9 @@ void AgentNPCRenderer::Start() {
     if (playerTransform && intialLookAtPlayer) LookAtPlayer(playerTransform.Get());
 }
 
-void AgentNPCRenderer::OnEnable() {
-    if (auto* registry = FindUpdateRegistry(runtime())) {
-        registry->RegisterUpdateableObject(this);
-        _registered = true;
-    }
-}
+void AgentNPCRenderer::OnEnable() { _registration.Join(FindUpdateRegistry(runtime()), *this); }
 
-void AgentNPCRenderer::Deregister() {
-    if (!_registered) return;
-    if (auto* registry = FindUpdateRegistry(runtime())) registry->DeregisterUpdateableObject(this);
-    _registered = false;
-}
+void AgentNPCRenderer::Deregister() { _registration.Leave(*this); }
 
 void AgentNPCRenderer::OnDisable() { Deregister(); }
 void AgentNPCRenderer::OnDestroy() { Deregister(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/framework/IUpdateable.h"
+#include "core/framework/UpdateRegistration.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
@@ -52,5 +53,5 @@ private:
     engine::Vector3 _direction;
     int _dir = 0;
     engine::Vector2 _flipDirection;
-    bool _registered = false;
+    UpdateRegistration _registration; // kept: leaving searches nothing
 };

@@ -23,15 +23,28 @@ std::array<Vector2, 4> SpriteRenderer::WorldCorners() const {
     return {world(left, bottom), world(right, bottom), world(right, top), world(left, top)};
 }
 
+SpriteRenderer::Shape SpriteRenderer::CurrentShape() const {
+    return {transform().version(), sprite, size, flipX, flipY};
+}
+
+void SpriteRenderer::Refresh() const {
+    const Shape shape = CurrentShape();
+    if (_shapeValid && shape == _shape) return;
+    _corners = WorldCorners();
+    _bounds = Bounds::Around(_corners[0]);
+    for (const Vector2& c : _corners) _bounds.Encapsulate(c);
+    _shape = shape;
+    _shapeValid = true;
+}
+
 Bounds SpriteRenderer::bounds() const {
-    auto corners = WorldCorners();
-    Bounds b = Bounds::Around(corners[0]);
-    for (const Vector2& c : corners) b.Encapsulate(c);
-    return b;
+    Refresh();
+    return _bounds;
 }
 
 void SpriteRenderer::Draw(RenderContext& context) const {
-    context.DrawSprite(WorldCorners(), sprite, color, sharedMaterial());
+    Refresh();
+    context.DrawSprite(_corners, sprite, color, sharedMaterial());
 }
 
 void SpriteRenderer::Reflect(TypeRegistry& registry) {

@@ -5,6 +5,7 @@
 #include "engine/render/Renderer.h"
 
 #include <array>
+#include <cstdint>
 
 namespace engine {
 
@@ -34,6 +35,24 @@ public:
     std::array<Vector2, 4> WorldCorners() const;
     Bounds bounds() const override;
     void Draw(RenderContext& context) const override;
+
+private:
+    // The corners and bounds last worked out, kept until the transform or what shapes the
+    // rectangle changes: most sprites stand still, and the visibility pass asks every frame.
+    struct Shape {
+        std::uint64_t transformVersion = 0;
+        const Sprite* sprite = nullptr;
+        Vector2 size;
+        bool flipX = false;
+        bool flipY = false;
+        bool operator==(const Shape&) const = default;
+    };
+    Shape CurrentShape() const;
+    void Refresh() const;
+    mutable Shape _shape;
+    mutable bool _shapeValid = false;
+    mutable std::array<Vector2, 4> _corners;
+    mutable Bounds _bounds;
 };
 
 } // namespace engine

@@ -5,6 +5,10 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteSheet.h"
 
+#include <functional>
+#include <string>
+#include <vector>
+
 using namespace engine;
 
 using SpriteRenderingTest = RenderWorld;
@@ -94,6 +98,58 @@ TEST_F(SpriteRenderingTest, BoundsAreTightUnderScaleAndPivot) {
     EXPECT_FLOAT_EQ(b.min.y, 1.0f);
     EXPECT_FLOAT_EQ(b.max.x, 5.0f);
     EXPECT_FLOAT_EQ(b.max.y, 5.0f);
+}
+
+// The bounds are kept between frames: each change of what places or shapes the rectangle, read
+// after bounds that were already asked for, moves them.
+TEST_F(SpriteRenderingTest, KeptBoundsFollowEveryChangeOfPlaceOrShape) {
+    struct Case {
+        const char* change;
+        std::function<void(SpriteRenderer&)> apply;
+        float minX, maxX;
+    };
+    Sprite* left = LoadSprite("sprites/halves.sheet.json#Left"); // 2 x 2, pivot bottom-left
+    Transform& parent = world.Create("parent").transform();
+    const std::vector<Case> cases = {
+        {"own move",
+         [](SpriteRenderer& r) {
+             r.transform().SetPosition({3, 0, 0});
+         },
+         2, 4},
+        {"parent move",
+         [&](SpriteRenderer&) {
+             parent.SetPosition({5, 0, 0});
+         },
+         4, 6},
+        {"parent scale",
+         [&](SpriteRenderer&) {
+             parent.SetLocalScale({3, 1, 1});
+         },
+         -3, 3},
+        {"box size",
+         [](SpriteRenderer& r) {
+             r.size = {4, 2};
+         },
+         -2, 2},
+        {"sprite", [&](SpriteRenderer& r) { r.sprite = left; }, 0, 2},
+        {"flip", [&](SpriteRenderer& r) { r.flipX = true; }, -2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        parent.SetPosition({0, 0, 0});
+        parent.SetLocalScale({1, 1, 1});
+        SpriteRenderer& renderer = Box(c.change, {0, 0, 0}, Color::white()); // 2 x 2 about its centre
+        renderer.transform().SetParent(&parent);
+        if (std::string(c.change) == "flip") renderer.sprite = left;
+        const float before = renderer.bounds().min.x;
+        module().RenderNow(world.runtime());
+        c.apply(renderer);
+        EXPECT_NE(renderer.bounds().min.x, before);
+        EXPECT_FLOAT_EQ(renderer.bounds().min.x, c.minX);
+        EXPECT_FLOAT_EQ(renderer.bounds().max.x, c.maxX);
+        world.runtime().Destroy(&renderer.gameObject());
+        world.Step();
+    }
 }
 
 TEST_F(SpriteRenderingTest, SpriteWithoutPictureIsATintedBoxOfItsSize) {
