@@ -1,0 +1,13 @@
+#include "interface/shop/InterfaceShopTypes.h"
+
+#include "interface/shop/ShopItem.h"
+#include "interface/shop/ShopItemDetailsScreen.h"
+#include "interface/shop/ShopManager.h"
+#include "interface/shop/ShopScreen.h"
+
+void RegisterInterfaceShopTypes(engine::TypeRegistry& registry) {
+    ShopItem::Reflect(registry);
+    ShopManager::Reflect(registry);
+    ScreenManagement::ShopItemDetailsScreen::Reflect(registry);
+    ScreenManagement::ShopScreen::Reflect(registry);
+}
