@@ -21,11 +21,20 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "interface/shop/ShopItem.h"
+#include "interface/shop/ShopItemDetailsScreen.h"
 #include "interface/shop/ShopScreen.h"
 
 #include <string>
 
 void ShopManager::Start() {
+    // The details screen's own controls, unless the scene names others.
+    if (ScreenManagement::ShopItemDetailsScreen* details =
+            shopScreen ? shopScreen->shopItemDetailsScreen.Get() : nullptr) {
+        if (!itemDetailsPurchaseButton) itemDetailsPurchaseButton = details->purchaseButton;
+        if (!itemDetailsPurchaseButtonText) itemDetailsPurchaseButtonText = details->purchaseButtonText;
+        if (!itemDetailsRepurchaseCounterText) itemDetailsRepurchaseCounterText = details->repurchaseCounterText;
+        if (!purchaseStatusText) purchaseStatusText = details->paymentStatusText;
+    }
     if (shopController) {
         shopController->ProcessShopData();
         for (ShopItemDataSO* item : shopController->shopItems) {
