@@ -1,5 +1,6 @@
 #include "interface/shop/InterfaceShopTypes.h"
 
+#include "interface/shop/EnemyCodexScreen.h"
 #include "interface/shop/InventoryItem.h"
 #include "interface/shop/ShopItem.h"
 #include "interface/shop/ShopItemDetailsScreen.h"
@@ -14,4 +15,5 @@ void RegisterInterfaceShopTypes(engine::TypeRegistry& registry) {
     ScreenManagement::ShopScreen::Reflect(registry);
     InventoryItem::Reflect(registry);
     ScreenManagement::WeaponInventoryScreen::Reflect(registry);
+    ScreenManagement::EnemyCodexScreen::Reflect(registry);
 }
