@@ -135,10 +135,10 @@ void EnemyCodexScreen::CanPlayVideo() {
 }
 
 void EnemyCodexScreen::PrepareCompleted(engine::VideoPlayer& source) {
-    if (!_videoShown) return;
+    if (!_videoShown || &source != videoPlayer.Get()) return;
     const int request = _videoRequest;
-    auto play = [this, request, &source] {
-        if (_videoShown && request == _videoRequest) source.Play();
+    auto play = [this, request] {
+        if (_videoShown && request == _videoRequest && videoPlayer) videoPlayer->Play();
     };
     if (!videoOverlay) {
         play();
