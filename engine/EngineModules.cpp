@@ -9,6 +9,7 @@
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/render/RenderModule.h"
 #include "engine/services/LocalGameService.h"
+#include "engine/services/RewardedAds.h"
 #include "engine/services/StandInGameService.h"
 #include "engine/storage/StorageModule.h"
 #include "engine/tween/TweenModule.h"
@@ -30,7 +31,7 @@ namespace engine {
 //   UpdateAudio    AudioModule
 //   EndFrame       GameService (hands the service's answers to the game)
 //   SceneUnloading TweenModule, then UiModule (forgets its pointers)
-// StorageModule and VideoModule use no phase: preferences are written when the run ends, and video
+// StorageModule, VideoModule and RewardedAds use no phase: preferences are written when the run ends, and video
 // players advance in their own Update. A new module goes where its phases must fall in this list.
 void AddEngineModules(Runtime& runtime) {
     runtime.AddModule(std::make_unique<AnimationModule>(runtime));
@@ -48,6 +49,7 @@ void AddEngineModules(Runtime& runtime) {
     runtime.AddModule(std::make_unique<UrlOpener>(
         runtime.options().headless ? std::unique_ptr<IUrlBackend>(std::make_unique<RecordingUrlBackend>())
                                    : std::make_unique<SdlUrlBackend>()));
+    runtime.AddModule(std::make_unique<RewardedAds>(std::make_unique<GrantingRewardedAds>()));
     std::unique_ptr<IGameServiceBackend> service;
     if (runtime.options().headless) {
         service = std::make_unique<StandInGameService>();

@@ -5,6 +5,7 @@
 #include "interface/intro/InterfaceIntroTypes.h"
 #include "interface/screens/InterfaceScreensTypes.h"
 #include "interface/services/InterfaceServicesTypes.h"
+#include "interface/shop/InterfaceShopTypes.h"
 #include "interface/widgets/InterfaceWidgetsTypes.h"
 
 // One call per folder; a base registers before the types derived from it.
@@ -15,4 +16,5 @@ void RegisterInterfaceTypes(engine::TypeRegistry& registry) {
     RegisterInterfaceChallengeTypes(registry);
     RegisterInterfaceScreensTypes(registry);
     RegisterInterfaceHudTypes(registry);
+    RegisterInterfaceShopTypes(registry);
 }

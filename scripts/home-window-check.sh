@@ -124,9 +124,12 @@ sleep 3.5
 expect "back home from the credits" 0 -8 "$gold"
 click r34 0
 click r34 -52
-click -75 -62 # shop, not built yet
-sleep 0.5
-expect "the shop changes nothing yet" 0 -8 "$gold"
+click -75 -62 # shop
+sleep 1.5
+expect "the shop open" 0 60 "$navy_panel"
+click -280 -154
+sleep 3.5
+expect "back home from the shop" 0 -8 "$gold"
 click 0 -8
 sleep 1.2
 expect "PLAY opens the mode choice" 0 -8 "not ($gold)"
@@ -144,5 +147,4 @@ wait "$pid" || status=$?
 grep -q "^windowed run: scene 'Level2'" "$work/out.txt" || fail "SKIP did not lead into level 2"
 grep -q "Local player's achievements" "$work/out.txt" || fail "the achievements button showed nothing"
 grep -q "Local player's scores" "$work/out.txt" || fail "the leaderboards button showed nothing"
-grep -q "The screen with type: ShopScreen is not presented" "$work/out.txt" || fail "the shop press was not logged"
 echo "home window check: every home button reached its screen or action, and SKIP led into the level"

@@ -3,8 +3,12 @@
 #include "core/saves/SaveSystem.h"
 #include "engine/reflection/TypeBuilder.h"
 
-void ShopDataController::SaveData() {
-    if (SaveSystem::SaveShopData(*this)) OnChanged.Invoke();
+void ShopDataController::SaveData() { WriteShopData(); }
+
+bool ShopDataController::WriteShopData() {
+    if (!SaveSystem::SaveShopData(*this)) return false;
+    OnChanged.Invoke();
+    return true;
 }
 
 void ShopDataController::Reflect(engine::TypeRegistry& registry) {

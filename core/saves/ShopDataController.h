@@ -21,6 +21,8 @@ public:
     IntReference purpleGemsCollectedRef;
 
     void SaveData();
+    // SaveData for callers that report the outcome: false when the file could not be written.
+    bool WriteShopData();
 
     static void Reflect(engine::TypeRegistry& registry);
 };

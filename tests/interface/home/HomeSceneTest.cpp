@@ -185,9 +185,10 @@ TEST_F(HomeScene, EveryButtonReachesItsScreenOrActionAndBack) {
         const char* screen;
         const char* back;
     };
-    for (const Case& c : {Case{"UpdatesButton", "GameUpdatesScreen", "GameUpdatesScreen"},
-                          Case{"CreditsButton", "CreditsScreen", "CreditsScreen"},
-                          Case{"RateButton", "ReviewGameScreen", "ReviewGameScreen"}}) {
+    for (const Case& c :
+         {Case{"UpdatesButton", "GameUpdatesScreen", "GameUpdatesScreen"},
+          Case{"CreditsButton", "CreditsScreen", "CreditsScreen"},
+          Case{"RateButton", "ReviewGameScreen", "ReviewGameScreen"}, Case{"ShopButton", "ShopScreen", "ShopScreen"}}) {
         SCOPED_TRACE(c.button);
         ASSERT_TRUE(Click(c.button));
         harness.Step();
@@ -219,12 +220,12 @@ TEST_F(HomeScene, EveryButtonReachesItsScreenOrActionAndBack) {
     EXPECT_EQ(service().achievementsShown, 1);
     EXPECT_EQ(service().leaderboardsShown, 1);
 
-    // Shop and settings: no such screens yet; the press is logged once and the home stays.
-    ASSERT_TRUE(Click("ShopButton"));
-    ASSERT_TRUE(Click("ShopButton"));
+    // Settings: no such screen yet; the press is logged once and the home stays.
+    ASSERT_TRUE(Click("SettingsButton"));
+    ASSERT_TRUE(Click("SettingsButton"));
     harness.Step();
     EXPECT_EQ(Current(), "HomeScreen");
-    EXPECT_TRUE(harness.LogContains("The screen with type: ShopScreen is not presented"));
+    EXPECT_TRUE(harness.LogContains("The screen with type: SettingsScreen is not presented"));
 
     // The rating button opens nothing on a platform that is neither phone kind.
     ASSERT_TRUE(Click("RateButton"));
