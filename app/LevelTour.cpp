@@ -8,7 +8,14 @@
 #include "engine/input/InputRecording.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/StorageModule.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/UiModule.h"
+#include "interface/screens/GameIntroScreen.h"
+#include "interface/screens/HomeScreen.h"
 #include "world/checkpoints/Banner.h"
 
 #include <cmath>
@@ -127,13 +134,45 @@ bool LevelTour::PlayToLevelEnd(int buildIndex) {
     return reached;
 }
 
+// Clicks as a player would: pointer down and up over the button's centre, once nothing covers it.
+bool LevelTour::ClickWhenReachable(engine::Button& button, const char* leg) {
+    auto* ui = _runtime.GetModule<engine::UiModule>();
+    auto* rect = button.gameObject().GetComponent<engine::RectTransform>();
+    if (!ui || !rect || !rect->canvas()) return false;
+    auto centre = [&] { return rect->canvas()->CanvasToScreen(rect->CanvasRect().center()); };
+    if (!Step([&] { return button.IsInteractable() && ui->eventSystem().Raycast(centre()) == &button.gameObject(); },
+              leg))
+        return false;
+    ui->eventSystem().PointerDown(0, centre());
+    ui->eventSystem().PointerUp(0, centre());
+    return true;
+}
+
+// The game starts from the home screen's own play button; the story intro it leads to is skipped.
+bool LevelTour::StartFromHome() {
+    auto* home = _runtime.FindObjectOfType<ScreenManagement::HomeScreen>();
+    engine::Button* play =
+        home && home->playButton ? home->playButton->gameObject().GetComponent<engine::Button>() : nullptr;
+    if (!play) {
+        Report("tour failed: the home scene has no home screen with a play button");
+        return false;
+    }
+    Report("tour: press play on the home screen");
+    if (!ClickWhenReachable(*play, "pressing play on the home screen")) return false;
+    auto* intro = _runtime.FindObjectOfType<ScreenManagement::GameIntroScreen>();
+    engine::Button* skip =
+        intro && intro->skipIntroButton ? intro->skipIntroButton->gameObject().GetComponent<engine::Button>() : nullptr;
+    if (!skip) return true;
+    Report("tour: skip the intro");
+    return ClickWhenReachable(*skip, "skipping the intro");
+}
+
 bool LevelTour::Run() {
     Report("tour: start");
     OnSceneLoaded(_runtime.scenes.active());
     if (!ReachScene(kHome, "start-up to the home scene")) return false;
 
-    Report("tour: select level " + std::to_string(kFirstLevel));
-    GameManager::instance()->LoadSelectedLevel(kFirstLevel);
+    if (!StartFromHome()) return false;
     if (!ReachScene(kFirstLevel, "home to the first level")) return false;
 
     if (!PlayToLevelEnd(kFirstLevel)) return false;

@@ -5,14 +5,15 @@
 #include <vector>
 
 namespace engine {
+class Button;
 class Runtime;
 class Scene;
 } // namespace engine
 
-// A scripted run through the level flow for headless checks: from the start-up scene home, a level
-// selected there, played to its end, the next level played to its end, and the exit home, all
-// through the game manager's own operations. Each level is played by its committed input
-// recording (content/recordings/Level<N>.replay.json). Each scene change is reported with the
+// A scripted run through the level flow for headless checks: from the start-up scene home, where
+// the home screen's play button is clicked (and the story intro skipped), the first level played to its end, the next
+// level played to its end, and the exit home, all through the game manager's own operations. Each level is played by
+// its committed input recording (content/recordings/Level<N>.replay.json). Each scene change is reported with the
 // loading progress the loader showed, and each level end with the level report (where the hero
 // got to).
 class LevelTour {
@@ -36,6 +37,8 @@ private:
     bool ReachScene(int buildIndex, const char* leg);
     bool Step(const std::function<bool()>& until, const char* leg);
     bool PlayToLevelEnd(int buildIndex);
+    bool StartFromHome();
+    bool ClickWhenReachable(engine::Button& button, const char* leg);
     void OnSceneLoaded(engine::Scene& scene);
     void Report(const std::string& line) { _report(line); }
 

@@ -13,7 +13,7 @@ namespace {
 void SteadyFrames(benchmark::State& state, const std::string& scene) {
     engine::testing::Harness world(bench::GameWorld());
     if (!bench::LoadScene(state, world, scene)) return;
-    world.Step(120);
+    world.Step(480); // the home's start-up message and sign-in notice come and go first (8 s)
     bench::StepCountingAllocations(state, counting_allocator::allocations, [&] { world.Step(); });
 }
 

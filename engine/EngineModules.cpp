@@ -8,6 +8,8 @@
 #include "engine/links/UrlOpener.h"
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/render/RenderModule.h"
+#include "engine/services/LocalGameService.h"
+#include "engine/services/StandInGameService.h"
 #include "engine/storage/StorageModule.h"
 #include "engine/tween/TweenModule.h"
 #include "engine/ui/UiModule.h"
@@ -26,6 +28,7 @@ namespace engine {
 //   UpdateCamera   CameraBrain (follow cameras move the main camera), then UiModule (layout for that view)
 //   Render         RenderModule
 //   UpdateAudio    AudioModule
+//   EndFrame       GameService (hands the service's answers to the game)
 //   SceneUnloading TweenModule, then UiModule (forgets its pointers)
 // StorageModule and VideoModule use no phase: preferences are written when the run ends, and video
 // players advance in their own Update. A new module goes where its phases must fall in this list.
@@ -45,6 +48,16 @@ void AddEngineModules(Runtime& runtime) {
     runtime.AddModule(std::make_unique<UrlOpener>(
         runtime.options().headless ? std::unique_ptr<IUrlBackend>(std::make_unique<RecordingUrlBackend>())
                                    : std::make_unique<SdlUrlBackend>()));
+    std::unique_ptr<IGameServiceBackend> service;
+    if (runtime.options().headless) {
+        service = std::make_unique<StandInGameService>();
+    } else {
+        service = std::make_unique<LocalGameService>([&runtime] {
+            auto* storage = runtime.GetModule<StorageModule>();
+            return storage ? storage->DataPath() : std::filesystem::path{};
+        });
+    }
+    runtime.AddModule(std::make_unique<GameService>(std::move(service)));
 }
 
 } // namespace engine

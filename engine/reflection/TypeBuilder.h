@@ -19,17 +19,26 @@ public:
     explicit TypeBuilder(TypeInfo& info) : _info(info) {}
 
     template <class F> TypeBuilder& Field(const char* name, F T::*member) {
-        _info.fields.push_back({name, [member](void* self, const nlohmann::json& value, LoadContext& context) {
+        _info.fields.push_back({name,
+                                [member](void* self, const nlohmann::json& value, LoadContext& context) {
                                     FieldCodec<F>::Load(Self(self)->*member, value, context);
-                                }});
+                                },
+                                {}});
+        if constexpr (requires(F & field) { field.persistentCalls(); }) {
+            _info.fields.back().boundCalls = [member](void* self) -> const std::vector<PersistentCall>& {
+                return (Self(self)->*member).persistentCalls();
+            };
+        }
         return *this;
     }
 
     // A field read by custom code.
     TypeBuilder& CustomField(const char* name, std::function<void(T&, const nlohmann::json&, LoadContext&)> load) {
-        _info.fields.push_back({name, [load](void* self, const nlohmann::json& value, LoadContext& context) {
+        _info.fields.push_back({name,
+                                [load](void* self, const nlohmann::json& value, LoadContext& context) {
                                     load(*Self(self), value, context);
-                                }});
+                                },
+                                {}});
         return *this;
     }
 

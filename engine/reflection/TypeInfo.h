@@ -13,6 +13,7 @@
 namespace engine {
 
 class LoadContext;
+struct PersistentCall;
 
 enum class TypeKind { Component, Asset, Struct, Other };
 
@@ -20,6 +21,8 @@ struct FieldInfo {
     std::string name;
     // Reads the field of `self` (the registered type, as void*) from its JSON value.
     std::function<void(void* self, const nlohmann::json& value, LoadContext& context)> load;
+    // For an event field: the calls bound to it in the scene. Null for any other field.
+    std::function<const std::vector<PersistentCall>&(void* self)> boundCalls;
 };
 
 struct MethodInfo {

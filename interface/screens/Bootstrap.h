@@ -4,6 +4,10 @@
 #include "engine/object/Event.h"
 #include "engine/object/Ref.h"
 
+#include <set>
+#include <string>
+#include <string_view>
+
 namespace engine {
 class TypeRegistry;
 }
@@ -21,10 +25,25 @@ public:
     engine::Ref<ScreensFactory> screensFactory;
     engine::Event<> OnBootEvent;
 
+    // Wakes after every other component of its scene (screens included), so it boots them ready.
+    static constexpr int kExecutionOrder = 1000;
+
     void Awake() override;
+    void Start() override;
     void Boot();
 
     static void Reflect(engine::TypeRegistry& registry);
+
+private:
+    bool ScreensAwake() const;
+
+    bool _bootAtStart = false;
+    struct LaunchReport {
+        std::set<std::string, std::less<>> seen;
+        std::string notBuilt;
+    };
+    void CheckLaunches();
+    void CheckLaunch(std::string_view screen, const std::string& caller, LaunchReport& report);
 };
 
 } // namespace ScreenManagement

@@ -1,13 +1,27 @@
 #include "interface/screens/InterfaceScreensTypes.h"
 
 #include "interface/screens/Bootstrap.h"
+#include "interface/screens/CreditsScreen.h"
+#include "interface/screens/GameIntroScreen.h"
+#include "interface/screens/GameUpdatesScreen.h"
+#include "interface/screens/HomeScreen.h"
+#include "interface/screens/ReviewGameScreen.h"
 #include "interface/screens/ScreenBase.h"
 #include "interface/screens/ScreensController.h"
 #include "interface/screens/ScreensFactory.h"
 
-void RegisterInterfaceScreensTypes(engine::TypeRegistry& registry) {
+void RegisterScreenFrameworkTypes(engine::TypeRegistry& registry) {
     ScreenManagement::ScreenBase::Reflect(registry);
     ScreenManagement::ScreensFactory::Reflect(registry);
     ScreenManagement::ScreensController::Reflect(registry);
     ScreenManagement::Bootstrap::Reflect(registry);
+}
+
+void RegisterInterfaceScreensTypes(engine::TypeRegistry& registry) {
+    RegisterScreenFrameworkTypes(registry);
+    ScreenManagement::HomeScreen::Reflect(registry);
+    ScreenManagement::GameUpdatesScreen::Reflect(registry);
+    ScreenManagement::CreditsScreen::Reflect(registry);
+    ScreenManagement::GameIntroScreen::Reflect(registry);
+    ScreenManagement::ReviewGameScreen::Reflect(registry);
 }

@@ -11,7 +11,7 @@ bool ScreenStateMachine::Enter(std::string_view screenType) {
     try {
         next = &_screensFactory.Get(screenType);
     } catch (const std::exception& error) {
-        engine::Log::Error(error.what());
+        if (_reported.emplace(screenType).second) engine::Log::Error(error.what());
         return false;
     }
     if (_currentScreen) _currentScreen->Exit();

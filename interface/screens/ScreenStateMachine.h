@@ -2,10 +2,14 @@
 
 #include "interface/screens/ScreenInterfaces.h"
 
+#include <set>
+#include <string>
+
 namespace ScreenManagement {
 
 // One current screen at most. Entering a screen makes the current one leave first; a type the
-// factory cannot give is logged and changes nothing, so the current screen stays on screen.
+// factory cannot give is logged (once per type: a button pressed again says nothing new) and
+// changes nothing, so the current screen stays on screen.
 class ScreenStateMachine : public IScreenStateMachine {
 public:
     explicit ScreenStateMachine(IScreensFactory& screensFactory) : _screensFactory(screensFactory) {}
@@ -18,6 +22,7 @@ public:
 
 private:
     IScreen* _currentScreen = nullptr;
+    std::set<std::string, std::less<>> _reported;
     IScreensFactory& _screensFactory;
 };
 

@@ -8,12 +8,70 @@
 
 namespace ScreenManagement {
 
+namespace {
+struct Launch {
+    std::string_view method;
+    std::string_view screen;
+};
+constexpr Launch kLaunches[] = {
+    {"LaunchHomeScreen", "HomeScreen"},
+    {"LaunchGameModeSelectScreen", "GameModeSelectScreen"},
+    {"LaunchGameModeSelectScreenBackButton", "GameModeSelectScreen"},
+    {"LaunchGameWorldSelectScreen", "GameWorldSelectScreen"},
+    {"LaunchGameLevelSelectScreen", "GameLevelSelectScreen"},
+    {"LaunchChallengeModeLevelSelectScreen", "ChallengeModeLevelSelectScreen"},
+    {"LaunchGameIntroScreen", "GameIntroScreen"},
+    {"LaunchGameUpdatesScreen", "GameUpdatesScreen"},
+    {"LaunchCreditsScreen", "CreditsScreen"},
+    {"LaunchEnemyCodexScreen", "EnemyCodexScreen"},
+    {"LaunchSettingsScreen", "SettingsScreen"},
+    {"LaunchDifficultySettingScreen", "DifficultySettingScreen"},
+    {"LaunchCameraSettingsScreen", "CameraScreen"},
+    {"LaunchFPSSettingsScreen", "FPSSettingScreen"},
+    {"LaunchOptionsScreen", "OptionsScreen"},
+    {"LaunchAudioScreen", "AudioScreen"},
+    {"LaunchControlsScreen", "ControlsScreen"},
+    {"LaunchEditMobileControlsScreen", "EditMobileControlsScreen"},
+    {"LaunchEditKeyboardControlsScreen", "EditKeyboardControlsScreen"},
+    {"LaunchResetScreen", "ResetScreen"},
+    {"LaunchShopScreen", "ShopScreen"},
+    {"LaunchShopItemDetailsScreen", "ShopItemDetailsScreen"},
+    {"LaunchReviewGameScreen", "ReviewGameScreen"},
+    {"LaunchPauseScreen", "PauseScreen"},
+    {"ExitPauseScreen", "PauseScreen"},
+    {"LaunchWeaponInventoryScreen", "WeaponInventoryScreen"},
+    {"LaunchChallengeModeInfoScreen", "ChallengeModeInfoScreen"},
+    {"ExitChallengeModeInfoScreen", "ChallengeModeInfoScreen"},
+    {"LaunchLevelClearedScreen", "LevelClearedScreen"},
+    {"LaunchChallengeModeLevelClearedScreen", "ChallengeModeLevelClearedScreen"},
+    {"LaunchDemoClearedScreen", "DemoClearedScreen"},
+};
+} // namespace
+
+std::string_view ScreensController::ScreenLaunchedBy(std::string_view method) {
+    for (const Launch& launch : kLaunches) {
+        if (launch.method == method) return launch.screen;
+    }
+    return {};
+}
+
 void ScreensController::Initialize(std::shared_ptr<IScreenStateMachine> screenStateMachine) {
     _screenStateMachine = std::move(screenStateMachine);
 }
 
 void ScreensController::Start() {
-    if (initializeHomeScreen) EnterScreen("HomeScreen");
+    _startReached = true;
+    if (_screenStateMachine) EnterHomeAtStart();
+}
+
+void ScreensController::Booted() {
+    if (_startReached) EnterHomeAtStart();
+}
+
+void ScreensController::EnterHomeAtStart() {
+    if (!initializeHomeScreen || _homeEntered) return;
+    _homeEntered = true;
+    EnterScreen("HomeScreen");
 }
 
 bool ScreensController::EnterScreen(std::string_view screenType) {

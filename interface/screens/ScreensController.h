@@ -22,7 +22,10 @@ public:
     GameEvent* ResumeGameEvent = nullptr;
 
     void Initialize(std::shared_ptr<IScreenStateMachine> screenStateMachine);
+    // Before the first frame: enters the home screen when asked to, as soon as the screens are booted.
     void Start() override;
+    // Bootstrap's word that the boot event has been answered.
+    void Booted();
 
     void LaunchHomeScreen();
     // True when the play button goes down, false when it comes up: only the release launches.
@@ -59,6 +62,10 @@ public:
     void LaunchChallengeModeLevelClearedScreen();
     void LaunchDemoClearedScreen();
 
+    // The screen type a launch method enters or exits ("LaunchCameraSettingsScreen" enters
+    // "CameraScreen"); empty for a name that is no launch.
+    static std::string_view ScreenLaunchedBy(std::string_view method);
+
     bool gamePaused() const { return _gamePaused; }
     IScreenStateMachine* screenStateMachine() const { return _screenStateMachine.get(); }
 
@@ -68,8 +75,12 @@ private:
     bool EnterScreen(std::string_view screenType);
     void ExitScreen(std::string_view screenType);
 
+    void EnterHomeAtStart();
+
     std::shared_ptr<IScreenStateMachine> _screenStateMachine;
     bool _gamePaused = false;
+    bool _startReached = false;
+    bool _homeEntered = false;
 };
 
 } // namespace ScreenManagement

@@ -29,6 +29,12 @@ void ScreensFactory::Initialize() {
     }
 }
 
+bool ScreensFactory::Has(std::string_view screenType) const {
+    if (!_screenTypes) return false;
+    auto found = _screenTypes->find(screenType);
+    return found != _screenTypes->end() && found->second;
+}
+
 IScreen& ScreensFactory::Get(std::string_view screenType) {
     if (!_screenTypes) {
         throw std::logic_error(

@@ -27,6 +27,8 @@ public:
     void Initialize();
     using IScreensFactory::Get;
     IScreen& Get(std::string_view screenType) override;
+    // Whether a screen of this type was registered.
+    bool Has(std::string_view screenType) const;
 
     static void Reflect(engine::TypeRegistry& registry);
 

@@ -31,7 +31,8 @@ TEST_F(LevelTourTest, GoesHomeToALevelToTheNextAndBackHomeSavingOnTheWay) {
     const std::vector<std::string> scenes = {
         "tour: scene 0 'Loader'",
         "tour: scene 1 'Home', loading progress seen: 11% .. 100%",
-        "tour: select level 2",
+        "tour: press play on the home screen",
+        "tour: skip the intro",
         "tour: scene 0 'Loader'",
         "tour: scene 2 'Level2', loading progress seen: 11% .. 100%",
         "tour: level end reached in scene 2",

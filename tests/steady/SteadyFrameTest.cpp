@@ -81,7 +81,8 @@ template <class BeforeFrame>
 } // namespace
 
 namespace {
-constexpr int kWarmFrames = 120;
+// Long enough for the home's start-up message and sign-in notice to come and go (8 s).
+constexpr int kWarmFrames = 480;
 
 engine::testing::HarnessOptions GameWorld() {
     engine::testing::HarnessOptions options;

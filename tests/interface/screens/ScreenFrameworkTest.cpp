@@ -1,13 +1,18 @@
 #include "tests/interface/InterfaceWorld.h"
 
+#include "core/CoreTypes.h"
 #include "core/events/GameEvent.h"
 #include "engine/Runtime.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/object/Event.h"
+#include "engine/object/Transform.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "interface/screens/Bootstrap.h"
+#include "interface/screens/InterfaceScreensTypes.h"
 #include "interface/screens/ScreenBase.h"
 #include "interface/screens/ScreenStateMachine.h"
 #include "interface/screens/ScreensController.h"
@@ -46,20 +51,43 @@ struct HomeScreen : ProbeScreen {
     static constexpr const char* kTypeName = "HomeScreen";
 };
 struct PauseScreen : ProbeScreen {};
+// Notes whether it had woken when the boot event reached it.
+struct ReadyScreen : ProbeScreen {
+    static constexpr const char* kTypeName = "ReadyScreen";
+    bool woke = false;
+    bool readyAtBoot = false;
+    void Awake() override {
+        ProbeScreen::Awake();
+        woke = true;
+    }
+    void OnBoot() { readyAtBoot = woke; }
+};
 struct WeaponInventoryScreen : ProbeScreen {};
 struct GameLevelSelectScreen : ProbeScreen {};
 
+// The framework's own types and these probes in place of the game's screens.
 void RegisterProbes(engine::TypeRegistry& registry) {
     registry.Add<HomeScreen, ScreenBase>("HomeScreen");
     registry.Add<PauseScreen, ScreenBase>("PauseScreen");
     registry.Add<WeaponInventoryScreen, ScreenBase>("WeaponInventoryScreen");
     registry.Add<GameLevelSelectScreen, ScreenBase>("GameLevelSelectScreen");
+    registry.Add<ReadyScreen, ScreenBase>("ReadyScreen").Method("OnBoot", &ReadyScreen::OnBoot);
+}
+
+engine::testing::HarnessOptions FrameworkOptions() {
+    engine::testing::HarnessOptions options = interfacetest::Options();
+    options.registerTypes = [](engine::TypeRegistry& registry) {
+        RegisterCoreTypes(registry);
+        RegisterScreenFrameworkTypes(registry);
+        RegisterProbes(registry);
+    };
+    return options;
 }
 
 // A screens canvas with a home, a pause and an inventory screen, and a level-select screen that
 // is switched off; booted like a scene boots it.
 struct ScreenWorld {
-    engine::testing::Harness harness{interfacetest::Options(RegisterProbes)};
+    engine::testing::Harness harness{FrameworkOptions()};
     std::vector<std::string> calls;
     engine::GameObject* canvas = nullptr;
     ScreenManagement::ScreensFactory* factory = nullptr;
@@ -285,4 +313,68 @@ TEST_F(ScreenFramework, AudioFadesAreClampedAndANewerFadeReplacesTheOlder) {
     pause->FadeInAudioSource(source, 0.1f, 0.4f);
     harness.StepSeconds(0.5f);
     EXPECT_FLOAT_EQ(source->volume(), 0.5f);
+}
+
+// The boot event finds its screens ready however the canvas comes into the scene: loaded with it
+// (the boot wakes last) or switched on later with the boot on the canvas itself, ahead of the
+// screens under it (the boot then waits for the first frame). The home screen follows the boot.
+TEST(ScreenBoot, TheBootEventFindsItsScreensReady) {
+    engine::testing::Harness harness{FrameworkOptions()};
+    engine::GameObject& canvas = interfacetest::Dormant(harness, "Canvas");
+    canvas.AddComponent<engine::RectTransform>();
+    canvas.AddComponent<engine::Canvas>();
+    auto* factory = canvas.AddComponent<ScreenManagement::ScreensFactory>();
+    factory->canvas = &canvas;
+    auto* controller = canvas.AddComponent<ScreenManagement::ScreensController>();
+    controller->initializeHomeScreen = true;
+    auto* bootstrap = canvas.AddComponent<ScreenManagement::Bootstrap>();
+    bootstrap->screensFactory = factory;
+    bootstrap->screensController = controller;
+    engine::GameObject& screenObject = harness.Create("Ready");
+    screenObject.transform().SetParent(&canvas.transform(), false);
+    screenObject.AddComponent<engine::RectTransform>();
+    auto* ready = screenObject.AddComponent<ReadyScreen>();
+    engine::GameObject& homeObject = harness.Create("Home");
+    homeObject.transform().SetParent(&canvas.transform(), false);
+    homeObject.AddComponent<engine::RectTransform>();
+    homeObject.AddComponent<HomeScreen>();
+    std::vector<std::string> calls;
+    journal = &calls;
+    bootstrap->OnBootEvent.AddListener(ready, [ready, &calls] {
+        ready->OnBoot();
+        calls.push_back("boot");
+    });
+    canvas.SetActive(true);
+    harness.Step();
+    journal = nullptr;
+    EXPECT_TRUE(ready->readyAtBoot);
+    EXPECT_EQ(calls, (std::vector<std::string>{"boot", "enter Home"}));
+}
+
+// Every launch the scene binds to the controller is checked at boot against the canvas.
+TEST_F(ScreenFramework, BootNamesLaunchesThatCannotReachAScreen) {
+    Build();
+    engine::GameObject& buttons = interfacetest::Dormant(harness, "Buttons");
+    auto* button = buttons.AddComponent<engine::Button>();
+    const engine::TypeInfo* type = harness.runtime().types.Of<ScreenManagement::ScreensController>();
+    for (const char* launch : {"LaunchPauseScreen", "LaunchGameLevelSelectScreen", "LaunchShopScreen"}) {
+        engine::PersistentCall call;
+        call.target = controller;
+        for (const engine::MethodInfo& method : type->methods) {
+            if (method.name == launch) call.method = &method;
+        }
+        ASSERT_NE(call.method, nullptr) << launch;
+        button->onClick.AddPersistentCall(call);
+    }
+    controller->initializeHomeScreen = true;
+    factory->screens.clear();
+    canvas->transform().children()[0]->gameObject().SetActive(false); // the home screen is off
+    buttons.SetActive(true);
+    harness.Find<ScreenManagement::Bootstrap>("Bootstrap")->Boot();
+    EXPECT_TRUE(harness.LogContains("Bootstrap on 'Bootstrap': initializeHomeScreen launches HomeScreen, which the "
+                                    "screens canvas 'ScreensCanvas' does not hold (or holds switched off)"));
+    EXPECT_TRUE(harness.LogContains("'Buttons' (Button.onClick) launches GameLevelSelectScreen, which the screens "
+                                    "canvas 'ScreensCanvas' does not hold"));
+    EXPECT_FALSE(harness.LogContains("launches PauseScreen"));
+    EXPECT_TRUE(harness.LogContains("launches of screens not built yet do nothing: ShopScreen"));
 }
