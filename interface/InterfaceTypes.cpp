@@ -4,6 +4,7 @@
 #include "interface/intro/InterfaceIntroTypes.h"
 #include "interface/screens/InterfaceScreensTypes.h"
 #include "interface/services/InterfaceServicesTypes.h"
+#include "interface/settings/InterfaceSettingsTypes.h"
 #include "interface/widgets/InterfaceWidgetsTypes.h"
 
 // One call per folder; a base registers before the types derived from it.
@@ -13,4 +14,5 @@ void RegisterInterfaceTypes(engine::TypeRegistry& registry) {
     RegisterInterfaceWidgetsTypes(registry);
     RegisterInterfaceScreensTypes(registry);
     RegisterInterfaceHudTypes(registry);
+    RegisterInterfaceSettingsTypes(registry);
 }

@@ -1,10 +1,15 @@
 #include "interface/screens/InterfaceScreensTypes.h"
 
 #include "interface/screens/Bootstrap.h"
+#include "interface/screens/CameraScreen.h"
 #include "interface/screens/CreditsScreen.h"
+#include "interface/screens/DifficultySettingScreen.h"
+#include "interface/screens/FPSSettingScreen.h"
 #include "interface/screens/GameIntroScreen.h"
 #include "interface/screens/GameUpdatesScreen.h"
 #include "interface/screens/HomeScreen.h"
+#include "interface/screens/OptionsScreen.h"
+#include "interface/screens/ResetScreen.h"
 #include "interface/screens/ReviewGameScreen.h"
 #include "interface/screens/ScreenBase.h"
 #include "interface/screens/ScreensController.h"
@@ -24,4 +29,9 @@ void RegisterInterfaceScreensTypes(engine::TypeRegistry& registry) {
     ScreenManagement::CreditsScreen::Reflect(registry);
     ScreenManagement::GameIntroScreen::Reflect(registry);
     ScreenManagement::ReviewGameScreen::Reflect(registry);
+    ScreenManagement::DifficultySettingScreen::Reflect(registry);
+    ScreenManagement::CameraScreen::Reflect(registry);
+    ScreenManagement::FPSSettingScreen::Reflect(registry);
+    ScreenManagement::OptionsScreen::Reflect(registry);
+    ScreenManagement::ResetScreen::Reflect(registry);
 }
