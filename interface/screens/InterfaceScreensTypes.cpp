@@ -1,9 +1,13 @@
 #include "interface/screens/InterfaceScreensTypes.h"
 
+#include "interface/screens/AudioScreen.h"
 #include "interface/screens/Bootstrap.h"
 #include "interface/screens/CameraScreen.h"
+#include "interface/screens/ControlsScreen.h"
 #include "interface/screens/CreditsScreen.h"
 #include "interface/screens/DifficultySettingScreen.h"
+#include "interface/screens/EditKeyboardControlsScreen.h"
+#include "interface/screens/EditMobileControlsScreen.h"
 #include "interface/screens/FPSSettingScreen.h"
 #include "interface/screens/GameIntroScreen.h"
 #include "interface/screens/GameUpdatesScreen.h"
@@ -14,6 +18,7 @@
 #include "interface/screens/ScreenBase.h"
 #include "interface/screens/ScreensController.h"
 #include "interface/screens/ScreensFactory.h"
+#include "interface/screens/SettingsScreen.h"
 
 void RegisterScreenFrameworkTypes(engine::TypeRegistry& registry) {
     ScreenManagement::ScreenBase::Reflect(registry);
@@ -34,4 +39,9 @@ void RegisterInterfaceScreensTypes(engine::TypeRegistry& registry) {
     ScreenManagement::FPSSettingScreen::Reflect(registry);
     ScreenManagement::OptionsScreen::Reflect(registry);
     ScreenManagement::ResetScreen::Reflect(registry);
+    ScreenManagement::SettingsScreen::Reflect(registry);
+    ScreenManagement::AudioScreen::Reflect(registry);
+    ScreenManagement::ControlsScreen::Reflect(registry);
+    ScreenManagement::EditKeyboardControlsScreen::Reflect(registry);
+    ScreenManagement::EditMobileControlsScreen::Reflect(registry);
 }
