@@ -319,3 +319,17 @@ TEST(OnlineServices, StartedOrSilentlyNot) {
         EXPECT_EQ(activated, starts ? 1 : 0);
     }
 }
+
+// After the game has been in the background, a sign-in lost meanwhile is noticed within a frame.
+TEST(Achievements, ASignInLostInTheBackgroundIsNoticed) {
+    AchievementWorld world;
+    world.services->OnApplicationPause(false); // resuming watches nothing
+    world.services->OnApplicationPause(true);
+    world.harness.Step(2);
+    EXPECT_EQ(world.loggedIn, std::vector<bool>{true});
+    world.standIn().SignOut(); // lost outside the game
+    world.harness.Step(2);
+    EXPECT_EQ(world.loggedIn, (std::vector<bool>{true, false}));
+    world.harness.Step(5);
+    EXPECT_EQ(world.loggedIn.size(), 2u); // the watcher stopped
+}
