@@ -81,6 +81,7 @@ TEST_F(HomeSettings, TheHubLeadsToEachSettingAndBack) {
                  {"Framerate", "FPSSettingScreen"},
                  {"Gameoptions", "OptionsScreen"},
                  {"Sound", "AudioScreen"},
+                 {"Controls", "ControlsScreen"},
                  {"Keyboardkeys", "EditKeyboardControlsScreen"},
                  {"Reset", "ResetScreen"}};
     for (const auto& c : cases) {
@@ -111,6 +112,13 @@ TEST_F(HomeSettings, ChoicesAreSavedAndTheSoundReachesTheMixer) {
     ASSERT_TRUE(options);
     EXPECT_EQ(options->gameDifficulty, "hard");
     EXPECT_EQ(options->framesPerSecond, 120);
+
+    ASSERT_TRUE(Press("Controls"));
+    ASSERT_TRUE(Press("Gamepad"));
+    auto controls = SaveSystem::LoadControlOptionsData();
+    ASSERT_TRUE(controls);
+    EXPECT_EQ(controls->controlsType, "gamepad");
+    ASSERT_TRUE(Press(nullptr, "ControlsScreen"));
 
     ASSERT_TRUE(Press("Sound"));
     ASSERT_TRUE(Press("Music"));

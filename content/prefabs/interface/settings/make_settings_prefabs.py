@@ -216,6 +216,41 @@ def keyboard_screen():
     p.write("EditKeyboardControlsScreen")
 
 
+def control_options_bridge():
+    """The control options save bridge as the touch sample wires it: every layout value by name."""
+    sample = os.path.join(HERE, "..", "..", "..", "scenes", "samples", "ControlOptions.scene.json")
+    with open(sample) as f:
+        for line in f:
+            if '"id": "options"' in line:
+                entry = json.loads(line.strip().rstrip(","))
+                return next(c for c in entry["components"] if c["type"] == "ControlOptionsController")
+    raise SystemExit("the touch sample has no control options bridge")
+
+
+def controls_screen():
+    fields = standard("controlsPanel", "controlsBack")
+    manager = {"type": "ControlOptionsManager", "fields": {
+        "controlsData": "data/ControlsData.json", "mobileControlsData": "data/MobileControlsData.json",
+        "controlOptionsController": "#controls:ControlOptionsController", "menuData": "data/MenuData.json",
+        "controlsType": "values/controls/ControlsType.json", "joystickType": "values/controls/JoystickType.json",
+        "joystickOptionsPanel": "#controlsJoystick", "gamePadImage": "#controlsPadNote",
+        "mobileStateStatus": "#controlsTouchMark:Image", "gamepadStateStatus": "#controlsPadMark:Image",
+        "fixedJoystickStateStatus": "#controlsFixedMark:Image", "dynamicJoystickStateStatus": "#controlsDynamicMark:Image",
+        "dPadStateStatus": "#controlsDpadMark:Image", "multipleWeaponsEquipped": "values/controls/MultipleWeaponsEquipped.json"}}
+    p = Prefab("controls", "ControlsScreen", "ControlsScreen", fields, [control_options_bridge(), manager])
+    p.panel("controlsPanel", "controls", "Controls", (360, 230))
+    target = "#controls:ControlOptionsManager"
+    p.button("controlsTouch", "controlsPanel", "Touch", (-80, 44), [call(target, "ControllerSelection", "mobile")], (140, 32), mark=True)
+    p.button("controlsPad", "controlsPanel", "Gamepad", (80, 44), [call(target, "ControllerSelection", "gamepad")], (140, 32), mark=True)
+    p.add("controlsJoystick", "JoystickOptionsPanel", "controlsPanel", [rect((0, -20), (340, 40))])
+    for i, (arg, label) in enumerate([("fixed", "Fixed"), ("dynamic", "Dynamic"), ("dpad", "D-pad")]):
+        oid = "controls" + label.replace("-", "").capitalize()
+        p.button(oid, "controlsJoystick", label, (-110 + 110 * i, 0), [call(target, "JoystickSelection", arg)], (104, 30), mark=True)
+    p.add("controlsPadNote", "GamePadImage", "controlsPanel", [rect((0, -20), (320, 40)), text("Keyboard and gamepad: see Keyboard keys", 12)])
+    p.back("controlsBack", "controls", "LaunchSettingsScreen")
+    p.write("ControlsScreen")
+
+
 def reset_screen():
     fields = standard("resetPanel", "resetBack")
     fields.update({"gameManagerData": "data/GameManagerData.json", "shopNotice": "#resetNotice:Text",
@@ -241,4 +276,5 @@ if __name__ == "__main__":
     option_screens()
     audio_screen()
     keyboard_screen()
+    controls_screen()
     reset_screen()
