@@ -1,5 +1,6 @@
 #include "interface/InterfaceTypes.h"
 
+#include "interface/ending/InterfaceEndingTypes.h"
 #include "interface/hud/InterfaceHudTypes.h"
 #include "interface/intro/InterfaceIntroTypes.h"
 #include "interface/screens/InterfaceScreensTypes.h"
@@ -15,4 +16,5 @@ void RegisterInterfaceTypes(engine::TypeRegistry& registry) {
     RegisterInterfaceScreensTypes(registry);
     RegisterInterfaceHudTypes(registry);
     RegisterInterfaceSettingsTypes(registry);
+    RegisterInterfaceEndingTypes(registry);
 }
