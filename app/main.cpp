@@ -226,7 +226,10 @@ int main(int argc, char** argv) {
     engine::FramePacer pacer;
     for (; (frames < 0 || ran < frames) && !runtime.quitRequested(); ++ran) {
         float delta = kHeadlessFrameDelta;
-        if (!command.headless) delta = pacer.Wait(render->vsync() && render->windowShown());
+        if (!command.headless) {
+            pacer.SetFrameRate(runtime.time.targetFrameRate);
+            delta = pacer.Wait(render->vsync() && render->windowShown());
+        }
         runtime.Frame(delta);
     }
     if (!WriteScreenshot(render, command.screenshot)) return 1;

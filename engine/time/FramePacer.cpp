@@ -12,6 +12,11 @@ constexpr int kQuickFramesToDistrust = 30;
 FramePacer::FramePacer(Clock::duration period)
     : sleepUntil([](Clock::time_point at) { std::this_thread::sleep_until(at); }), _period(period) {}
 
+void FramePacer::SetFrameRate(int framesPerSecond) {
+    if (framesPerSecond <= 0) return;
+    _period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / framesPerSecond));
+}
+
 float FramePacer::Wait(bool vsync) {
     Clock::time_point start = now();
     if (!_started) {

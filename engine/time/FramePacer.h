@@ -18,6 +18,8 @@ public:
     // Waits for this frame's deadline and returns the real seconds since the previous frame.
     // `vsync`: the renderer presents with vertical sync to a window that is shown.
     float Wait(bool vsync);
+    // A new period from the next frame on; 0 or less is ignored.
+    void SetFrameRate(int framesPerSecond);
     bool pacedByVsync() const { return _vsyncHolds; }
 
     // The clock and the sleep, replaceable by a test.

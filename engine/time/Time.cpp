@@ -18,5 +18,9 @@ float Time::time() { return static_cast<float>(Clock().inFixedStep ? Clock().fix
 float Time::unscaledTime() { return static_cast<float>(Clock().unscaledTime); }
 float Time::realtimeSinceStartup() { return static_cast<float>(Clock().unscaledTime); }
 std::uint64_t Time::frameCount() { return Clock().frameCount; }
+int Time::targetFrameRate() { return Clock().targetFrameRate; }
+void Time::SetTargetFrameRate(int framesPerSecond) {
+    Clock().targetFrameRate = framesPerSecond < 1 ? 1 : (framesPerSecond > 1000 ? 1000 : framesPerSecond);
+}
 
 } // namespace engine

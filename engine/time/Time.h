@@ -15,6 +15,9 @@ struct Time {
     static float unscaledTime();
     static float realtimeSinceStartup();
     static std::uint64_t frameCount();
+    // The rate a window paces its frames to; kept within 1..1000.
+    static int targetFrameRate();
+    static void SetTargetFrameRate(int framesPerSecond);
 };
 
 } // namespace engine

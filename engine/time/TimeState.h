@@ -19,6 +19,7 @@ public:
     std::uint64_t fixedStepCount = 0;
     bool inFixedStep = false;
     double fixedAccumulator = 0.0;
+    int targetFrameRate = 60; // frames a second a window paces to
 
     void BeginFrame(float realDelta);
 };

@@ -6,6 +6,7 @@
 #include "engine/Runtime.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/reflection/TypeBuilder.h"
+#include "engine/render/Sprite.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -83,7 +84,14 @@ engine::Tween& ScreenBase::SlideOut(engine::RectTransform& panel, engine::Vector
 
 void ScreenBase::FadeBackgroundOverlay(bool show) {
     if (!backgroundOverlay) return;
-    engine::Tweens::Alpha(*backgroundOverlay, show ? backgroundFadeAmount : 0.0f, backgroundOverlayFadeSpeed);
+    // Real time: screens open over a paused level too.
+    engine::Tweens::Alpha(*backgroundOverlay, show ? backgroundFadeAmount : 0.0f, backgroundOverlayFadeSpeed)
+        .SetRealTime();
+}
+
+void ScreenBase::ShowStateIcon(engine::Image* icon, bool lit) const {
+    if (!icon || !menuData) return;
+    icon->SetSprite(dynamic_cast<engine::Sprite*>(lit ? menuData->AudioStateOnIcon : menuData->AudioStateOffIcon));
 }
 
 void ScreenBase::PlayWindowSwoosh() {

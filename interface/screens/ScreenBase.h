@@ -70,6 +70,8 @@ protected:
     engine::Tween& SlideOut(engine::RectTransform& panel, engine::Vector2 positions, SlideAxis axis);
     // Dims the background overlay (when set) to backgroundFadeAmount, or clears it.
     void FadeBackgroundOverlay(bool show);
+    // Shows the menu's lit or unlit mark on a state icon (when both are set).
+    void ShowStateIcon(engine::Image* icon, bool lit) const;
     // The arrival and departure sounds, when both the sound and the source are set.
     void PlayWindowSwoosh();
     void PlayWindowSwooshClose();

@@ -72,11 +72,12 @@ TEST_F(AudioControllerTest, WithoutASoundRecordMusicAndEffectsPlayAtTheirDefault
     EXPECT_EQ(Get(mixer, "playerSoundsVolume"), -15.0f);
 }
 
-TEST_F(AudioControllerTest, TheHomeSceneLeavesTheMixerAlone) {
-    SaveSoundOptions(false, -10.0f, false, -5.0f);
+// In the home scene the game manager leaves the mixer to the sound settings, which apply the save.
+TEST_F(AudioControllerTest, TheHomeSceneAppliesTheSaveThroughItsSoundSettings) {
+    SaveSoundOptions(true, -10.0f, false, -5.0f);
     ASSERT_EQ(world.LoadScene(1), "");
     world.Step(1);
-    float db = 0.0f;
-    ASSERT_TRUE(engine::AudioMixer::Load("GameMixer")->GetFloat("musicVolume", db));
-    EXPECT_EQ(db, 0.0f);
+    engine::AudioMixer& mixer = *engine::AudioMixer::Load("GameMixer");
+    EXPECT_EQ(Get(mixer, "musicVolume"), -10.0f);
+    EXPECT_EQ(Get(mixer, "effectsVolume"), -80.0f);
 }

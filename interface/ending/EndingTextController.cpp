@@ -1,0 +1,142 @@
+#include "interface/ending/EndingTextController.h"
+
+#include "core/audio/MusicPlayer.h"
+#include "core/data/GameManagerDataSO.h"
+#include "core/events/GameEvent.h"
+#include "core/saves/SaveSystem.h"
+#include "core/stats/Statistics.h"
+#include "core/values/IntVariable.h"
+#include "core/values/ListVariable.h"
+#include "engine/Runtime.h"
+#include "engine/reflection/TypeBuilder.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace {
+using Data = GameManagerDataSO;
+constexpr ListVariable* Data::*kChestLists[] = {
+    &Data::LevelOneChestsCollected,      &Data::LevelTwoChestsCollected,      &Data::LevelThreeChestsCollected,
+    &Data::LevelFourChestsCollected,     &Data::LevelFiveChestsCollected,     &Data::LevelSixChestsCollected,
+    &Data::LevelSevenChestsCollected,    &Data::LevelEightChestsCollected,    &Data::LevelNineChestsCollected,
+    &Data::LevelTenChestsCollected,      &Data::LevelElevenChestsCollected,   &Data::LevelTwelveChestsCollected,
+    &Data::LevelThirteenChestsCollected, &Data::LevelFourteenChestsCollected, &Data::LevelFifteenChestsCollected};
+constexpr ListVariable* Data::*kKidsLists[] = {
+    &Data::LevelOneKidsRescued,      &Data::LevelTwoKidsRescued,      &Data::LevelThreeKidsRescued,
+    &Data::LevelFourKidsRescued,     &Data::LevelFiveKidsRescued,     &Data::LevelSixKidsRescued,
+    &Data::LevelSevenKidsRescued,    &Data::LevelEightKidsRescued,    &Data::LevelNineKidsRescued,
+    &Data::LevelTenKidsRescued,      &Data::LevelElevenKidsRescued,   &Data::LevelTwelveKidsRescued,
+    &Data::LevelThirteenKidsRescued, &Data::LevelFourteenKidsRescued, &Data::LevelFifteenKidsRescued};
+
+template <std::size_t N> std::size_t Count(const Data& data, ListVariable* Data::*const (&lists)[N]) {
+    std::size_t total = 0;
+    for (ListVariable* Data::*list : lists) {
+        if (data.*list) total += (data.*list)->Value->size();
+    }
+    return total;
+}
+
+std::string Number(const IntVariable* variable) { return std::to_string(variable ? variable->Value : 0); }
+} // namespace
+
+void EndingTextController::Start() {
+    if (!_musicPlayer) _musicPlayer = runtime().FindObjectOfType<MusicPlayer>();
+    _savedGameData = SaveSystem::LoadGameData();
+}
+
+std::vector<EndingTextController::Line> EndingTextController::StatsLines() const {
+    const float playTime = _savedGameData ? _savedGameData->totalPlayTime : 0.0f;
+    std::vector<Line> lines{
+        {totalTimeText.Get(), "Total Play Time: " + Statistics::TimeFormatter(playTime, true), 2.0f}};
+    if (!gameManagerData) return lines;
+    const Data& data = *gameManagerData;
+    const std::size_t secrets = data.SecretAreaLocations ? data.SecretAreaLocations->Value->size() : 0;
+    const int chests = data.Act1TotalChests + data.Act2TotalChests + data.Act3TotalChests;
+    lines.push_back({totalEnemiesKilledText.Get(), "Enemies Slain: " + Number(data.EnemiesKilled), 3.0f});
+    lines.push_back({totalSecretAreasText.Get(),
+                     "Secret Areas Found: " + std::to_string(secrets) + " of " + std::to_string(data.TotalSecretAreas),
+                     2.0f});
+    lines.push_back({totalChestsFoundText.Get(),
+                     "Chests Opened: " + std::to_string(Count(data, kChestLists)) + " of " + std::to_string(chests),
+                     2.0f});
+    lines.push_back(
+        {totalKidsRescued.Get(), "Kids Rescued: " + std::to_string(Count(data, kKidsLists)) + " of 45", 2.0f});
+    lines.push_back({totalScoreText.Get(), "Total Score: " + Number(data.FinalGameScore), 2.0f});
+    return lines;
+}
+
+void EndingTextController::ShowGameEndingStats() {
+    TriggerSkipEnding();
+    if (_skipEndingTriggered) return;
+    _lines = StatsLines();
+    engine::Tweens::DelayedCall(this, 2.0f, [this] {
+        if (!statsTitleText) return ShowLine(0);
+        engine::Tweens::Alpha(*statsTitleText, 1.0f, 2.0f).OnComplete([this] { ShowLine(0); });
+    });
+}
+
+void EndingTextController::ShowLine(std::size_t index) {
+    if (_skipEndingTriggered || index >= _lines.size()) return;
+    const Line& line = _lines[index];
+    if (!line.text) return ShowLine(index + 1);
+    line.text->SetText(line.content);
+    engine::Tweens::Alpha(*line.text, 1.0f, line.fade).OnComplete([this, index] { ShowLine(index + 1); });
+}
+
+void EndingTextController::TriggerSkipEnding() {
+    if (!skipEndingBtnTransform) return;
+    engine::Tweens::MoveAnchored(*skipEndingBtnTransform, {-70.0f, 35.0f}, 1.0f).SetEase(uiEasingIn).SetRealTime();
+}
+
+void EndingTextController::SkipEnding() {
+    if (_skipEndingTriggered) return; // one exit, however often the button is pressed
+    _skipEndingTriggered = true;
+    if (_musicPlayer) _musicPlayer->FadeOutAudio(0.1f, 0.0f);
+    engine::Tweens::KillAll();
+    StopAllRoutines();
+    if (skipEndingBtnTransform) {
+        engine::Tweens::MoveAnchored(*skipEndingBtnTransform, {-70.0f, -47.0f}, 0.5f)
+            .SetEase(uiEasingOut)
+            .SetRealTime();
+    }
+    for (engine::Text* text :
+         {endText.Get(), statsTitleText.Get(), totalTimeText.Get(), totalEnemiesKilledText.Get(),
+          totalSecretAreasText.Get(), totalChestsFoundText.Get(), totalKidsRescued.Get(), totalScoreText.Get()}) {
+        if (text) engine::Tweens::Alpha(*text, 0.0f, 0.8f);
+    }
+    auto exit = [this] {
+        if (exitEndingEvent) exitEndingEvent->Raise();
+    };
+    if (uiOverlay) {
+        engine::Tweens::Alpha(*uiOverlay, 1.0f, 1.0f).OnComplete(exit);
+    } else {
+        exit();
+    }
+}
+
+void EndingTextController::Reflect(engine::TypeRegistry& registry) {
+    using Self = EndingTextController;
+    registry.Add<EndingTextController, engine::Behaviour>(kTypeName)
+        .Field("gameManagerData", &Self::gameManagerData)
+        .Field("uiOverlay", &Self::uiOverlay)
+        .Field("endText", &Self::endText)
+        .Field("finalText", &Self::finalText)
+        .Field("fadeSpeed", &Self::fadeSpeed)
+        .Field("displayTextAmount", &Self::displayTextAmount)
+        .Field("skipEndingBtnTransform", &Self::skipEndingBtnTransform)
+        .Field("uiEasingIn", &Self::uiEasingIn)
+        .Field("uiEasingOut", &Self::uiEasingOut)
+        .Field("exitEndingEvent", &Self::exitEndingEvent)
+        .Field("statsTitleText", &Self::statsTitleText)
+        .Field("totalTimeText", &Self::totalTimeText)
+        .Field("totalEnemiesKilledText", &Self::totalEnemiesKilledText)
+        .Field("totalSecretAreasText", &Self::totalSecretAreasText)
+        .Field("totalChestsFoundText", &Self::totalChestsFoundText)
+        .Field("totalKidsRescued", &Self::totalKidsRescued)
+        .Field("totalScoreText", &Self::totalScoreText)
+        .Field("_musicPlayer", &Self::_musicPlayer)
+        .Method("ShowGameEndingStats", &Self::ShowGameEndingStats)
+        .Method("TriggerSkipEnding", &Self::TriggerSkipEnding)
+        .Method("SkipEnding", &Self::SkipEnding);
+}
