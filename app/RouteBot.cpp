@@ -150,8 +150,7 @@ bool RouteBot::ReadPoints(float heightPx, const nlohmann::json& objects, const s
 }
 
 void RouteBot::AlignStart(engine::Runtime& runtime, std::uint32_t seed) {
-    runtime.random.Seed(seed);
-    runtime.time.fixedAccumulator = 0.0;
+    engine::InputReplay::AlignStart(runtime, seed);
 }
 
 bool RouteBot::Run(const std::string& scene, engine::InputRecording& recording, std::string& error) {

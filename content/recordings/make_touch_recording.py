@@ -80,7 +80,7 @@ def convert(keyboard, scale):
 def main():
     index = int(sys.argv[1]) if len(sys.argv) > 1 else 2
     scene = level_scene(index)
-    name = os.path.basename(scene)[: -len(".scene.json")]
+    name = os.path.basename(scene).split(".")[0]
     with open(os.path.join(HERE, name + ".replay.json")) as f:
         keyboard = json.load(f)
     with open(os.path.join(CONTENT, "project.json")) as f:

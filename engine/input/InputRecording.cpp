@@ -153,6 +153,11 @@ bool InputRecording::Load(const std::filesystem::path& file, InputRecording& out
     return true;
 }
 
+void InputReplay::AlignStart(Runtime& runtime, std::uint32_t seed) {
+    runtime.random.Seed(seed);
+    runtime.time.fixedAccumulator = 0.0;
+}
+
 bool InputReplay::Step(Runtime& runtime) {
     if (finished()) return false;
     auto* input = runtime.GetModule<InputSystem>();

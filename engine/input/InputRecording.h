@@ -51,6 +51,9 @@ struct InputRecording {
 class InputReplay {
 public:
     explicit InputReplay(const InputRecording& recording) : _recording(recording) {}
+    // Where a recording made mid-run starts: the random generator seeded with the recording's seed
+    // and the physics steps in phase with the frames, so a replay meets the run it was made in.
+    static void AlignStart(Runtime& runtime, std::uint32_t seed);
     // Queues the next frame's events and runs that frame; false once every frame has run.
     bool Step(Runtime& runtime);
     std::uint64_t frame() const { return _frame; }

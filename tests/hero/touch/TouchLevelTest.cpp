@@ -164,7 +164,7 @@ TEST_F(TouchLevel, TheRecordedTouchRunReachesTheFirstCheckpoint) {
     auto level = std::find_if(scenes.begin(), scenes.end(), [](const auto& scene) { return scene.index == 2; });
     ASSERT_NE(level, scenes.end());
     const std::string name = std::filesystem::path(level->path).filename().string();
-    const std::string stem = name.substr(0, name.size() - std::string(".scene.json").size());
+    const std::string stem = name.substr(0, name.find('.'));
     engine::InputRecording recording;
     std::string error;
     ASSERT_TRUE(engine::InputRecording::Load(
@@ -177,6 +177,9 @@ TEST_F(TouchLevel, TheRecordedTouchRunReachesTheFirstCheckpoint) {
     }
     ASSERT_NE(first, nullptr);
     auto* hero = world.runtime().FindObjectOfType<Agent>();
+    // Level recordings start after the level's first frame.
+    world.Step();
+    engine::InputReplay::AlignStart(world.runtime(), recording.seed);
     engine::InputReplay replay(recording);
     while (!first->checkpointActive() && replay.Step(world.runtime())) {
     }
