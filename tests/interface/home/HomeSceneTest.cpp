@@ -188,7 +188,8 @@ TEST_F(HomeScene, EveryButtonReachesItsScreenOrActionAndBack) {
     for (const Case& c :
          {Case{"UpdatesButton", "GameUpdatesScreen", "GameUpdatesScreen"},
           Case{"CreditsButton", "CreditsScreen", "CreditsScreen"},
-          Case{"RateButton", "ReviewGameScreen", "ReviewGameScreen"}, Case{"ShopButton", "ShopScreen", "ShopScreen"}}) {
+          Case{"RateButton", "ReviewGameScreen", "ReviewGameScreen"}, Case{"ShopButton", "ShopScreen", "ShopScreen"},
+          Case{"SettingsButton", "SettingsScreen", "SettingsScreen"}}) {
         SCOPED_TRACE(c.button);
         ASSERT_TRUE(Click(c.button));
         harness.Step();
@@ -219,13 +220,6 @@ TEST_F(HomeScene, EveryButtonReachesItsScreenOrActionAndBack) {
     ASSERT_TRUE(Click("LeaderboardsButton"));
     EXPECT_EQ(service().achievementsShown, 1);
     EXPECT_EQ(service().leaderboardsShown, 1);
-
-    // Settings: no such screen yet; the press is logged once and the home stays.
-    ASSERT_TRUE(Click("SettingsButton"));
-    ASSERT_TRUE(Click("SettingsButton"));
-    harness.Step();
-    EXPECT_EQ(Current(), "HomeScreen");
-    EXPECT_TRUE(harness.LogContains("The screen with type: SettingsScreen is not presented"));
 
     // The rating button opens nothing on a platform that is neither phone kind.
     ASSERT_TRUE(Click("RateButton"));

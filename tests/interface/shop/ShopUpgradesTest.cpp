@@ -102,8 +102,8 @@ TEST_F(ShopUpgrades, ExtraLifeBarsGiveTheNextLevelMoreHealth) {
 TEST_F(ShopUpgrades, TheHeroDashesOnlyOnceTheDashIsBought) {
     engine::InputRecording recording;
     std::string error;
-    ASSERT_TRUE(engine::InputRecording::Load(std::string(PLATFORMER_CONTENT_DIR) + "/recordings/Level3.replay.json",
-                                             recording, error))
+    ASSERT_TRUE(engine::InputRecording::Load(
+        std::string(PLATFORMER_CONTENT_DIR) + "/recordings/courses/Level3.replay.json", recording, error))
         << error;
     for (bool bought : {false, true}) {
         SCOPED_TRACE(bought);
