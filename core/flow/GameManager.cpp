@@ -3,9 +3,11 @@
 #include "core/audio/AudioController.h"
 #include "core/audio/MusicPlayer.h"
 #include "core/data/GameManagerDataSO.h"
+#include "core/data/GameManagerDataTables.h"
 #include "core/data/LevelDataSO.h"
 #include "core/events/GameEvent.h"
 #include "core/saves/GameDataController.h"
+#include "core/saves/GameDataTables.h"
 #include "core/saves/SaveSystem.h"
 #include "core/saves/SavedLevelLists.h"
 #include "core/saves/ShopController.h"
@@ -35,61 +37,14 @@ engine::Ref<GameManager>& InstanceRef() {
     return instance;
 }
 
-// The per-level members of the central asset and of the progress record, in level order, so that
-// clearing and restoring walk them side by side.
-constexpr std::array<IntVariable * Data::*, 18> kHardModeFlags = {
-    &Data::LevelOneHardModeCleared,      &Data::LevelTwoHardModeCleared,       &Data::LevelThreeHardModeCleared,
-    &Data::LevelFourHardModeCleared,     &Data::LevelFiveHardModeCleared,      &Data::LevelSixHardModeCleared,
-    &Data::LevelSevenHardModeCleared,    &Data::LevelEightHardModeCleared,     &Data::LevelNineHardModeCleared,
-    &Data::LevelTenHardModeCleared,      &Data::LevelElevenHardModeCleared,    &Data::LevelTwelveHardModeCleared,
-    &Data::LevelThirteenHardModeCleared, &Data::LevelFourteenHardModeCleared,  &Data::LevelFifteenHardModeCleared,
-    &Data::LevelSixteenHardModeCleared,  &Data::LevelSeventeenHardModeCleared, &Data::LevelEighteenHardModeCleared};
-constexpr std::array<int GameData::*, 18> kSavedHardModeFlags = {
-    &GameData::levelOneHardModeCleared,       &GameData::levelTwoHardModeCleared,
-    &GameData::levelThreeHardModeCleared,     &GameData::levelFourHardModeCleared,
-    &GameData::levelFiveHardModeCleared,      &GameData::levelSixHardModeCleared,
-    &GameData::levelSevenHardModeCleared,     &GameData::levelEightHardModeCleared,
-    &GameData::levelNineHardModeCleared,      &GameData::levelTenHardModeCleared,
-    &GameData::levelElevenHardModeCleared,    &GameData::levelTwelveHardModeCleared,
-    &GameData::levelThirteenHardModeCleared,  &GameData::levelFourteenHardModeCleared,
-    &GameData::levelFifteenHardModeCleared,   &GameData::levelSixteenHardModeCleared,
-    &GameData::levelSeventeenHardModeCleared, &GameData::levelEighteenHardModeCleared};
-constexpr std::array<ListVariable * Data::*, 15> kChestLists = {
-    &Data::LevelOneChestsCollected,      &Data::LevelTwoChestsCollected,      &Data::LevelThreeChestsCollected,
-    &Data::LevelFourChestsCollected,     &Data::LevelFiveChestsCollected,     &Data::LevelSixChestsCollected,
-    &Data::LevelSevenChestsCollected,    &Data::LevelEightChestsCollected,    &Data::LevelNineChestsCollected,
-    &Data::LevelTenChestsCollected,      &Data::LevelElevenChestsCollected,   &Data::LevelTwelveChestsCollected,
-    &Data::LevelThirteenChestsCollected, &Data::LevelFourteenChestsCollected, &Data::LevelFifteenChestsCollected};
-constexpr std::array<ListVariable * Data::*, 15> kKidLists = {
-    &Data::LevelOneKidsRescued,      &Data::LevelTwoKidsRescued,      &Data::LevelThreeKidsRescued,
-    &Data::LevelFourKidsRescued,     &Data::LevelFiveKidsRescued,     &Data::LevelSixKidsRescued,
-    &Data::LevelSevenKidsRescued,    &Data::LevelEightKidsRescued,    &Data::LevelNineKidsRescued,
-    &Data::LevelTenKidsRescued,      &Data::LevelElevenKidsRescued,   &Data::LevelTwelveKidsRescued,
-    &Data::LevelThirteenKidsRescued, &Data::LevelFourteenKidsRescued, &Data::LevelFifteenKidsRescued};
-constexpr std::array<IntVariable * Data::*, 5> kChallengeTimes = {
-    &Data::ChallengeModeLevelOneTime, &Data::ChallengeModeLevelTwoTime, &Data::ChallengeModeLevelThreeTime,
-    &Data::ChallengeModeLevelFourTime, &Data::ChallengeModeLevelFiveTime};
-constexpr std::array<int GameData::*, 5> kSavedChallengeTimes = {
-    &GameData::challengeModeLevelOneTime, &GameData::challengeModeLevelTwoTime, &GameData::challengeModeLevelThreeTime,
-    &GameData::challengeModeLevelFourTime, &GameData::challengeModeLevelFiveTime};
-constexpr std::array<BoolVariable * Data::*, 15> kChallengeRewards = {
-    &Data::ChallengeModeLevelOneRewardOne,     &Data::ChallengeModeLevelOneRewardTwo,
-    &Data::ChallengeModeLevelOneRewardThree,   &Data::ChallengeModeLevelTwoRewardOne,
-    &Data::ChallengeModeLevelTwoRewardTwo,     &Data::ChallengeModeLevelTwoRewardThree,
-    &Data::ChallengeModeLevelThreeRewardOne,   &Data::ChallengeModeLevelThreeRewardTwo,
-    &Data::ChallengeModeLevelThreeRewardThree, &Data::ChallengeModeLevelFourRewardOne,
-    &Data::ChallengeModeLevelFourRewardTwo,    &Data::ChallengeModeLevelFourRewardThree,
-    &Data::ChallengeModeLevelFiveRewardOne,    &Data::ChallengeModeLevelFiveRewardTwo,
-    &Data::ChallengeModeLevelFiveRewardThree};
-constexpr std::array<bool GameData::*, 15> kSavedChallengeRewards = {
-    &GameData::challengeModeLevelOneRewardOne,     &GameData::challengeModeLevelOneRewardTwo,
-    &GameData::challengeModeLevelOneRewardThree,   &GameData::challengeModeLevelTwoRewardOne,
-    &GameData::challengeModeLevelTwoRewardTwo,     &GameData::challengeModeLevelTwoRewardThree,
-    &GameData::challengeModeLevelThreeRewardOne,   &GameData::challengeModeLevelThreeRewardTwo,
-    &GameData::challengeModeLevelThreeRewardThree, &GameData::challengeModeLevelFourRewardOne,
-    &GameData::challengeModeLevelFourRewardTwo,    &GameData::challengeModeLevelFourRewardThree,
-    &GameData::challengeModeLevelFiveRewardOne,    &GameData::challengeModeLevelFiveRewardTwo,
-    &GameData::challengeModeLevelFiveRewardThree};
+using game_manager_data::kChallengeRewards;
+using game_manager_data::kChallengeTimes;
+using game_manager_data::kChestLists;
+using game_manager_data::kHardModeFlags;
+using game_manager_data::kKidLists;
+constexpr auto& kSavedHardModeFlags = saved_game_data::kHardModeFlags;
+constexpr auto& kSavedChallengeTimes = saved_game_data::kChallengeTimes;
+constexpr auto& kSavedChallengeRewards = saved_game_data::kChallengeRewards;
 
 // Value assets are linked in the data; an unlinked one is skipped rather than followed.
 void SetInt(IntVariable* variable, int value) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/GameManagerDataSO.h"
+#include "core/data/GameManagerDataTables.h"
 #include "core/data/UIManagerDataSO.h"
 
 #include <array>
@@ -18,34 +19,21 @@ constexpr int LevelOfScene(int scene) {
 }
 
 using Data = GameManagerDataSO;
-inline constexpr std::array<IntVariable * Data::*, kLevels> kBestTimes = {
-    &Data::ChallengeModeLevelOneTime, &Data::ChallengeModeLevelTwoTime, &Data::ChallengeModeLevelThreeTime,
-    &Data::ChallengeModeLevelFourTime, &Data::ChallengeModeLevelFiveTime};
+inline constexpr auto& kBestTimes = game_manager_data::kChallengeTimes;
+static_assert(kBestTimes.size() == kLevels);
 
-inline constexpr std::array<std::array<BoolVariable * Data::*, 3>, kLevels> kRewards = {{
-    {&Data::ChallengeModeLevelOneRewardOne, &Data::ChallengeModeLevelOneRewardTwo,
-     &Data::ChallengeModeLevelOneRewardThree},
-    {&Data::ChallengeModeLevelTwoRewardOne, &Data::ChallengeModeLevelTwoRewardTwo,
-     &Data::ChallengeModeLevelTwoRewardThree},
-    {&Data::ChallengeModeLevelThreeRewardOne, &Data::ChallengeModeLevelThreeRewardTwo,
-     &Data::ChallengeModeLevelThreeRewardThree},
-    {&Data::ChallengeModeLevelFourRewardOne, &Data::ChallengeModeLevelFourRewardTwo,
-     &Data::ChallengeModeLevelFourRewardThree},
-    {&Data::ChallengeModeLevelFiveRewardOne, &Data::ChallengeModeLevelFiveRewardTwo,
-     &Data::ChallengeModeLevelFiveRewardThree},
-}};
+// Reward 0 to 2 of challenge level 1 to 5.
+constexpr BoolVariable* Data::*RewardFlag(int level, int reward) {
+    const int index = (level - 1) * static_cast<int>(game_manager_data::kRewardsPerChallenge) + reward;
+    return game_manager_data::kChallengeRewards[static_cast<std::size_t>(index)];
+}
 
 inline constexpr std::array<int UIManagerDataSO::*, kLevels> kTotalObjects = {
     &UIManagerDataSO::ChallengeLevel1TotalObjects, &UIManagerDataSO::ChallengeLevel2TotalObjects,
     &UIManagerDataSO::ChallengeLevel3TotalObjects, &UIManagerDataSO::ChallengeLevel4TotalObjects,
     &UIManagerDataSO::ChallengeLevel5TotalObjects};
 
-inline constexpr std::array<ListVariable * Data::*, 15> kKidsRescued = {
-    &Data::LevelOneKidsRescued,      &Data::LevelTwoKidsRescued,      &Data::LevelThreeKidsRescued,
-    &Data::LevelFourKidsRescued,     &Data::LevelFiveKidsRescued,     &Data::LevelSixKidsRescued,
-    &Data::LevelSevenKidsRescued,    &Data::LevelEightKidsRescued,    &Data::LevelNineKidsRescued,
-    &Data::LevelTenKidsRescued,      &Data::LevelElevenKidsRescued,   &Data::LevelTwelveKidsRescued,
-    &Data::LevelThirteenKidsRescued, &Data::LevelFourteenKidsRescued, &Data::LevelFifteenKidsRescued};
+inline constexpr auto& kKidsRescued = game_manager_data::kKidLists;
 
 // The children needed to open challenge level n (1 to 5); level 1 is always open.
 constexpr int KidsToOpen(int level) { return (level - 1) * 10; }
@@ -56,7 +44,7 @@ inline int BestTime(const Data& data, int level) {
 }
 
 inline bool RewardEarned(const Data& data, int level, int reward) {
-    BoolVariable* flag = data.*kRewards[static_cast<std::size_t>(level - 1)][static_cast<std::size_t>(reward)];
+    BoolVariable* flag = data.*RewardFlag(level, reward);
     return flag && flag->Value;
 }
 

@@ -38,8 +38,7 @@ void ChallengeModeRewardsProcessor::ProcessLevelRewards(int level, int time) {
     const int amounts[] = {gameData->GreenGemsRewardAmount, gameData->BlueGemsRewardAmount,
                            gameData->PurpleGemsRewardAmount};
     for (int k = 0; k < earned; ++k) {
-        BoolVariable* flag =
-            gameData->*challenge::kRewards[static_cast<std::size_t>(level - 1)][static_cast<std::size_t>(k)];
+        BoolVariable* flag = gameData->*challenge::RewardFlag(level, k);
         if (flag && !flag->Value) {
             flag->SetValue(true);
             if (gems[k]) gems[k]->ApplyChange(amounts[k]);

@@ -4,6 +4,7 @@
 #include "core/data/GameManagerDataSO.h"
 #include "core/data/UIManagerDataSO.h"
 #include "core/events/GameEvent.h"
+#include "core/saves/GameDataTables.h"
 #include "core/saves/SaveSystem.h"
 #include "core/stats/CommonStatisticsAccumulator.h"
 #include "core/utils/Utils.h"
@@ -67,11 +68,7 @@ void ChallengeModeUIController::ConfigureChallengeMode() {
     const int level = ChallengeLevel();
     SetText(bestChallengeTimeText, "--:--");
     if (_savedGameData && level > 0) {
-        const std::array<int, 5> saved = {
-            _savedGameData->challengeModeLevelOneTime, _savedGameData->challengeModeLevelTwoTime,
-            _savedGameData->challengeModeLevelThreeTime, _savedGameData->challengeModeLevelFourTime,
-            _savedGameData->challengeModeLevelFiveTime};
-        const int time = saved[static_cast<std::size_t>(level - 1)];
+        const int time = (*_savedGameData).*saved_game_data::kChallengeTimes[static_cast<std::size_t>(level - 1)];
         if (time > 0) {
             SetText(bestChallengeTimeText, Utils::FormatTime(static_cast<float>(time)));
             _savedChallengeTime = time;

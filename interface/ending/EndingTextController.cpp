@@ -2,6 +2,7 @@
 
 #include "core/audio/MusicPlayer.h"
 #include "core/data/GameManagerDataSO.h"
+#include "core/data/GameManagerDataTables.h"
 #include "core/events/GameEvent.h"
 #include "core/saves/SaveSystem.h"
 #include "core/stats/Statistics.h"
@@ -16,20 +17,11 @@
 
 namespace {
 using Data = GameManagerDataSO;
-constexpr ListVariable* Data::*kChestLists[] = {
-    &Data::LevelOneChestsCollected,      &Data::LevelTwoChestsCollected,      &Data::LevelThreeChestsCollected,
-    &Data::LevelFourChestsCollected,     &Data::LevelFiveChestsCollected,     &Data::LevelSixChestsCollected,
-    &Data::LevelSevenChestsCollected,    &Data::LevelEightChestsCollected,    &Data::LevelNineChestsCollected,
-    &Data::LevelTenChestsCollected,      &Data::LevelElevenChestsCollected,   &Data::LevelTwelveChestsCollected,
-    &Data::LevelThirteenChestsCollected, &Data::LevelFourteenChestsCollected, &Data::LevelFifteenChestsCollected};
-constexpr ListVariable* Data::*kKidsLists[] = {
-    &Data::LevelOneKidsRescued,      &Data::LevelTwoKidsRescued,      &Data::LevelThreeKidsRescued,
-    &Data::LevelFourKidsRescued,     &Data::LevelFiveKidsRescued,     &Data::LevelSixKidsRescued,
-    &Data::LevelSevenKidsRescued,    &Data::LevelEightKidsRescued,    &Data::LevelNineKidsRescued,
-    &Data::LevelTenKidsRescued,      &Data::LevelElevenKidsRescued,   &Data::LevelTwelveKidsRescued,
-    &Data::LevelThirteenKidsRescued, &Data::LevelFourteenKidsRescued, &Data::LevelFifteenKidsRescued};
+using game_manager_data::kChestLists;
+using game_manager_data::kKidLists;
 
-template <std::size_t N> std::size_t Count(const Data& data, ListVariable* Data::*const (&lists)[N]) {
+std::size_t Count(const Data& data,
+                  const std::array<ListVariable * Data::*, game_manager_data::kRegularLevels>& lists) {
     std::size_t total = 0;
     for (ListVariable* Data::*list : lists) {
         if (data.*list) total += (data.*list)->Value->size();
@@ -61,7 +53,7 @@ std::vector<EndingTextController::Line> EndingTextController::StatsLines() const
                      "Chests Opened: " + std::to_string(Count(data, kChestLists)) + " of " + std::to_string(chests),
                      2.0f});
     lines.push_back(
-        {totalKidsRescued.Get(), "Kids Rescued: " + std::to_string(Count(data, kKidsLists)) + " of 45", 2.0f});
+        {totalKidsRescued.Get(), "Kids Rescued: " + std::to_string(Count(data, kKidLists)) + " of 45", 2.0f});
     lines.push_back({totalScoreText.Get(), "Total Score: " + Number(data.FinalGameScore), 2.0f});
     return lines;
 }

@@ -1,8 +1,10 @@
 #include "interface/screens/GameLevelSelectScreen.h"
 
 #include "core/data/GameManagerDataSO.h"
+#include "core/data/GameManagerDataTables.h"
 #include "core/data/MenuDataSO.h"
 #include "core/flow/GameManager.h"
+#include "core/saves/GameDataTables.h"
 #include "core/saves/SavedLevelLists.h"
 #include "core/utils/Utils.h"
 #include "core/values/ListVariable.h"
@@ -22,22 +24,8 @@
 namespace ScreenManagement {
 namespace {
 using Data = GameManagerDataSO;
-constexpr std::array<ListVariable * Data::*, 15> kChestLists = {
-    &Data::LevelOneChestsCollected,      &Data::LevelTwoChestsCollected,      &Data::LevelThreeChestsCollected,
-    &Data::LevelFourChestsCollected,     &Data::LevelFiveChestsCollected,     &Data::LevelSixChestsCollected,
-    &Data::LevelSevenChestsCollected,    &Data::LevelEightChestsCollected,    &Data::LevelNineChestsCollected,
-    &Data::LevelTenChestsCollected,      &Data::LevelElevenChestsCollected,   &Data::LevelTwelveChestsCollected,
-    &Data::LevelThirteenChestsCollected, &Data::LevelFourteenChestsCollected, &Data::LevelFifteenChestsCollected};
-constexpr std::array<int GameData::*, 18> kSavedHardModeFlags = {
-    &GameData::levelOneHardModeCleared,       &GameData::levelTwoHardModeCleared,
-    &GameData::levelThreeHardModeCleared,     &GameData::levelFourHardModeCleared,
-    &GameData::levelFiveHardModeCleared,      &GameData::levelSixHardModeCleared,
-    &GameData::levelSevenHardModeCleared,     &GameData::levelEightHardModeCleared,
-    &GameData::levelNineHardModeCleared,      &GameData::levelTenHardModeCleared,
-    &GameData::levelElevenHardModeCleared,    &GameData::levelTwelveHardModeCleared,
-    &GameData::levelThirteenHardModeCleared,  &GameData::levelFourteenHardModeCleared,
-    &GameData::levelFifteenHardModeCleared,   &GameData::levelSixteenHardModeCleared,
-    &GameData::levelSeventeenHardModeCleared, &GameData::levelEighteenHardModeCleared};
+using game_manager_data::kChestLists;
+constexpr auto& kSavedHardModeFlags = saved_game_data::kHardModeFlags;
 const engine::Color kChestGrey{0.5f, 0.5f, 0.5f, 1.0f};
 const engine::Color kChestWhite{1.0f, 1.0f, 1.0f, 1.0f};
 

@@ -1,6 +1,7 @@
 #include "interface/screens/ResetScreen.h"
 
 #include "core/data/GameManagerDataSO.h"
+#include "core/data/GameManagerDataTables.h"
 #include "core/events/GameEvent.h"
 #include "core/saves/SaveSystem.h"
 #include "core/stats/Statistics.h"
@@ -28,36 +29,11 @@ using Data = GameManagerDataSO;
 // The run state the erase clears, in the order it clears it.
 constexpr IntVariable* Data::*kCounters[] = {&Data::LevelsCleared, &Data::WorldsCleared, &Data::GameScore,
                                              &Data::EnemiesKilled};
-constexpr IntVariable* Data::*kHardModeFlags[] = {
-    &Data::LevelOneHardModeCleared,      &Data::LevelTwoHardModeCleared,       &Data::LevelThreeHardModeCleared,
-    &Data::LevelFourHardModeCleared,     &Data::LevelFiveHardModeCleared,      &Data::LevelSixHardModeCleared,
-    &Data::LevelSevenHardModeCleared,    &Data::LevelEightHardModeCleared,     &Data::LevelNineHardModeCleared,
-    &Data::LevelTenHardModeCleared,      &Data::LevelElevenHardModeCleared,    &Data::LevelTwelveHardModeCleared,
-    &Data::LevelThirteenHardModeCleared, &Data::LevelFourteenHardModeCleared,  &Data::LevelFifteenHardModeCleared,
-    &Data::LevelSixteenHardModeCleared,  &Data::LevelSeventeenHardModeCleared, &Data::LevelEighteenHardModeCleared};
-constexpr ListVariable* Data::*kLevelLists[] = {
-    &Data::LevelOneChestsCollected,      &Data::LevelTwoChestsCollected,      &Data::LevelThreeChestsCollected,
-    &Data::LevelFourChestsCollected,     &Data::LevelFiveChestsCollected,     &Data::LevelSixChestsCollected,
-    &Data::LevelSevenChestsCollected,    &Data::LevelEightChestsCollected,    &Data::LevelNineChestsCollected,
-    &Data::LevelTenChestsCollected,      &Data::LevelElevenChestsCollected,   &Data::LevelTwelveChestsCollected,
-    &Data::LevelThirteenChestsCollected, &Data::LevelFourteenChestsCollected, &Data::LevelFifteenChestsCollected,
-    &Data::LevelOneKidsRescued,          &Data::LevelTwoKidsRescued,          &Data::LevelThreeKidsRescued,
-    &Data::LevelFourKidsRescued,         &Data::LevelFiveKidsRescued,         &Data::LevelSixKidsRescued,
-    &Data::LevelSevenKidsRescued,        &Data::LevelEightKidsRescued,        &Data::LevelNineKidsRescued,
-    &Data::LevelTenKidsRescued,          &Data::LevelElevenKidsRescued,       &Data::LevelTwelveKidsRescued,
-    &Data::LevelThirteenKidsRescued,     &Data::LevelFourteenKidsRescued,     &Data::LevelFifteenKidsRescued};
-constexpr IntVariable* Data::*kChallengeTimes[] = {
-    &Data::ChallengeModeLevelOneTime, &Data::ChallengeModeLevelTwoTime, &Data::ChallengeModeLevelThreeTime,
-    &Data::ChallengeModeLevelFourTime, &Data::ChallengeModeLevelFiveTime};
-constexpr BoolVariable* Data::*kChallengeRewards[] = {
-    &Data::ChallengeModeLevelOneRewardOne,     &Data::ChallengeModeLevelOneRewardTwo,
-    &Data::ChallengeModeLevelOneRewardThree,   &Data::ChallengeModeLevelTwoRewardOne,
-    &Data::ChallengeModeLevelTwoRewardTwo,     &Data::ChallengeModeLevelTwoRewardThree,
-    &Data::ChallengeModeLevelThreeRewardOne,   &Data::ChallengeModeLevelThreeRewardTwo,
-    &Data::ChallengeModeLevelThreeRewardThree, &Data::ChallengeModeLevelFourRewardOne,
-    &Data::ChallengeModeLevelFourRewardTwo,    &Data::ChallengeModeLevelFourRewardThree,
-    &Data::ChallengeModeLevelFiveRewardOne,    &Data::ChallengeModeLevelFiveRewardTwo,
-    &Data::ChallengeModeLevelFiveRewardThree};
+using game_manager_data::kChallengeRewards;
+using game_manager_data::kChallengeTimes;
+using game_manager_data::kChestLists;
+using game_manager_data::kHardModeFlags;
+using game_manager_data::kKidLists;
 constexpr IntVariable* Data::*kCurrencies[] = {&Data::CoinsCollected, &Data::GreenGemsCollected,
                                                &Data::BlueGemsCollected, &Data::PurpleGemsCollected};
 
@@ -137,8 +113,10 @@ void ResetScreen::ClearRunState() {
     if (data.SecretAreaLocations) data.SecretAreaLocations->ClearValues();
     for (IntVariable* Data::*flag : kHardModeFlags) SetInt(data.*flag, 0);
     // Emptied in place: nobody listens for these lists being cleared.
-    for (ListVariable* Data::*list : kLevelLists) {
-        if (data.*list) (data.*list)->Value->clear();
+    for (const auto& lists : {kChestLists, kKidLists}) {
+        for (ListVariable* Data::*list : lists) {
+            if (data.*list) (data.*list)->Value->clear();
+        }
     }
     for (IntVariable* Data::*time : kChallengeTimes) SetInt(data.*time, 0);
     for (BoolVariable* Data::*reward : kChallengeRewards) {

@@ -1,6 +1,7 @@
 #include "interface/services/AchievementsProcessor.h"
 
 #include "core/data/GameManagerDataSO.h"
+#include "core/data/GameManagerDataTables.h"
 #include "core/events/GameEvent.h"
 #include "core/values/IntVariable.h"
 #include "core/values/StringVariable.h"
@@ -26,16 +27,9 @@ void AchievementsProcessor::ProcessingHardModeAchievements(const std::string& id
 void AchievementsProcessor::ProcessHardModeClearedAchievement() {
     if (!gameData) return;
     const GameManagerDataSO& d = *gameData;
-    const std::array<IntVariable*, 18> cleared = {
-        d.LevelOneHardModeCleared,      d.LevelTwoHardModeCleared,       d.LevelThreeHardModeCleared,
-        d.LevelFourHardModeCleared,     d.LevelFiveHardModeCleared,      d.LevelSixHardModeCleared,
-        d.LevelSevenHardModeCleared,    d.LevelEightHardModeCleared,     d.LevelNineHardModeCleared,
-        d.LevelTenHardModeCleared,      d.LevelElevenHardModeCleared,    d.LevelTwelveHardModeCleared,
-        d.LevelThirteenHardModeCleared, d.LevelFourteenHardModeCleared,  d.LevelFifteenHardModeCleared,
-        d.LevelSixteenHardModeCleared,  d.LevelSeventeenHardModeCleared, d.LevelEighteenHardModeCleared};
     int sum = 0;
-    for (const IntVariable* level : cleared) {
-        if (level) sum += level->Value;
+    for (IntVariable* GameManagerDataSO::*flag : game_manager_data::kHardModeFlags) {
+        if (const IntVariable* level = d.*flag) sum += level->Value;
     }
     if (sum >= d.MaxLevels) Unlock(hardModeClearedAchievementID);
 }
