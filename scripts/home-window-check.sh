@@ -7,6 +7,8 @@
 # when missing, otherwise their absence skips the check (exit 77).
 # Usage: scripts/home-window-check.sh [--install] PLATFORMER_BINARY
 set -euo pipefail
+# shellcheck source=scripts/window-common.sh
+source "$(dirname "$0")/window-common.sh"
 
 install=0
 if [ "${1:-}" = "--install" ]; then
@@ -15,21 +17,12 @@ if [ "${1:-}" = "--install" ]; then
 fi
 game=${1:?usage: home-window-check.sh [--install] PLATFORMER_BINARY}
 
-if ! command -v xvfb-run >/dev/null || ! command -v xdotool >/dev/null || ! command -v xwd >/dev/null; then
-  if [ "$install" -eq 0 ]; then
-    echo "home window check skipped: no xvfb-run, xdotool or xwd (run with --install to install them)"
-    exit 77
-  fi
-  "$(dirname "$0")/install-deps.sh" xvfb xauth xdotool x11-apps
-fi
+window_need_tools "home window check" "$install" "xvfb-run, xdotool or xwd" "xvfb xauth xdotool x11-apps" \
+  xvfb-run xdotool xwd
 
-if [ "${WINDOW_CHECK_INNER:-}" != 1 ]; then
-  export WINDOW_CHECK_INNER=1
-  exec xvfb-run -a -s "-screen 0 1280x720x24" "$0" "$game"
-fi
+window_on_virtual_display "$0" "$game"
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+window_scratch
 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
   "$game" --scene scenes/Home.scene.json --frames 2700 --data-dir "$work" --screenshot "$work/end.png" \
   >"$work/out.txt" 2>&1 &
@@ -40,14 +33,7 @@ fail() {
   cat "$work/out.txt"
   exit 1
 }
-window=
-for _ in $(seq 1 300); do # a loaded machine may take a while to open it
-  window=$(xdotool search --name . 2>/dev/null | head -1 || true)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no window appeared"
-xdotool windowfocus "$window" 2>/dev/null || true
+window_wait 300 || fail "no window appeared" # a loaded machine may take a while to open it
 sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$window")" # WIDTH, HEIGHT
 # The menu's canvas is 360 units tall whatever the window, centred.

@@ -4,6 +4,8 @@
 # missing, otherwise their absence skips the check (exit 77).
 # Usage: scripts/window-check.sh [--install] PLATFORMER_BINARY
 set -euo pipefail
+# shellcheck source=scripts/window-common.sh
+source "$(dirname "$0")/window-common.sh"
 
 install=0
 if [ "${1:-}" = "--install" ]; then
@@ -12,40 +14,23 @@ if [ "${1:-}" = "--install" ]; then
 fi
 game=${1:?usage: window-check.sh [--install] PLATFORMER_BINARY}
 
-if ! command -v xvfb-run >/dev/null || ! command -v xdotool >/dev/null; then
-  if [ "$install" -eq 0 ]; then
-    echo "window check skipped: no xvfb-run or xdotool (run with --install to install them)"
-    exit 77
-  fi
-  "$(dirname "$0")/install-deps.sh" xvfb xauth xdotool
-fi
+window_need_tools "window check" "$install" "xvfb-run or xdotool" "xvfb xauth xdotool" xvfb-run xdotool
 
-if [ "${WINDOW_CHECK_INNER:-}" != 1 ]; then
-  export WINDOW_CHECK_INNER=1
-  exec xvfb-run -a -s "-screen 0 1280x720x24" "$0" "$game"
-fi
+window_on_virtual_display "$0" "$game"
 
 # On the virtual display: start the game, wait for its window, hold D for a second and a half.
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+window_scratch
 # The display's own libraries (dbus, drivers) keep memory to the end: not this check's concern.
 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
   "$game" --scene scenes/Level2.scene.json --frames 240 --data-dir "$work" --screenshot "$work/window.png" \
   >"$work/out.txt" 2>&1 &
 pid=$!
-window=
-for _ in $(seq 1 100); do
-  window=$(xdotool search --name . 2>/dev/null | head -1 || true)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-if [ -z "$window" ]; then
+if ! window_wait 100; then
   kill "$pid" 2>/dev/null || true
   echo "window check failed: no window appeared"
   cat "$work/out.txt"
   exit 1
 fi
-xdotool windowfocus "$window" 2>/dev/null || true
 sleep 0.3
 xdotool keydown d
 sleep 1.5

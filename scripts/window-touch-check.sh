@@ -4,20 +4,15 @@
 # must run right. Needs Xvfb and xdotool like scripts/window-check.sh (exit 77 skips without them).
 # Usage: scripts/window-touch-check.sh PLATFORMER_BINARY (the savefile tool sits beside it)
 set -euo pipefail
+# shellcheck source=scripts/window-common.sh
+source "$(dirname "$0")/window-common.sh"
 
 game=${1:?usage: window-touch-check.sh PLATFORMER_BINARY}
 savefile="$(dirname "$game")/savefile"
-if ! command -v xvfb-run >/dev/null || ! command -v xdotool >/dev/null; then
-  echo "window touch check skipped: no xvfb-run or xdotool"
-  exit 77
-fi
-if [ "${WINDOW_CHECK_INNER:-}" != 1 ]; then
-  export WINDOW_CHECK_INNER=1
-  exec xvfb-run -a -s "-screen 0 1280x720x24" "$0" "$game"
-fi
+window_need_tools "window touch check" "" "xvfb-run or xdotool" "" xvfb-run xdotool
+window_on_virtual_display "$0" "$game"
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+window_scratch
 # The controls record of a player who chose touch and the fixed stick, with the default layout.
 cat >"$work/controls.txt" <<'RECORD'
 class ControlOptionsData
@@ -48,19 +43,12 @@ RECORD
 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
   "$game" --scene scenes/Level2.scene.json --frames 240 --data-dir "$work" >"$work/out.txt" 2>&1 &
 pid=$!
-window=
-for _ in $(seq 1 100); do
-  window=$(xdotool search --name . 2>/dev/null | head -1 || true)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-if [ -z "$window" ]; then
+if ! window_wait 100; then
   kill "$pid" 2>/dev/null || true
   echo "window touch check failed: no window appeared"
   cat "$work/out.txt"
   exit 1
 fi
-xdotool windowfocus "$window" 2>/dev/null || true
 sleep 1 # until the level has loaded and laid its controls out
 # The stick's centre in the window: the HUD's canvas unit (133, 52) from the bottom left,
 # over the window's own size (the picture is scaled to it).
