@@ -148,6 +148,9 @@ TEST_F(EdgeSensorTest, StoppedActionsReArmWhenTheLastBlockClearsOrHalfASecondLat
     chaseAction.StopChaseOnGap(false);
     EXPECT_TRUE(chaseAction.stopChase);
     EXPECT_EQ(enemy.brain->CurrentState.Get(), &home);
+    chaseAction.StopChaseOnWall(true);
+    chaseAction.StopChaseOnWall(false);
+    EXPECT_TRUE(chaseAction.stopChase) << "a wall that comes and goes over the gap does not re-arm it";
     chaseAction.StopChaseOnGap(true);
     EXPECT_FALSE(chaseAction.stopChase) << "ground back, no wall: armed at once";
 

@@ -1,3 +1,4 @@
+#include "core/data/AgentDataSO.h"
 #include "core/effects/AudioFeedback.h"
 #include "core/values/IntVariable.h"
 #include "enemies/attacks/DashAttack.h"
@@ -10,6 +11,7 @@
 #include "hero/detectors/StompDetector.h"
 #include "hero/health/Damageable.h"
 #include "hero/projectiles/Bullet.h"
+#include "hero/states/State.h"
 #include "tests/enemies/EnemyWorld.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +92,27 @@ TEST_F(HeroMeetsEnemiesTest, TheHeroStompsASlimeAndBouncesOff) {
     EXPECT_TRUE(bounced);
     EXPECT_TRUE(heard) << "the stomp's sound";
     EXPECT_TRUE(impact) << "and its impact";
+}
+
+// Jumps used up (as after a double jump), the hero comes down on a slime: the stomp's bounce is a
+// fresh jump, so one more press in the air is a double jump again.
+TEST_F(HeroMeetsEnemiesTest, AStompGivesBackTheDoubleJump) {
+    engine::GameObject* slime = world.Find("Slime");
+    auto* body = slime->GetComponent<Enemy>();
+    world.Step();
+    const int health = body->Health;
+    hero->stompDetector->SetEnabled(true);
+    engine::Vector3 at = slime->transform().position();
+    hero->transform().SetPosition({at.x + 10, at.y + 40, 0});
+    world.Step();
+    hero->agentData->jumpCount = 3;
+    for (int frame = 0; frame < 60 && body->Health == health; ++frame) world.Step();
+    ASSERT_LT(body->Health, health) << "stomped";
+    world.Step(6);
+    ASSERT_GT(hero->rb2d->velocity().y, 0.0f) << "bounced";
+    Tap("space");
+    ASSERT_NE(hero->currentState.Get(), nullptr);
+    EXPECT_STREQ(hero->currentState->TypeName(), "DoubleJumpState");
 }
 
 // An enemy told to ignore the tagged object's own transform still takes the hero's body, found
