@@ -4,12 +4,10 @@
 #include "enemies/body/EnemyAbstractData.h"
 #include "enemies/body/EnemyBodyChild.h"
 #include "enemies/body/EnemyCodexItem.h"
-#include "enemies/body/EnemyContactStrike.h"
 
 void RegisterEnemiesBodyTypes(engine::TypeRegistry& registry) {
     EnemyAbstractData::Reflect(registry);
     Enemy::Reflect(registry);
     EnemyBodyChild::Reflect(registry);
     EnemyCodexItem::Reflect(registry);
-    EnemyContactStrike::Reflect(registry);
 }

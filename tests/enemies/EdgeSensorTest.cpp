@@ -148,6 +148,9 @@ TEST_F(EdgeSensorTest, StoppedActionsReArmWhenTheLastBlockClearsOrHalfASecondLat
     chaseAction.StopChaseOnGap(false);
     EXPECT_TRUE(chaseAction.stopChase);
     EXPECT_EQ(enemy.brain->CurrentState.Get(), &home);
+    chaseAction.StopChaseOnWall(true);
+    chaseAction.StopChaseOnWall(false);
+    EXPECT_TRUE(chaseAction.stopChase) << "a wall that comes and goes over the gap does not re-arm it";
     chaseAction.StopChaseOnGap(true);
     EXPECT_FALSE(chaseAction.stopChase) << "ground back, no wall: armed at once";
 
@@ -166,5 +169,49 @@ TEST_F(EdgeSensorTest, StoppedActionsReArmWhenTheLastBlockClearsOrHalfASecondLat
     EXPECT_FALSE(attack.stopAttack) << "re-armed 0.5 s after the stop";
     attack.StopAttackOnWall(false);
     EXPECT_FALSE(attack.onWall);
+}
+
+// The sensors wired to a chase: over a gap, a wall that comes into sight and goes again leaves the
+// chase stopped; the ground coming back re-arms it.
+TEST_F(EdgeSensorTest, AChaseStoppedOverAGapStaysStoppedWhileAWallComesAndGoes) {
+    Block("Ground", {-3, -0.5f}, {4, 1}); // top at y 0, from x -5 to -1
+    BrainBuilder enemy{world, "Chaser"};
+    AIState& home = enemy.State("Home");
+    AIState& chase = enemy.State("Chase");
+    auto& chaseAction = enemy.Action<ChaseAction>(chase);
+    enemy.brain->DefaultState = &home;
+    enemy.brain->CurrentState = &chase;
+    engine::GameObject& body = enemy.root;
+    body.SetActive(false);
+    body.transform().SetPosition({0, 0.5f, 0}); // over the gap
+    auto* ground = body.AddComponent<GroundDecision>();
+    ground->sightStart = &Child(body, "GroundStart", {0.6f, 0});
+    ground->sightEnd = &Child(body, "GroundEnd", {0.6f, -1});
+    ground->collisionLayerName = "Default";
+    auto* wall = body.AddComponent<WallDecision>();
+    wall->sightStart = &Child(body, "WallStart", {0.5f, 0});
+    wall->sightEnd = &Child(body, "WallEnd", {0.9f, 0});
+    wall->collisionLayerName = "Default";
+    auto onGround = [&](bool v) { chaseAction.StopChaseOnGap(v); };
+    auto onWall = [&](bool v) { chaseAction.StopChaseOnWall(v); };
+    ground->GroundCollisionEvent.AddListener(this, onGround);
+    ground->GapExitEvent.AddListener(this, onGround);
+    wall->WallCollisionEvent.AddListener(this, onWall);
+    wall->WallCollisionExitEvent.AddListener(this, onWall);
+    body.SetActive(true);
+    world.Step(2);
+    ASSERT_TRUE(chaseAction.stopChase) << "stopped at the gap";
+
+    Block("Wall", {0.8f, 0.5f}, {0.2f, 1}); // across the wall sight, clear of the ground sight
+    world.Step(2);
+    EXPECT_TRUE(wall->wallHit) << "the wall seen";
+    world.Find("Wall")->SetActive(false);
+    world.Step(2);
+    EXPECT_FALSE(wall->wallHit) << "and gone";
+    EXPECT_TRUE(chaseAction.stopChase) << "still over the gap";
+
+    body.transform().SetPosition({-3, 0.5f, 0});
+    world.Step(2);
+    EXPECT_FALSE(chaseAction.stopChase) << "ground again";
 }
 } // namespace

@@ -2,7 +2,6 @@
 #include "core/values/IntVariable.h"
 #include "enemies/ai/actions/ChaseAction.h"
 #include "enemies/body/Enemy.h"
-#include "enemies/body/EnemyContactStrike.h"
 #include "enemies/movement/AgentPatrol.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -94,16 +93,16 @@ TEST_F(EnemySceneTest, TheHerosStrikesKillTheChaserOnceButNotWhileItIsUnseen) {
     engine::GameObject* knight = world.Find("Knight");
     engine::GameObject* camera = world.Find("Main Camera");
     ASSERT_TRUE(hero && knight && camera);
-    auto* strike = hero->GetComponent<EnemyContactStrike>();
     auto* body = knight->GetComponent<Enemy>();
     auto* sprite = knight->GetComponent<engine::SpriteRenderer>();
     auto* kills = world.runtime().assets.Load<IntVariable>("values/progress/EnemiesKilled.json");
-    ASSERT_TRUE(strike && body && kills);
+    ASSERT_TRUE(body && kills);
     hero->transform().SetPosition({6.5f, 0.5f, 0});
     world.Step();
     int before = kills->Value;
+    auto strike = [&] { body->GetHit(hero, 1, {}); };
     auto strikeOnce = [&] {
-        strike->Strike(&knight->transform());
+        strike();
         world.StepSeconds(0.35f);
     };
 
@@ -114,14 +113,14 @@ TEST_F(EnemySceneTest, TheHerosStrikesKillTheChaserOnceButNotWhileItIsUnseen) {
     camera->transform().SetPosition({0, 1, -10});
     world.Step();
 
-    strike->Strike(&knight->transform());
+    strike();
     EXPECT_EQ(body->Health, 2);
     EXPECT_NE(sprite->material, nullptr) << "the flash";
     world.StepSeconds(0.35f);
     EXPECT_EQ(sprite->material, nullptr) << "and back";
     strikeOnce();
     engine::Vector3 fell = knight->transform().position();
-    strike->Strike(&knight->transform());
+    strike();
     EXPECT_TRUE(body->Dead());
     EXPECT_FALSE(knight->activeSelf());
     EXPECT_EQ(kills->Value, before + 1);

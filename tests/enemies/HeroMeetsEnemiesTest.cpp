@@ -1,5 +1,8 @@
+#include "core/data/AgentDataSO.h"
+#include "core/data/EnemyDataSO.h"
 #include "core/effects/AudioFeedback.h"
 #include "core/values/IntVariable.h"
+#include "core/values/StringVariable.h"
 #include "enemies/attacks/DashAttack.h"
 #include "enemies/body/Enemy.h"
 #include "enemies/movement/AgentNPCRenderer.h"
@@ -10,6 +13,7 @@
 #include "hero/detectors/StompDetector.h"
 #include "hero/health/Damageable.h"
 #include "hero/projectiles/Bullet.h"
+#include "hero/states/State.h"
 #include "tests/enemies/EnemyWorld.h"
 
 #include <gtest/gtest.h>
@@ -51,10 +55,10 @@ TEST_F(HeroMeetsEnemiesTest, TheHerosFistsKillTheKnightWhichDropsGemsAndCountsOn
     engine::GameObject* knight = world.Find("Knight");
     auto* body = knight->GetComponent<Enemy>();
     int before = kills->Value;
-    // Walk up to the knight, then strike.
+    // Walk toward the knight and strike as it closes in, before its sword comes down.
     auto* input = world.runtime().GetModule<engine::InputSystem>();
     input->QueueKey("d", true);
-    for (int frame = 0; frame < 120 && knight->transform().position().x - HeroAt().x > 16.0f; ++frame) world.Step();
+    for (int frame = 0; frame < 120 && knight->transform().position().x - HeroAt().x > 30.0f; ++frame) world.Step();
     input->QueueKey("d", false);
     Tap("enter");
     for (int frame = 0; frame < 30 && !body->Dead(); ++frame) world.Step();
@@ -65,6 +69,57 @@ TEST_F(HeroMeetsEnemiesTest, TheHerosFistsKillTheKnightWhichDropsGemsAndCountsOn
     Tap("enter");
     world.Step(20);
     EXPECT_EQ(kills->Value, before + 1) << "counted once";
+}
+
+// The knight's sword follows its data: the damage by difficulty and the push it gives the hero; and
+// once it has given chase, the hero's blow pushes it back when its data allows knock-back.
+TEST_F(HeroMeetsEnemiesTest, TheKnightsStrikeAndItsKnockBackFollowItsData) {
+    struct Case {
+        const char* difficulty;
+        bool knockBack;
+        int damage;
+    };
+    for (const Case& c :
+         {Case{"normal", true, 1}, Case{"hard", true, 2}, Case{"normal", false, 1}, Case{"hard", false, 2}}) {
+        SCOPED_TRACE(std::string(c.difficulty) + (c.knockBack ? ", knock-back" : ", no knock-back"));
+        SetUp();
+        world.runtime().assets.Load<StringVariable>("values/options/GameDifficulty.json")->Value = c.difficulty;
+        auto* data = world.runtime().assets.Load<EnemyDataSO>("data/enemies/LargeKnight.json");
+        ASSERT_NE(data, nullptr);
+        data->ExecuteKnockback = c.knockBack;
+        for (const char* other : {"Slime Patrol", "Boar", "Gunner"}) world.Find(other)->SetActive(false);
+        engine::GameObject* knightObject = world.Find("Knight");
+        auto* knight = knightObject->GetComponent<Enemy>();
+        world.Step();
+        knight->Health = 5; // outlives the hero's blow, so the push can be seen
+
+        const int health = hero->damageable->CurrentHealth();
+        int frame = 0;
+        for (; frame < 300 && hero->damageable->CurrentHealth() == health; ++frame) world.Step();
+        ASSERT_LT(frame, 300) << "the knight came and struck";
+        const float struckAt = HeroAt().x;
+        world.StepSeconds(0.2f);
+        EXPECT_LT(HeroAt().x, struckAt - 8.0f) << "pushed away by the data's knock-back";
+        world.StepSeconds(1.0f);
+        EXPECT_EQ(health - hero->damageable->CurrentHealth(), c.damage) << "one blow of the difficulty's damage";
+
+        // Guarding after its strike, then on the hero again: strike it from close by.
+        for (frame = 0; frame < 240 && knight->GuardActive(); ++frame) world.Step();
+        world.Step(5);
+        const engine::Vector3 at = knightObject->transform().position();
+        hero->transform().SetPosition({at.x - 14, at.y + 4.5f, 0});
+        hero->transform().SetLocalScale({1, 1, 1});
+        const int knightHealth = knight->Health;
+        Tap("enter");
+        for (frame = 0; frame < 30 && knight->Health == knightHealth; ++frame) world.Step();
+        ASSERT_LT(knight->Health, knightHealth) << "the hero's blow landed";
+        world.StepSeconds(0.25f);
+        const float moved = knightObject->transform().position().x - at.x;
+        if (c.knockBack)
+            EXPECT_GT(moved, 1.0f) << "knocked back";
+        else
+            EXPECT_LT(moved, 0.5f) << "stands its ground";
+    }
 }
 
 TEST_F(HeroMeetsEnemiesTest, TheHeroStompsASlimeAndBouncesOff) {
@@ -90,6 +145,27 @@ TEST_F(HeroMeetsEnemiesTest, TheHeroStompsASlimeAndBouncesOff) {
     EXPECT_TRUE(bounced);
     EXPECT_TRUE(heard) << "the stomp's sound";
     EXPECT_TRUE(impact) << "and its impact";
+}
+
+// Jumps used up (as after a double jump), the hero comes down on a slime: the stomp's bounce is a
+// fresh jump, so one more press in the air is a double jump again.
+TEST_F(HeroMeetsEnemiesTest, AStompGivesBackTheDoubleJump) {
+    engine::GameObject* slime = world.Find("Slime");
+    auto* body = slime->GetComponent<Enemy>();
+    world.Step();
+    const int health = body->Health;
+    hero->stompDetector->SetEnabled(true);
+    engine::Vector3 at = slime->transform().position();
+    hero->transform().SetPosition({at.x + 10, at.y + 40, 0});
+    world.Step();
+    hero->agentData->jumpCount = 3;
+    for (int frame = 0; frame < 60 && body->Health == health; ++frame) world.Step();
+    ASSERT_LT(body->Health, health) << "stomped";
+    world.Step(6);
+    ASSERT_GT(hero->rb2d->velocity().y, 0.0f) << "bounced";
+    Tap("space");
+    ASSERT_NE(hero->currentState.Get(), nullptr);
+    EXPECT_STREQ(hero->currentState->TypeName(), "DoubleJumpState");
 }
 
 // An enemy told to ignore the tagged object's own transform still takes the hero's body, found

@@ -128,6 +128,11 @@ TEST_F(SpawnerSceneTest, TheAnimatedShotWaitsForTheInterval) {
     EXPECT_FALSE(shooter->canSpawn()) << "a second start within the interval plays nothing";
     world.StepSeconds(0.6f);
     EXPECT_TRUE(shooter->canSpawn());
+    shooter->SpawnBulletFromAnimation(2);
+    world.StepSeconds(0.5f);
+    EXPECT_FALSE(shooter->canSpawn()) << "the second cool-down is as long as the first";
+    world.StepSeconds(0.6f);
+    EXPECT_TRUE(shooter->canSpawn());
 }
 
 TEST_F(SpawnerSceneTest, TheSpawnSoundPlaysOnlyWhileTheShooterIsOnScreen) {

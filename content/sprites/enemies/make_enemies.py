@@ -28,6 +28,21 @@ def slime(x, y):
 
 
 def knight(x, y):
+    return knight_pose(0)(x, y)
+
+
+def knight_pose(swing):
+    # The chaser's strike: the sword raised behind the helmet (1), then swept forward over the shield (2).
+    def draw(x, y):
+        if swing == 1 and (x, y) in ((3, 1), (3, 2), (3, 3), (3, 4), (3, 5), (4, 6)):
+            return (225, 230, 240, 255) if y < 6 else (120, 80, 40, 255)  # blade, hilt
+        if swing == 2 and y == 5 and 10 <= x <= 15:
+            return (225, 230, 240, 255) if x > 10 else (120, 80, 40, 255)  # hilt, blade
+        return knight_body(x, y)
+    return draw
+
+
+def knight_body(x, y):
     # The chaser: a grey armoured guard with a red plume, a visor slit and a shield in front.
     if 6 <= x <= 8 and y <= 1:
         return (210, 40, 40, 255)  # plume
@@ -154,7 +169,8 @@ def pop(size):
 FRAMES = [("Slime_0", slime), ("Knight_0", knight), ("Bat_0", bat(False)), ("Bat_1", bat(True)),
           ("Pop_0", pop(2.5)), ("Pop_1", pop(4.5)), ("Pop_2", pop(6.5)), ("Hawk_0", hawk), ("Frog_0", frog),
           ("Sword_0", swordsman(0)), ("Sword_1", swordsman(1)), ("Sword_2", swordsman(2)),
-          ("Gunner_0", gunner), ("Boar_0", boar(False)), ("Boar_1", boar(True))]
+          ("Gunner_0", gunner), ("Boar_0", boar(False)), ("Boar_1", boar(True)),
+          ("Knight_1", knight_pose(1)), ("Knight_2", knight_pose(2))]
 
 
 def sheet(x, y):
