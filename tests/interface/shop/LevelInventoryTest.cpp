@@ -6,6 +6,7 @@
 #include "core/values/ListVariable.h"
 #include "engine/Runtime.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/RenderModule.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/StorageModule.h"
 #include "engine/time/Time.h"
@@ -51,6 +52,13 @@ engine::GameObject* Under(engine::Transform& root, std::string_view name) {
     return nullptr;
 }
 
+// Pictures of the screens for a look at them as a player: build/debug/test-output/NAME.
+void Shot(engine::testing::Harness& harness, const char* name) {
+    const auto dir = std::filesystem::path(PLATFORMER_BINARY_DIR) / "test-output";
+    std::filesystem::create_directories(dir);
+    EXPECT_EQ(harness.runtime().GetModule<engine::RenderModule>()->SaveScreenshot((dir / name).string()), "");
+}
+
 bool StepUntilScene(engine::testing::Harness& harness, int scene) {
     for (int i = 0; i < 900 && harness.runtime().scenes.active().buildIndex() != scene; ++i) harness.Step();
     return harness.runtime().scenes.active().buildIndex() == scene;
@@ -72,6 +80,7 @@ TEST(LevelInventory, TheWeaponPickedInALevelIsTheHerosInTheNextOneAndAfterAResta
         first->runtime().Destroy(&object);
         purchased->Value->clear();
     }
+    first->runtime().GetModule<engine::RenderModule>()->SetTargetSize(1280, 720);
     ASSERT_EQ(first->LoadScene(kFirstLevel), "");
     first->StepSeconds(0.5f);
     EXPECT_EQ(HeroWeapon(*first), "Sword") << "with nothing chosen the hero carries the default weapon";
@@ -85,10 +94,12 @@ TEST(LevelInventory, TheWeaponPickedInALevelIsTheHerosInTheNextOneAndAfterAResta
     input.QueueKey("escape", false);
     first->StepSeconds(1.0f);
     ASSERT_EQ(CurrentScreen(*first), "PauseScreen");
+    Shot(*first, "level2-paused.png");
     weaponsButton->GetComponent<engine::Button>()->Press();
     first->StepSeconds(1.0f);
     ASSERT_EQ(CurrentScreen(*first), "WeaponInventoryScreen");
     EXPECT_EQ(engine::Time::timeScale(), 0.0f) << "the inventory keeps the level paused";
+    Shot(*first, "level2-inventory.png");
 
     auto* inventory = first->Find<ScreenManagement::WeaponInventoryScreen>("WeaponInventoryScreen");
     ASSERT_EQ(inventory->InventoryItems().size(), 2u);
