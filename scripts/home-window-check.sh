@@ -24,7 +24,7 @@ window_on_virtual_display "$0" "$game"
 
 window_scratch
 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
-  "$game" --scene scenes/Home.scene.json --frames 2700 --data-dir "$work" --screenshot "$work/end.png" \
+  "$game" --scene scenes/Home.scene.json --frames 3300 --data-dir "$work" --screenshot "$work/end.png" \
   >"$work/out.txt" 2>&1 &
 pid=$!
 fail() {
