@@ -138,4 +138,18 @@ TEST(LevelInventory, TheWeaponPickedInALevelIsTheHerosInTheNextOneAndAfterAResta
     EXPECT_EQ(HeroWeapon(second), "Throwing Knife");
 }
 
+// With only the sword owned there is nothing to choose: the pause screen shows no weapons button.
+TEST(LevelInventory, OneWeaponOwnedOffersNoChoice) {
+    engine::testing::Harness harness(interfacetest::Options());
+    interfacetest::FreshDataFolder(harness);
+    ASSERT_EQ(harness.LoadScene(kFirstLevel), "");
+    harness.StepSeconds(0.5f);
+    EXPECT_EQ(HeroWeapon(harness), "Sword");
+    engine::GameObject* pause = harness.Find("PauseScreen");
+    ASSERT_NE(pause, nullptr);
+    engine::GameObject* weaponsButton = Under(pause->transform(), "InventoryButton");
+    ASSERT_NE(weaponsButton, nullptr);
+    EXPECT_FALSE(weaponsButton->activeSelf());
+}
+
 } // namespace
