@@ -34,6 +34,7 @@
 #include "hero/states/StateFactory.h"
 #include "hero/touch/AgentMobileInput.h"
 #include "hero/weapons/AgentWeaponManager.h"
+#include "hero/weapons/WeaponData.h"
 
 #include <algorithm>
 #include <typeinfo>
@@ -331,5 +332,6 @@ void Agent::Reflect(engine::TypeRegistry& registry) {
         .Method("SetGameCleared", &Agent::SetGameCleared)
         .Method("EndWaterCollision", &Agent::EndWaterCollision)
         .Method("ForceFieldEndEvent", &Agent::ForceFieldEndEvent)
-        .Method("ResetToIdleState", &Agent::ResetToIdleState);
+        .Method("ResetToIdleState", &Agent::ResetToIdleState)
+        .Method("UpdatePrimaryWeapon", &Agent::UpdatePrimaryWeapon);
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Opens the home scene in a real window on a virtual display and clicks through its menu as a
-# player would: each screen's button and its back button, the game service's buttons, the shop,
-# then PLAY, story mode, act 1, its first level and the intro's SKIP, which must lead into level 2. Each screen is checked by the
+# player would: each screen's button and its back button, the game service's buttons, the shop, the
+# codex, then PLAY, story mode, act 1, its first level and the intro's SKIP, which must lead into level 2. Each screen is checked by the
 # colour under a point of the screen (captured with xwd), the service's views by the game's log.
 # Needs Xvfb, xdotool and xwd (Debian: xvfb, xauth, xdotool, x11-apps); `--install` installs them
 # when missing, otherwise their absence skips the check (exit 77).
@@ -24,7 +24,7 @@ window_on_virtual_display "$0" "$game"
 
 window_scratch
 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
-  "$game" --scene scenes/Home.scene.json --frames 2700 --data-dir "$work" --screenshot "$work/end.png" \
+  "$game" --scene scenes/Home.scene.json --frames 3300 --data-dir "$work" --screenshot "$work/end.png" \
   >"$work/out.txt" 2>&1 &
 pid=$!
 fail() {
@@ -116,6 +116,12 @@ expect "the shop open" 0 60 "$navy_panel"
 click -280 -154
 sleep 3.5
 expect "back home from the shop" 0 -8 "$gold"
+click 0 -104 # codex
+sleep 1.5
+expect "the codex open" 0 60 "$navy_panel"
+click -280 -154
+sleep 3.5
+expect "back home from the codex" 0 -8 "$gold"
 click 0 -8
 sleep 1.2
 expect "PLAY opens the mode choice" 0 -8 "not ($gold)"

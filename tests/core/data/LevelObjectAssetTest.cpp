@@ -309,7 +309,7 @@ TEST_F(LevelObjectAssetTest, TheAuthoredAssetsLoadWithTheirValues) {
     EXPECT_EQ(Load<ChestDataSO>("data/chests/LevelTwoChestOne.json")->ChestName, "LevelTwoChestOne");
     EXPECT_EQ(Load<NPCDataSO>("data/children/LevelTwoChildOne.json")->NPCName, "LevelTwoChildOne");
     EXPECT_EQ(Load<DeadlyObstacleDataSO>("data/hazards/Spikes.json")->HardModeDamage, 2);
-    EXPECT_EQ(Load<EnemyCodexDataSO>("data/codex/Crawler.json")->EnemyName, "Crawler");
+    EXPECT_EQ(Load<EnemyCodexDataSO>("data/codex/Slime.json")->EnemyName, "Slime");
 
     auto* enemy = Load<EnemyDataSO>("data/enemies/Crawler.json");
     ASSERT_NE(enemy, nullptr);
