@@ -36,8 +36,9 @@ def links(value):
 
 
 def obj(type_, x, y, w=16, h=16, name="", props=(), **extra):
+    """An object centred on (x, y); the editor keeps a rectangle's top-left corner."""
     entry = {"height": h, "id": 0, "name": name, "rotation": 0, "type": type_, "visible": True, "width": w,
-             "x": x, "y": y}
+             "x": x - w / 2, "y": y - h / 2}
     if props:
         entry["properties"] = sorted(props, key=lambda p: p["name"])
     entry.update(extra)
@@ -48,7 +49,7 @@ def route(x, name="", y=GROUND_Y - 14):
     return obj("", x, y, 0, 0, name=name)
 
 
-CAVE_TRIGGER = obj("", 208, 122, 48, 150, name="CaveBackgrounds", props=[
+CAVE_TRIGGER = obj("", 232, 197, 48, 150, name="CaveBackgrounds", props=[
     prop("BackgroundTrigger.UpdateBackground",
          [{"target": "#1/Backgrounds:CameraBackgroundController", "method": "SwapBackgrounds"}]),
     prop("BackgroundTrigger.backgroundType", 1),
