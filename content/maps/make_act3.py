@@ -129,6 +129,8 @@ def force_field(scene, x, ground=GROUND_Y):
 # Scene 14: the castle gate. Torches, the first crossbowman, a wisp, two runes that lift the
 # portcullis before the finale.
 torches(14, 400, 900, 1420, 2000, 2620, 3300)
+decor(14, "world/CourtyardTree", 290, GROUND_Y - 12)
+decor(14, "world/CourtyardTree", 1150, GROUND_Y - 12, props=[prop("TreeObject.treeType", 1)])
 decor(14, "world/Chandelier", 700, 190, 32)
 decor(14, "world/Sigil", 1200, 200, 32)
 decor(14, "hazards/Gargoyle", 3200, 180)
@@ -154,7 +156,10 @@ shield_guard(15, 1250)
 fight(15, 1226)
 firebar(15, 2160, 186)
 wisp(15, 2700, 220)
-serpent(15, 3250, 3450, 218)
+serpent(15, 3250, 3450, 206)
+add(15, "Items", "collectibles/Heart", 3230, GROUND_Y - 10, 12)
+ADDITIONS[15]["remove"] = [97]  # the plan's knight by the last chest: a shield guard holds that spot
+shield_guard(15, 3456)
 crossbowman(15, 2060, ground=224)
 
 # Scene 16: the great hall. Flame jets behind the ladder, a guard, a serpent over the stepping
@@ -269,6 +274,8 @@ def build(scene, base):
             if entry.get("type") == "levels/LevelCore":
                 entry["properties"].append(prop("Audio:MusicPlayer.soundTracks", CASTLE_TRACKS))
                 entry["properties"].sort(key=lambda p: p["name"])
+    for layer in layers.values():
+        layer["objects"] = [e for e in layer["objects"] if e["id"] not in ADDITIONS[scene].get("remove", [])]
     goals = layers["Goals"]["objects"]
     if not any(entry.get("name") == "CaveBackgrounds" for entry in goals):
         trigger = copy.deepcopy(CAVE_TRIGGER)

@@ -55,6 +55,10 @@ GREEN, DARK_GREEN, SKIN, STEEL, WOOD = (60, 140, 70, 255), (30, 80, 40, 255), (2
 archer = layered(box(9, 6, 14, 9, SKIN), box(10, 7, 10, 7, (20, 20, 20, 255)), box(13, 7, 13, 7, (20, 20, 20, 255)),
                  disc(12, 7, 5.5, DARK_GREEN), box(8, 12, 15, 19, GREEN), box(8, 20, 10, 23, DARK_GREEN),
                  box(13, 20, 15, 23, DARK_GREEN))
+# Drawing the string: the archer leans into the shot.
+archer_draw = layered(box(10, 7, 15, 10, SKIN), box(11, 8, 11, 8, (20, 20, 20, 255)), box(14, 8, 14, 8, (20, 20, 20, 255)),
+                      disc(13, 8, 5.5, DARK_GREEN), box(9, 13, 16, 19, GREEN), box(16, 14, 19, 15, SKIN),
+                      box(8, 20, 10, 23, DARK_GREEN), box(13, 20, 15, 23, DARK_GREEN))
 crossbow = layered(box(11, 11, 22, 12, WOOD), box(20, 6, 21, 17, STEEL), box(12, 13, 13, 16, WOOD))
 bolt = layered(box(6, 11, 17, 12, WOOD), box(18, 10, 20, 13, STEEL), box(4, 10, 6, 13, (220, 220, 220, 255)))
 
@@ -154,19 +158,38 @@ def gargoyle(awake):
                    disc(12, 12, 9, (150, 150, 155, 255), (95, 95, 100, 255)))
 
 
+# A bare courtyard tree; frost and snow for the colder looks.
+def dead_tree(snow):
+    BARK, FROST = (170, 135, 100, 255), (235, 240, 255, 255)
+    def paint(x, y):
+        trunk = 11 <= x <= 12 and y >= 9 or 10 <= x <= 13 and y >= 18
+        left = any(x == 11 - k and y in (10 - k, 11 - k) for k in range(8))
+        right = any(x == 12 + k and y in (8 - k // 2, 9 - k // 2) for k in range(9))
+        twig = (x == 6 and 2 <= y <= 5) or (x == 16 and 2 <= y <= 6)
+        if not (trunk or left or right or twig):
+            return CLEAR
+        if snow == 2 and (left or right or twig):
+            return FROST
+        if snow == 1 and twig:
+            return FROST
+        return BARK
+    return paint
+
+
 def torch(stage):
     tip = 4 + stage
     return layered(disc(12, 8 - stage, 3, (255, 240, 150, 255)), disc(12, tip + 4, 5, (255, 130, 30, 255)),
                    box(10, 13, 13, 14, (90, 90, 95, 255)), box(11, 15, 12, 23, WOOD))
 
 
-FRAMES = [("Archer", archer), ("Crossbow", crossbow), ("Bolt", bolt), ("SerpentHead", serpent_head),
+FRAMES = [("Archer", archer), ("ArcherDraw", archer_draw), ("Crossbow", crossbow), ("Bolt", bolt), ("SerpentHead", serpent_head),
           ("SerpentBody", serpent_body), ("GuardStand", guard_stand), ("GuardCrouch", guard_crouch),
           ("Wisp_0", wisp(0)), ("Wisp_1", wisp(2)), ("Ember", ember), ("Pivot", pivot), ("Chandelier", chandelier),
           ("Eye", eye), ("Sigil", sigil), ("RuneOff", rune(False)), ("RuneOn", rune(True)),
           ("PortcullisShut", portcullis(False)), ("PortcullisOpen", portcullis(True)), ("Grate", grate),
           ("Flame_0", flame(0)), ("Flame_1", flame(1)), ("Flame_2", flame(2)), ("GargoyleAsleep", gargoyle(False)),
-          ("GargoyleAwake", gargoyle(True)), ("Torch_0", torch(0)), ("Torch_1", torch(1))]
+          ("GargoyleAwake", gargoyle(True)), ("Torch_0", torch(0)), ("Torch_1", torch(1)),
+          ("DeadTree", dead_tree(0)), ("DeadTreeFrost", dead_tree(1)), ("DeadTreeSnow", dead_tree(2))]
 
 
 def clip(frames, rate=8, loop=True, events=None):
@@ -185,6 +208,15 @@ def by_state(states):
 
 
 CONTROLLERS = {
+    # The crossbowman draws on the Shoot trigger; a shooting behaviour on the Shoot state fires the bow.
+    "archer": {"parameters": {"Shoot": "trigger", "AnimState": 0}, "defaultState": "Aim",
+               "states": [{"name": "Aim", "clip": clip(["Archer"])},
+                          {"name": "Shoot", "clip": clip(["ArcherDraw", "ArcherDraw", "Archer"], rate=6, loop=False)}],
+               "transitions": [{"from": "Aim", "to": "Shoot", "conditions": [{"parameter": "Shoot"}]},
+                               {"from": "Shoot", "to": "Aim", "hasExitTime": True, "exitTime": 1}]},
+    # A tree's look by its season (TreeObject.treeType).
+    "tree": by_state([("Regular", 0, clip(["DeadTree"])), ("SnowLess", 1, clip(["DeadTreeFrost"])),
+                      ("SnowFull", 2, clip(["DeadTreeSnow"]))]),
     # The shield guard's AI sets AnimState: 0 standing, 1 crouched behind the shield.
     "guard": by_state([("Stand", 0, clip(["GuardStand"])), ("Crouch", 1, clip(["GuardCrouch"]))]),
     # A portcullis raised by its sequence: "on" (1) opens it, "off" (2) shuts it.
