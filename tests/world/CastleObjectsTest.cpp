@@ -1,9 +1,12 @@
+#include "core/scene/LightOcclusion.h"
 #include "core/values/StringVariable.h"
 #include "enemies/attacks/AimActionAI.h"
 #include "enemies/body/Enemy.h"
 #include "engine/animation/Animator.h"
+#include "engine/camera/Camera.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Light2D.h"
 #include "hero/Agent.h"
 #include "hero/health/Damageable.h"
 #include "tests/world/LevelObjectWorld.h"
@@ -133,4 +136,25 @@ TEST_F(CastleObjectsTest, FlameJetsBurstInTurnAndGoOut) {
     EXPECT_LT(litAt[0], litAt[1]);
     EXPECT_LT(litAt[1], litAt[2]);
     EXPECT_LT(health->currentHealth, before) << "standing on a grate hurts";
+}
+
+// The camera carries the castle's light occlusion: the torch lights near the view burn, far ones are off.
+TEST_F(CastleObjectsTest, TheCameraSwitchesOffTheLightsFarFromTheView) {
+    Enter("hard");
+    auto* camera = world.Find<engine::Camera>("Main Camera");
+    ASSERT_NE(camera, nullptr);
+    auto* occlusion = camera->GetComponent<LightOcclusion>();
+    ASSERT_NE(occlusion, nullptr);
+    world.Step(2);
+    int near = 0, far = 0;
+    for (engine::Light2D* light : world.runtime().FindObjectsOfType<engine::Light2D>(true)) {
+        if (light->isGlobal()) continue;
+        const engine::Vector3 d = light->transform().position() - camera->transform().position();
+        const bool inReach = d.x * d.x + d.y * d.y <= occlusion->occludeDistance * occlusion->occludeDistance;
+        EXPECT_EQ(light->enabled(), inReach)
+            << light->gameObject().name() << " at x=" << light->transform().position().x;
+        (inReach ? near : far) += 1;
+    }
+    EXPECT_GT(near, 0);
+    EXPECT_GT(far, 0);
 }
