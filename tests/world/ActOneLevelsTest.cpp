@@ -1,3 +1,4 @@
+#include "core/data/GameManagerDataSO.h"
 #include "core/data/LevelIdentityAssets.h"
 #include "core/data/UIManagerDataSO.h"
 #include "core/values/ListVariable.h"
@@ -22,14 +23,22 @@
 namespace {
 struct ActOneLevel {
     int scene;
-    const char* story; // the word of its progress lists: story level n is scene n + 1
+    const char* story; // the word of its progress lists: scene n + 1 in act 1, n + 3 in act 3
     int UIManagerDataSO::*totalChests;
+    int world = 1;
 };
 
 const ActOneLevel kLevels[] = {
-    {2, "One", &UIManagerDataSO::Level1TotalChests},   {3, "Two", &UIManagerDataSO::Level2TotalChests},
-    {4, "Three", &UIManagerDataSO::Level3TotalChests}, {5, "Four", &UIManagerDataSO::Level4TotalChests},
+    {2, "One", &UIManagerDataSO::Level1TotalChests},
+    {3, "Two", &UIManagerDataSO::Level2TotalChests},
+    {4, "Three", &UIManagerDataSO::Level3TotalChests},
+    {5, "Four", &UIManagerDataSO::Level4TotalChests},
     {6, "Five", &UIManagerDataSO::Level5TotalChests},
+    {14, "Eleven", &UIManagerDataSO::Level11TotalChests, 3},
+    {15, "Twelve", &UIManagerDataSO::Level12TotalChests, 3},
+    {16, "Thirteen", &UIManagerDataSO::Level13TotalChests, 3},
+    {17, "Fourteen", &UIManagerDataSO::Level14TotalChests, 3},
+    {18, "Fifteen", &UIManagerDataSO::Level15TotalChests, 3},
 };
 
 struct ActOneLevelsTest : LevelObjectWorld, ::testing::WithParamInterface<ActOneLevel> {
@@ -53,7 +62,7 @@ TEST_P(ActOneLevelsTest, HoldsWhatItsListsCount) {
     ASSERT_TRUE(chestList && childList && totals && hud);
     ASSERT_NE(GameManager::instance(), nullptr);
     EXPECT_EQ(GameManager::instance()->currentGameLevel, level.scene);
-    EXPECT_EQ(GameManager::instance()->currentGameWorld, 1);
+    EXPECT_EQ(GameManager::instance()->currentGameWorld, level.world);
 
     const auto chests = All<Chest>();
     EXPECT_EQ(chests.size(), 3u);
@@ -103,3 +112,26 @@ INSTANTIATE_TEST_SUITE_P(Scenes, ActOneLevelsTest, ::testing::ValuesIn(kLevels),
                          [](const ::testing::TestParamInfo<ActOneLevel>& entry) {
                              return "Scene" + std::to_string(entry.param.scene);
                          });
+
+// The act totals the level select and the ending show are the chests placed over the act's levels.
+struct ActChestTotals : LevelObjectWorld {};
+
+TEST_F(ActChestTotals, MatchWhatTheActsLevelsHold) {
+    struct Act {
+        int number;
+        int GameManagerDataSO::*total;
+        int firstScene, lastScene;
+    };
+    const Act acts[] = {{1, &GameManagerDataSO::Act1TotalChests, 2, 6},
+                        {3, &GameManagerDataSO::Act3TotalChests, 14, 18}};
+    for (const Act& act : acts) {
+        int placed = 0;
+        for (int scene = act.firstScene; scene <= act.lastScene; ++scene) {
+            ASSERT_EQ(world.LoadScene(scene), "") << scene;
+            placed += static_cast<int>(world.runtime().FindObjectsOfType<Chest>(true).size());
+        }
+        auto* data = world.runtime().assets.Load<GameManagerDataSO>("data/GameManagerData.json");
+        ASSERT_NE(data, nullptr);
+        EXPECT_EQ(data->*act.total, placed) << "act " << act.number;
+    }
+}

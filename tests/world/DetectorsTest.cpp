@@ -1,7 +1,11 @@
+#include "core/data/DeadlyObstacleDataSO.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "tests/world/LevelObjectWorld.h"
 #include "world/detectors/BoxDetector.h"
+#include "world/detectors/CircleCollider.h"
 #include "world/detectors/CircleDetector.h"
+#include "world/detectors/EnemyCollision.h"
 #include "world/detectors/GravityDetector.h"
 
 #include <gtest/gtest.h>
@@ -94,4 +98,33 @@ TEST_F(DetectorsTest, AGravityProbeOverEmptySpaceLetsItsBodyFallAndOverGroundHol
     probe->SlopeCheck();
     EXPECT_FALSE(probe->touchingGround);
     EXPECT_EQ(block.GetComponent<engine::Rigidbody2D>()->bodyType(), engine::RigidbodyType2D::Dynamic);
+}
+
+// Like the hero: health on the body's object, the touched capsule on a child of it. The damaging
+// cast and the handed-on contact both reach the health through the body.
+TEST_F(DetectorsTest, DamageReachesHealthOnTheBodyOfATouchedChildCollider) {
+    auto& body = Box("Body", {0, 10, 0}, {1, 1}, "Default", false, true);
+    body.GetComponent<engine::BoxCollider2D>()->SetEnabled(false);
+    auto* health = body.AddComponent<TestHittable>();
+    auto& capsule = Box("Capsule", {0, 10, 0}, {4, 8}, "Player");
+    capsule.transform().SetParent(&body.transform());
+
+    auto& jet = world.Create("Jet");
+    auto* flame = jet.AddComponent<CircleCollider>();
+    flame->layerMask = engine::LayerMask::GetMask("Player");
+    flame->attackDistance = 20;
+    flame->collisionRadius = 1;
+    flame->canDamage = true;
+    flame->damageAmount = 2;
+    world.Step(2);
+    ASSERT_FALSE(health->damages.empty()) << "the cast up from the jet never reached the health";
+    EXPECT_EQ(health->damages.front(), 2);
+
+    health->damages.clear();
+    flame->canDamage = false;
+    auto* spikes = jet.AddComponent<EnemyCollision>();
+    spikes->DeadlyObstacleData = world.runtime().assets.Load<DeadlyObstacleDataSO>("data/hazards/Spikes.json");
+    spikes->PerformExternalColliderCollision(capsule.GetComponent<engine::BoxCollider2D>());
+    ASSERT_EQ(health->damages.size(), 1u) << "the handed-on contact never reached the health";
+    EXPECT_EQ(health->damages.front(), spikes->DeadlyObstacleData->Damage);
 }

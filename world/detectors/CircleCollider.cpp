@@ -1,5 +1,6 @@
 #include "world/detectors/CircleCollider.h"
 
+#include "core/interfaces/FindOnTouched.h"
 #include "core/interfaces/IExplodable.h"
 #include "core/interfaces/IHittable.h"
 #include "engine/object/GameObject.h"
@@ -25,9 +26,9 @@ void CircleCollider::FixedUpdate() {
                                               {_direction.x, _direction.y}, _castColliders, attackDistance, layerMask);
     engine::Collider2D* hit = hits > 0 ? _castColliders[0].colliderPtr() : nullptr;
     if (!hit || !canDamage || hit->CompareTag("Ignore_Collisions")) return;
-    engine::GameObject& target = hit->gameObject();
-    if (auto* hittable = target.GetComponent<IHittable>()) hittable->GetHit(&gameObject(), damageAmount, {});
-    if (auto* explodable = target.GetComponent<IExplodable>()) explodable->Explodable();
+    // The hero's capsule sits on a child of the body that holds its health.
+    if (auto* hittable = FindOnTouched<IHittable>(*hit)) hittable->GetHit(&gameObject(), damageAmount, {});
+    if (auto* explodable = FindOnTouched<IExplodable>(*hit)) explodable->Explodable();
 }
 
 void CircleCollider::Reflect(engine::TypeRegistry& registry) {

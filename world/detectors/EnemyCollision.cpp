@@ -1,6 +1,7 @@
 #include "world/detectors/EnemyCollision.h"
 
 #include "core/data/DeadlyObstacleDataSO.h"
+#include "core/interfaces/FindOnTouched.h"
 #include "core/interfaces/IExplodable.h"
 #include "core/interfaces/IHittable.h"
 #include "engine/object/GameObject.h"
@@ -11,11 +12,11 @@ void EnemyCollision::PerformExternalCollision(engine::Collider2D* hit) { Perform
 
 void EnemyCollision::PerformExternalColliderCollision(engine::Collider2D* collider) {
     if (!collider) return;
-    engine::GameObject& target = collider->gameObject();
-    IHittable* hittable = target.GetComponent<IHittable>();
+    // The hero's capsule sits on a child of the body that holds its health.
+    IHittable* hittable = FindOnTouched<IHittable>(*collider);
     if (hittable && !hittable->IsHit() && DeadlyObstacleData)
         hittable->GetHit(&gameObject(), DeadlyObstacleData->Damage, DeadlyObstacleData->KnockBackVelocity);
-    if (auto* explodable = target.GetComponent<IExplodable>()) explodable->Explodable();
+    if (auto* explodable = FindOnTouched<IExplodable>(*collider)) explodable->Explodable();
 }
 
 void EnemyCollision::Reflect(engine::TypeRegistry& registry) {

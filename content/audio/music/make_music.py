@@ -100,6 +100,18 @@ TRACKS = {
 }
 
 
+def castle_track():
+    """Castle (act 3): a slow, heavy march in D minor with a pedal bass."""
+    melody = "D5 - A4 D5 F5 E5 D5 C#5 D5 - A4 F4 G4 A4 A#4 A4".split()
+    melody += "F5 - E5 D5 C5 A#4 A4 G4 A4 - F5 E5 D5 C#5 D5 -".split()
+    bass = "D2 D2 D2 D2 D2 D2 A1 A1 D2 D2 D2 D2 G2 G2 A2 A2".split()
+    bass += "A#1 A#1 A#1 A#1 F2 F2 C2 C2 A1 A1 A1 A1 D2 A1 D2 D2".split()
+    return 0.21, melody, bass
+
+
+TRACKS["level_castle.ogg"] = castle_track()
+
+
 def main():
     for name, (beat, melody, bass) in TRACKS.items():
         path = os.path.join(HERE, name)

@@ -1,0 +1,160 @@
+#include "core/scene/LightOcclusion.h"
+#include "core/values/StringVariable.h"
+#include "enemies/attacks/AimActionAI.h"
+#include "enemies/body/Enemy.h"
+#include "engine/animation/Animator.h"
+#include "engine/camera/Camera.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Light2D.h"
+#include "hero/Agent.h"
+#include "hero/health/Damageable.h"
+#include "tests/world/LevelObjectWorld.h"
+#include "world/hazards/StompController.h"
+#include "world/switches/SequenceRelays.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+constexpr int kCastleScene = 17; // holds one of each of the castle's own objects
+
+// The castle level on a chosen difficulty, with the hero moved about by hand.
+struct CastleObjectsTest : LevelObjectWorld {
+    void Enter(const std::string& difficulty) {
+        world.runtime().assets.Load<StringVariable>("values/options/GameDifficulty.json")->Value = difficulty;
+        ASSERT_EQ(world.LoadScene(kCastleScene), "");
+        world.Step();
+        hero = world.runtime().FindObjectOfType<Agent>();
+        ASSERT_NE(hero, nullptr);
+        health = hero->GetComponent<Damageable>();
+        ASSERT_NE(health, nullptr);
+    }
+    // Puts the hero down just above the ground a little before `x`, facing right.
+    void PutHeroAt(float x) {
+        auto* body = hero->GetComponent<engine::Rigidbody2D>();
+        body->SetVelocity({0, 0});
+        body->SetPosition({x, 128});
+        world.Step(2);
+    }
+    template <class T> std::vector<T*> ByX() {
+        auto found = world.runtime().FindObjectsOfType<T>();
+        std::sort(found.begin(), found.end(),
+                  [](T* a, T* b) { return a->transform().position().x < b->transform().position().x; });
+        return found;
+    }
+    Agent* hero = nullptr;
+    Damageable* health = nullptr;
+};
+} // namespace
+
+// The portcullis rises once as many runes are lit as the difficulty asks: two, one on easy.
+TEST_F(CastleObjectsTest, RunesLiftThePortcullisByTheDifficulty) {
+    for (const auto& [difficulty, runesToOpen] : {std::pair<const char*, int>{"hard", 2}, {"easy", 1}}) {
+        SCOPED_TRACE(difficulty);
+        Enter(difficulty);
+        const auto runes = ByX<CollisionTrigger>();
+        const auto doors = ByX<MultipleSequenceController>();
+        ASSERT_EQ(runes.size(), 2u);
+        ASSERT_EQ(doors.size(), 1u);
+        auto* bars = doors[0]->GetComponent<engine::BoxCollider2D>();
+        auto* look = doors[0]->GetComponent<engine::Animator>();
+        for (int lit = 1; lit <= 2; ++lit) {
+            PutHeroAt(runes[static_cast<std::size_t>(lit - 1)]->transform().position().x);
+            world.Step(10);
+            const bool open = lit >= runesToOpen;
+            EXPECT_EQ(bars->enabled(), !open) << lit << " lit";
+            EXPECT_EQ(look->GetInteger("AnimState"), open ? 1 : 0) << lit << " lit";
+        }
+        // Walking back over a lit rune counts nothing more.
+        PutHeroAt(runes[0]->transform().position().x + 40);
+        PutHeroAt(runes[0]->transform().position().x);
+        world.Step(10);
+        EXPECT_EQ(doors[0]->sequenceCount, 2);
+    }
+}
+
+// The shield guard ducks while the hero stands in the box ahead of it and stands up once it leaves.
+TEST_F(CastleObjectsTest, TheShieldGuardDucksWhileTheHeroIsAhead) {
+    Enter("hard");
+    Enemy* guard = nullptr;
+    for (Enemy* enemy : ByX<Enemy>())
+        if (enemy->gameObject().name() == "ShieldGuard") guard = enemy;
+    ASSERT_NE(guard, nullptr);
+    auto* pose = guard->GetComponent<engine::Animator>();
+    const float at = guard->transform().position().x;
+    EXPECT_EQ(pose->GetInteger("AnimState"), 0);
+    health->trainingMode = true; // the guard's touch would throw the hero back out of the box
+    PutHeroAt(at + 30);
+    world.Step(20);
+    EXPECT_EQ(pose->GetInteger("AnimState"), 1) << "the hero stands ahead";
+    PutHeroAt(at + 200);
+    world.Step(20);
+    EXPECT_EQ(pose->GetInteger("AnimState"), 0) << "the hero has gone";
+}
+
+// The crossbowman's arm turns toward the hero and its bolts hurt.
+TEST_F(CastleObjectsTest, TheCrossbowAimsAtTheHeroAndItsBoltsHurt) {
+    Enter("hard");
+    const auto arms = ByX<AimActionAI>();
+    ASSERT_EQ(arms.size(), 1u);
+    const float at = arms[0]->transform().position().x;
+    PutHeroAt(at - 90);
+    const int before = health->currentHealth;
+    for (int frame = 0; frame < 600 && health->currentHealth == before; ++frame) world.Step();
+    EXPECT_LT(health->currentHealth, before);
+    const engine::Vector3 toHero = (hero->transform().position() - arms[0]->transform().position()).normalized();
+    EXPECT_GT(arms[0]->transform().up().x * toHero.x + arms[0]->transform().up().y * toHero.y, 0.9f);
+}
+
+// The flame jets burst one after another while the hero is near and each flame goes out again.
+TEST_F(CastleObjectsTest, FlameJetsBurstInTurnAndGoOut) {
+    Enter("hard");
+    const auto rows = ByX<StompController>();
+    ASSERT_EQ(rows.size(), 1u);
+    std::vector<engine::GameObject*> flames;
+    for (const auto& flame : rows[0]->stompObjects) flames.push_back(flame.Get());
+    ASSERT_EQ(flames.size(), 3u);
+    for (engine::GameObject* flame : flames) EXPECT_FALSE(flame->activeSelf());
+    PutHeroAt(flames[1]->transform().position().x);
+    const int before = health->currentHealth;
+    std::vector<int> litAt(3, -1), outAt(3, -1);
+    for (int frame = 0; frame < 420; ++frame) {
+        world.Step();
+        for (std::size_t i = 0; i < flames.size(); ++i) {
+            if (flames[i]->activeSelf() && litAt[i] < 0) litAt[i] = frame;
+            if (!flames[i]->activeSelf() && litAt[i] >= 0 && outAt[i] < 0) outAt[i] = frame;
+        }
+    }
+    for (std::size_t i = 0; i < flames.size(); ++i) {
+        EXPECT_GE(litAt[i], 0) << "flame " << i << " never burst";
+        EXPECT_GT(outAt[i], litAt[i]) << "flame " << i << " never went out";
+    }
+    EXPECT_LT(litAt[0], litAt[1]);
+    EXPECT_LT(litAt[1], litAt[2]);
+    EXPECT_LT(health->currentHealth, before) << "standing on a grate hurts";
+}
+
+// The camera carries the castle's light occlusion: the torch lights near the view burn, far ones are off.
+TEST_F(CastleObjectsTest, TheCameraSwitchesOffTheLightsFarFromTheView) {
+    Enter("hard");
+    auto* camera = world.Find<engine::Camera>("Main Camera");
+    ASSERT_NE(camera, nullptr);
+    auto* occlusion = camera->GetComponent<LightOcclusion>();
+    ASSERT_NE(occlusion, nullptr);
+    world.Step(2);
+    int near = 0, far = 0;
+    for (engine::Light2D* light : world.runtime().FindObjectsOfType<engine::Light2D>(true)) {
+        if (light->isGlobal()) continue;
+        const engine::Vector3 d = light->transform().position() - camera->transform().position();
+        const bool inReach = d.x * d.x + d.y * d.y <= occlusion->occludeDistance * occlusion->occludeDistance;
+        EXPECT_EQ(light->enabled(), inReach)
+            << light->gameObject().name() << " at x=" << light->transform().position().x;
+        (inReach ? near : far) += 1;
+    }
+    EXPECT_GT(near, 0);
+    EXPECT_GT(far, 0);
+}
