@@ -111,7 +111,8 @@ def hub():
     p.write("SettingsScreen")
 
 
-def choice_screen(file, root, screen_type, title, panel, extra_fields, options, method, status_field_of, message=None):
+def choice_screen(file, root, screen_type, title, panel, extra_fields, options, method, status_field_of, message=None,
+                  apply=None):
     fields = standard(panel, root + "Back")
     fields["SaveGameOptionsEvent"] = SAVE_OPTIONS
     fields.update(extra_fields)
@@ -126,6 +127,11 @@ def choice_screen(file, root, screen_type, title, panel, extra_fields, options, 
         p.add(root + "Message", "Message", panel, [rect((0, -80), (290, 40)), text("", 12, 4, "#ffffff00")])
         fields["messageField"] = "#" + root + "Message:Text"
         fields.update(message)
+    if apply:
+        # Shown only in a level, while the choice differs from the one the level started on.
+        p.button(root + "Apply", panel, "Apply", (110, -80), [call("#" + root + ":" + screen_type, apply)], (80, 28))
+        p.objects[-2]["active"] = False
+        fields["applyButton"] = "#" + root + "Apply"
     p.back(root + "Back", root, "LaunchSettingsScreen")
     p.write(file)
     return p
@@ -138,7 +144,7 @@ def option_screens():
                    "ClearSpawnPointEvent": "events/options/ClearSpawnPoint.json"},
                   [("hard", "Hard"), ("easy", "Easy")], "ToggleDifficultySetting", lambda i: icons[i],
                   {"hardMessage": "Enemies hit harder. Cleared levels earn a skull.",
-                   "easyMessage": "The story at a gentle pace."})
+                   "easyMessage": "The story at a gentle pace."}, apply="ResetLevel")
     levels = ["levelOneStateStatus", "levelTwoStateStatus", "levelThreeStateStatus"]
     choice_screen("CameraScreen", "camera", "CameraScreen", "Camera", "cameraPanel",
                   {"gameData": "data/GameManagerData.json", "cameraSize": "values/options/CameraZoomSize.json",

@@ -1,0 +1,128 @@
+#include "tests/interface/InterfaceWorld.h"
+
+#include "core/saves/SaveSystem.h"
+#include "core/values/StringVariable.h"
+#include "engine/Runtime.h"
+#include "engine/object/Transform.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiModule.h"
+#include "interface/screens/ScreenBase.h"
+#include "interface/screens/ScreenStateMachine.h"
+#include "interface/screens/ScreensController.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+constexpr int kLevel = 2;
+
+// The settings of a level as the game loads it, reached from its pause screen and pressed where a
+// player presses.
+class PauseSettings : public ::testing::Test {
+protected:
+    engine::testing::Harness harness{interfacetest::Options()};
+    std::filesystem::path folder = interfacetest::FreshDataFolder(harness);
+    ScreenManagement::ScreensController* screens = nullptr;
+
+    void Pause() {
+        ASSERT_EQ(harness.LoadScene(kLevel), "");
+        harness.StepSeconds(2.0f);
+        screens = harness.runtime().FindObjectOfType<ScreenManagement::ScreensController>();
+        ASSERT_NE(screens, nullptr);
+        screens->LaunchPauseScreen();
+        harness.StepSeconds(1.0f);
+        ASSERT_EQ(Current(), "PauseScreen");
+        ASSERT_EQ(engine::Time::timeScale(), 0.0f);
+    }
+
+    int Scene() { return harness.runtime().scenes.active().buildIndex(); }
+
+    std::string Current() {
+        auto* machine = dynamic_cast<ScreenManagement::ScreenStateMachine*>(screens->screenStateMachine());
+        auto* screen = machine ? dynamic_cast<ScreenManagement::ScreenBase*>(machine->currentScreen()) : nullptr;
+        return screen && screen->type() ? screen->type()->name : "none";
+    }
+
+    // Presses the centre of the named object (or the back button of the named screen), then lets
+    // the slides finish; false when something else is under the pointer there.
+    bool Press(const char* name, const char* backOf = nullptr) {
+        engine::GameObject* object = backOf ? nullptr : harness.Find(name);
+        if (backOf) {
+            for (engine::Transform* child : harness.Find(backOf)->transform().children()) {
+                if (child->gameObject().name() == "BackButton") object = &child->gameObject();
+            }
+        }
+        auto* rect = object ? object->GetComponent<engine::RectTransform>() : nullptr;
+        if (!rect || !rect->canvas()) return false;
+        auto& events = harness.runtime().GetModule<engine::UiModule>()->eventSystem();
+        const engine::Vector2 at = rect->canvas()->CanvasToScreen(rect->CanvasRect().center());
+        if (events.Raycast(at) != object) return false;
+        events.PointerDown(0, at);
+        events.PointerUp(0, at);
+        harness.StepSeconds(1.0f);
+        return true;
+    }
+};
+
+TEST_F(PauseSettings, ThePauseLeadsToTheSettingsAndBack) {
+    Pause();
+    ASSERT_TRUE(Press("SettingsButton"));
+    EXPECT_EQ(Current(), "SettingsScreen");
+    const struct {
+        const char* button;
+        const char* screen;
+    } cases[] = {{"Difficulty", "DifficultySettingScreen"},
+                 {"Camera", "CameraScreen"},
+                 {"Framerate", "FPSSettingScreen"},
+                 {"Gameoptions", "OptionsScreen"},
+                 {"Sound", "AudioScreen"},
+                 {"Controls", "ControlsScreen"},
+                 {"Keyboardkeys", "EditKeyboardControlsScreen"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        ASSERT_TRUE(Press(c.button));
+        EXPECT_EQ(Current(), c.screen);
+        ASSERT_TRUE(Press(nullptr, c.screen));
+        EXPECT_EQ(Current(), "SettingsScreen");
+    }
+    Press("Reset");
+    EXPECT_EQ(Current(), "SettingsScreen") << "the progress reset belongs to the home";
+    ASSERT_TRUE(Press(nullptr, "SettingsScreen"));
+    EXPECT_EQ(Current(), "PauseScreen");
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f) << "the level stays paused behind the settings";
+}
+
+// A level started on easy: choosing hard holds the back button and offers Apply, which restarts
+// the level through the loading scene on the new difficulty.
+TEST_F(PauseSettings, ADifficultyChangeWithApplyRestartsTheLevelOnIt) {
+    Pause();
+    auto* difficulty = harness.runtime().assets.Load<StringVariable>("values/options/GameDifficulty.json");
+    ASSERT_NE(difficulty, nullptr);
+    EXPECT_EQ(difficulty->Value, "easy");
+    ASSERT_TRUE(Press("SettingsButton"));
+    ASSERT_TRUE(Press("Difficulty"));
+    ASSERT_TRUE(Press("Hard"));
+    Press(nullptr, "DifficultySettingScreen");
+    EXPECT_EQ(Current(), "DifficultySettingScreen") << "the back button waits for Apply";
+    std::vector<int> loads;
+    harness.runtime().scenes.sceneLoaded.Add(this,
+                                             [&loads](engine::Scene& scene) { loads.push_back(scene.buildIndex()); });
+    ASSERT_TRUE(Press("Apply"));
+    for (int frame = 0; frame < 600 && loads.size() < 2; ++frame) harness.Step();
+    harness.runtime().scenes.sceneLoaded.Remove(this);
+    EXPECT_EQ(loads, (std::vector<int>{0, kLevel})) << "through the loading scene back into the level";
+    harness.Step();
+    EXPECT_EQ(difficulty->Value, "hard");
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    const auto options = SaveSystem::LoadGameOptionsData();
+    ASSERT_TRUE(options);
+    EXPECT_EQ(options->gameDifficulty, "hard");
+}
+
+} // namespace
