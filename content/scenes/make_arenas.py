@@ -208,9 +208,9 @@ def level13():
 
 
 def ending(objects):
-    """The last arena leads into the game's ending: the defeat card fades the HUD's final overlay in,
-    which starts the ending prefab; the music player carries the ending and credits tracks as
-    soundtracks 5 and 6."""
+    """The last arena leads into the game's ending: once the defeat card has gone the final score is
+    posted, the boss bar put away and the HUD's final overlay faded in, which starts the ending
+    prefab; the music player carries the ending and credits tracks as soundtracks 5 and 6."""
     for o in objects:
         if o.get("id") == "audio":
             player = next(c for c in o["components"] if c["type"] == "MusicPlayer")["fields"]
@@ -220,6 +220,8 @@ def ending(objects):
             o["components"] = [{"type": "UIManager", "fields": {
                 "StartGameEndingControllerEvent": "events/ending/StartGameEnding.json"}}]
     objects.append(point("runStart", "RunStartingPoint", [-120, 20]))
+    # Posts the final score, which the statistics page shows.
+    objects.append({"id": "achievements", "name": "Achievements", "prefab": "prefabs/interface/Achievements.prefab.json"})
     objects.append({"prefab": "prefabs/levels/Ending.prefab.json", "components": [
         {"type": "GameEndingController", "fields": {"RunStartingPoint": "#runStart"}}]})
     return objects
@@ -260,7 +262,8 @@ def level19():
         entry("arenaEntry"),
     ] + pools([("Fireball", 20), ("ForeheadFireball", 4), ("Bolt", 8)]) + boss_hud("THE VIOLET FIEND", {
         "level": 19, "fight": [call("#boss:Boss3Controller", "StartStateMachine")]},
-        after_defeat=[call("#hud:UIManager", "ShowFinalPauseOverlay")])
+        after_defeat=[call("#achievements:AchievementsProcessor", "SubmitScoreToLeaderBoard"),
+                      call("#bossBarFrame", "SetActive", False), call("#hud:UIManager", "ShowFinalPauseOverlay")])
     return ending(objects)
 
 

@@ -1,6 +1,7 @@
 #include "enemies/body/Enemy.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/render/RenderModule.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -33,6 +34,12 @@ struct FinalArenaEnding : FlowWorld {
         }
         return done();
     }
+    // A headless picture of the moment, for a person to look at.
+    void Screenshot(const char* name) {
+        const auto dir = std::filesystem::path(PLATFORMER_BINARY_DIR) / "test-output";
+        std::filesystem::create_directories(dir);
+        EXPECT_EQ(world.runtime().GetModule<engine::RenderModule>()->SaveScreenshot((dir / name).string()), "");
+    }
     static void Press(engine::RectTransform* button) {
         ASSERT_NE(button, nullptr);
         auto* pressable = button->gameObject().GetComponent<engine::Button>();
@@ -49,6 +56,7 @@ TEST_F(FinalArenaEnding, TheDefeatLeadsThroughTheEndingAndTheCreditsHome) {
     const std::filesystem::path fixture = SaveFixtureFolder() / "gameplay.data";
     const bool saved = !SaveFixtureFolder().empty() && std::filesystem::exists(fixture);
     if (saved) std::filesystem::copy_file(fixture, File("gameplay.data"));
+    world.runtime().GetModule<engine::RenderModule>()->SetTargetSize(1280, 720);
     Enter(kLastArena);
     auto* ending = world.runtime().FindObjectOfType<GameEndingController>();
     auto* text = world.runtime().FindObjectOfType<EndingTextController>();
@@ -66,6 +74,8 @@ TEST_F(FinalArenaEnding, TheDefeatLeadsThroughTheEndingAndTheCreditsHome) {
         << "the boss's death, its defeat card and the final overlay start the ending";
     EXPECT_NEAR(hero->RootObject().transform().position().x, ending->RunStartingPoint->position().x, 0.01f);
     EXPECT_EQ(text->endText->GetText(), text->endTextBits.at(0));
+    world.StepSeconds(2.5f);
+    Screenshot("ending-caption.png");
     ASSERT_TRUE(StepUntil([&] { return text->endText->GetText() == text->endTextBits.back(); }, 30.0f));
     ASSERT_TRUE(StepUntil([&] { return text->endText->GetText() == text->finalText; }, 30.0f))
         << "the end of the ending track brings the final caption";
@@ -74,11 +84,14 @@ TEST_F(FinalArenaEnding, TheDefeatLeadsThroughTheEndingAndTheCreditsHome) {
         << "the final caption's end brings the statistics page";
     const std::string time = saved ? "0:30:34" : "0:00:00";
     EXPECT_EQ(text->totalTimeText->GetText(), "Total Play Time: " + time);
+    Screenshot("ending-statistics.png");
 
     Press(text->skipEndingBtnTransform.Get());
     engine::GameObject& night = credits->creditsPanel->transform().parent()->gameObject();
     ASSERT_TRUE(StepUntil([&] { return night.activeSelf() && credits->creditsPanel->activeSelf(); }, 2.0f))
         << "the skip leads to the credits";
+    world.StepSeconds(20.0f);
+    Screenshot("ending-credits.png");
     const std::vector<int> scenes = StepUntilScene(kHome, 60 * 60);
     EXPECT_EQ(activeScene(), kHome) << "the credits roll home";
     EXPECT_EQ(scenes.front(), kLastArena);

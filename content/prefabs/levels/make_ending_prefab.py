@@ -131,7 +131,8 @@ def objects():
                  "The final overlay is in: the dawn, the ending track and the captions."),
         listener("EndingMusicEnded", [call("#ending:EndingTextController", "PlayFinalText")],
                  "The ending track has ended: the final caption."),
-        listener("ExitEnding", [call("#ending:EndingTextController", "ShowGameEndingStats")],
+        listener("ExitEnding", [call("#statsBacking", "SetActive", True),
+                                call("#ending:EndingTextController", "ShowGameEndingStats")],
                  "The final caption has gone: the statistics page."),
         listener("EndingSkipped", [call("#creditsGroup", "SetActive", True),
                                    call("#ending:CreditsController", "StartCreditsController"),
@@ -142,8 +143,11 @@ def objects():
         obj("endingGroup", "EndingGroup", "ending", [{"type": "RectTransform", "fields": FILL}], active=False),
         obj("endingArt", "Dawn", "endingGroup", [{"type": "RectTransform", "fields": FILL},
                                                  image("#ffffffff", "sprites/ending/dawn.png")]),
-        obj("endingOverlay", "CaptionOverlay", "endingGroup", [{"type": "RectTransform", "fields": FILL},
-                                                                image("#08061400")]),
+        # A band behind the captions, so the dawn stays in sight around them.
+        obj("endingOverlay", "CaptionOverlay", "endingGroup", [rect(MID, (0, 0), (640, 120)), image("#08061400")]),
+        # The night behind the statistics page, put up once the final caption has gone.
+        obj("statsBacking", "StatsBacking", "endingGroup", [{"type": "RectTransform", "fields": FILL},
+                                                             image("#080614ff")], active=False),
         obj("endingText", "Caption", "endingGroup", [rect(MID, (0, 0), (520, 120)), text("", 20, "#fff4d8ff")]),
         stats_line("statsTitle", "StatsTitle", 110, 26, "#ffd86600", "The Journey's End"),
         stats_line("statsTime", "PlayTime", 60),

@@ -4,6 +4,7 @@
 #include "core/values/StringVariable.h"
 #include "engine/Runtime.h"
 #include "engine/object/Transform.h"
+#include "engine/render/RenderModule.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
@@ -16,7 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -123,6 +126,22 @@ TEST_F(PauseSettings, ADifficultyChangeWithApplyRestartsTheLevelOnIt) {
     const auto options = SaveSystem::LoadGameOptionsData();
     ASSERT_TRUE(options);
     EXPECT_EQ(options->gameDifficulty, "hard");
+}
+
+// Headless screenshots of the pause screen, the hub over the paused level and the difficulty
+// screen offering Apply.
+TEST_F(PauseSettings, ScreenshotsOverThePausedLevel) {
+    auto* render = harness.runtime().GetModule<engine::RenderModule>();
+    render->SetTargetSize(1280, 720);
+    Pause();
+    const auto dir = std::filesystem::path(PLATFORMER_BINARY_DIR) / "test-output";
+    std::filesystem::create_directories(dir);
+    ASSERT_EQ(render->SaveScreenshot((dir / "pause.png").string()), "");
+    ASSERT_TRUE(Press("SettingsButton"));
+    ASSERT_EQ(render->SaveScreenshot((dir / "pause-settings.png").string()), "");
+    ASSERT_TRUE(Press("Difficulty"));
+    ASSERT_TRUE(Press("Hard"));
+    ASSERT_EQ(render->SaveScreenshot((dir / "pause-difficulty.png").string()), "");
 }
 
 } // namespace

@@ -129,7 +129,7 @@ def choice_screen(file, root, screen_type, title, panel, extra_fields, options, 
         fields.update(message)
     if apply:
         # Shown only in a level, while the choice differs from the one the level started on.
-        p.button(root + "Apply", panel, "Apply", (110, -80), [call("#" + root + ":" + screen_type, apply)], (80, 28))
+        p.button(root + "Apply", panel, "Apply", (0, -46), [call("#" + root + ":" + screen_type, apply)], (90, 24))
         p.objects[-2]["active"] = False
         fields["applyButton"] = "#" + root + "Apply"
     p.back(root + "Back", root, "LaunchSettingsScreen")
