@@ -148,7 +148,8 @@ def option_screens():
     levels = ["levelOneStateStatus", "levelTwoStateStatus", "levelThreeStateStatus"]
     choice_screen("CameraScreen", "camera", "CameraScreen", "Camera", "cameraPanel",
                   {"gameData": "data/GameManagerData.json", "cameraSize": "values/options/CameraZoomSize.json",
-                   "cameraSizeValue": "values/options/CameraSize.json"},
+                   "cameraSizeValue": "values/options/CameraSize.json",
+                   "OnCameraSizeChangedEvent": "events/options/CameraSizeChanged.json"},
                   [("level_1", "Close"), ("level_2", "Middle"), ("level_3", "Wide")], "ToggleCameraSize", lambda i: levels[i])
     rates = ["fpsSixtyStateIcon", "fpsNinetyStateIcon", "fpsOneTwentyStateIcon"]
     choice_screen("FPSSettingScreen", "fps", "FPSSettingScreen", "Frame rate", "fpsSelectPanel",
