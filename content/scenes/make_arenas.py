@@ -26,7 +26,9 @@ def shared(level, world, track):
         if o["id"] == "gameManager":
             fields = o["components"][0]["fields"]
             fields.update({"currentGameWorld": world, "currentGameLevel": level, "audioTrack": track})
-    out.append({"prefab": "prefabs/interface/Screens.prefab.json"})
+    # A boss fight keeps its camera: the settings hub's camera button is locked.
+    out.append({"prefab": "prefabs/interface/Screens.prefab.json", "overrides": [
+        {"path": "SettingsScreen", "components": [{"type": "SettingsScreen", "fields": {"isBossFight": True}}]}]})
     out.append({"id": "hud", "prefab": "prefabs/interface/HUD.prefab.json"})
     return out
 

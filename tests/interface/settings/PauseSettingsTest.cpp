@@ -7,6 +7,7 @@
 #include "engine/render/RenderModule.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -14,11 +15,13 @@
 #include "interface/screens/ScreenBase.h"
 #include "interface/screens/ScreenStateMachine.h"
 #include "interface/screens/ScreensController.h"
+#include "interface/screens/SettingsScreen.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -126,6 +129,19 @@ TEST_F(PauseSettings, ADifficultyChangeWithApplyRestartsTheLevelOnIt) {
     const auto options = SaveSystem::LoadGameOptionsData();
     ASSERT_TRUE(options);
     EXPECT_EQ(options->gameDifficulty, "hard");
+}
+
+// A boss arena's hub locks the camera button, a story level's does not; neither locks difficulty.
+TEST_F(PauseSettings, ABossFightLocksTheCameraButton) {
+    for (const auto& [scene, cameraFree] : {std::pair{kLevel, true}, {7, false}, {19, false}}) {
+        SCOPED_TRACE(scene);
+        ASSERT_EQ(harness.LoadScene(scene), "");
+        harness.Step();
+        auto* hub = harness.runtime().FindObjectOfType<ScreenManagement::SettingsScreen>(true);
+        ASSERT_TRUE(hub && hub->cameraButton && hub->difficultyButton);
+        EXPECT_EQ(hub->cameraButton->GetComponent<engine::Button>()->interactable, cameraFree);
+        EXPECT_TRUE(hub->difficultyButton->GetComponent<engine::Button>()->interactable);
+    }
 }
 
 // Headless screenshots of the pause screen, the hub over the paused level and the difficulty
