@@ -102,6 +102,8 @@ TEST_F(PauseSettings, ThePauseLeadsToTheSettingsAndBack) {
     ASSERT_TRUE(Press(nullptr, "SettingsScreen"));
     EXPECT_EQ(Current(), "PauseScreen");
     EXPECT_EQ(engine::Time::timeScale(), 0.0f) << "the level stays paused behind the settings";
+    ASSERT_TRUE(Press("ResumeButton"));
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f) << "and plays on after the pause";
 }
 
 // A level started on easy: choosing hard holds the back button and offers Apply, which restarts
