@@ -26,7 +26,9 @@ def shared(level, world, track):
         if o["id"] == "gameManager":
             fields = o["components"][0]["fields"]
             fields.update({"currentGameWorld": world, "currentGameLevel": level, "audioTrack": track})
-    out.append({"prefab": "prefabs/interface/Screens.prefab.json"})
+    # A boss fight keeps its camera: the settings hub's camera button is locked.
+    out.append({"prefab": "prefabs/interface/Screens.prefab.json", "overrides": [
+        {"path": "SettingsScreen", "components": [{"type": "SettingsScreen", "fields": {"isBossFight": True}}]}]})
     out.append({"id": "hud", "prefab": "prefabs/interface/HUD.prefab.json"})
     return out
 
@@ -81,8 +83,10 @@ def call(target, method, arg=None):
     return c
 
 
-def boss_hud(title, starts):
-    """The boss's title card, defeat card and health bar, and what each step of them starts."""
+def boss_hud(title, starts, after_defeat=None):
+    """The boss's title card, defeat card and health bar, and what each step of them starts. The
+    level ends when the defeat card has gone, then goes on to the next level unless `after_defeat`
+    says otherwise."""
     rect = lambda anchor, at, size, pivot=None: {"type": "RectTransform", "fields": dict(
         {"anchorMin": anchor, "anchorMax": anchor, "anchoredPosition": at, "sizeDelta": size},
         **({"pivot": pivot} if pivot else {}))}
@@ -114,7 +118,7 @@ def boss_hud(title, starts):
                 "OnBossTitleEndEvent": starts["fight"] + [call("#bossHud:PlayerUIManager", "ShowPlayerUI", True)],
                 "OnBossTitleDefeatStartEvent": cards,
                 "OnBossTitleDefeatDelayEvent": hide_cards,
-                "OnBossTitleDefeatEndEvent": level_end + [call("#gameManager:GameManager", "NextLevel")],
+                "OnBossTitleDefeatEndEvent": level_end + (after_defeat or [call("#gameManager:GameManager", "NextLevel")]),
                 "OnBossTitleBetaEndEvent": level_end + [call("#gameManager:GameManager", "ExitGame")]}},
             {"type": "PlayerUIManager", "fields": {"HealthBarContainer": "#bossBar:RectTransform",
                                                    "HealthBarTitle": "#bossName:Text",
@@ -205,6 +209,26 @@ def level13():
     return objects
 
 
+def ending(objects):
+    """The last arena leads into the game's ending: once the defeat card has gone the final score is
+    posted, the boss bar put away and the HUD's final overlay faded in, which starts the ending
+    prefab; the music player carries the ending and credits tracks as soundtracks 5 and 6."""
+    for o in objects:
+        if o.get("id") == "audio":
+            player = next(c for c in o["components"] if c["type"] == "MusicPlayer")["fields"]
+            tracks = player["soundTracks"]
+            player["soundTracks"] = (tracks * 3)[:5] + ["audio/music/ending.ogg", "audio/music/credits.ogg"]
+        if o.get("id") == "hud":
+            o["components"] = [{"type": "UIManager", "fields": {
+                "StartGameEndingControllerEvent": "events/ending/StartGameEnding.json"}}]
+    objects.append(point("runStart", "RunStartingPoint", [-120, 20]))
+    # Posts the final score, which the statistics page shows.
+    objects.append({"id": "achievements", "name": "Achievements", "prefab": "prefabs/interface/Achievements.prefab.json"})
+    objects.append({"prefab": "prefabs/levels/Ending.prefab.json", "components": [
+        {"type": "GameEndingController", "fields": {"RunStartingPoint": "#runStart"}}]})
+    return objects
+
+
 def level19():
     objects = shared(19, 3, 1) + arena("#4a2a3aff", "#3a2a4aff") + [
         # It floats: low enough at the sides and the centre for a jump to reach it, higher at the
@@ -239,8 +263,10 @@ def level19():
             "Event": "events/ForeheadFireballLanded.json", "Response": [call("#groundFire", "SetActive", True)]}}]},
         entry("arenaEntry"),
     ] + pools([("Fireball", 20), ("ForeheadFireball", 4), ("Bolt", 8)]) + boss_hud("THE VIOLET FIEND", {
-        "level": 19, "fight": [call("#boss:Boss3Controller", "StartStateMachine")]})
-    return objects
+        "level": 19, "fight": [call("#boss:Boss3Controller", "StartStateMachine")]},
+        after_defeat=[call("#achievements:AchievementsProcessor", "SubmitScoreToLeaderBoard"),
+                      call("#bossBarFrame", "SetActive", False), call("#hud:UIManager", "ShowFinalPauseOverlay")])
+    return ending(objects)
 
 
 if __name__ == "__main__":

@@ -424,5 +424,6 @@ void GameManager::Reflect(engine::TypeRegistry& registry) {
         .Method("SkipText", &Self::SkipText)
         .Method("GemCollected", &Self::GemCollected)
         .Method("ClearLevelData", &Self::ClearLevelData)
+        .Method("ClearSpawnPoint", &Self::ClearSpawnPoint)
         .ExecutionOrder(-100);
 }

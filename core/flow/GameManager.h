@@ -106,13 +106,14 @@ public:
     void GemCollected(const std::string& name, int amount);
 
     void ClearLevelData();
+    // Forgets the checkpoint reached in this run: the answer to a difficulty change.
+    void ClearSpawnPoint();
 
     static void Reflect(engine::TypeRegistry& registry);
 
 private:
     void SkipLevel();
     void RestartLevelOnDeath();
-    void ClearSpawnPoint();
     void ResetTweens();
     void ClearGameData();
     void SetGameData();

@@ -10,6 +10,7 @@
 #include "core/values/ListVariable.h"
 #include "engine/Runtime.h"
 #include "engine/reflection/TypeBuilder.h"
+#include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -35,6 +36,66 @@ std::string Number(const IntVariable* variable) { return std::to_string(variable
 void EndingTextController::Start() {
     if (!_musicPlayer) _musicPlayer = runtime().FindObjectOfType<MusicPlayer>();
     _savedGameData = SaveSystem::LoadGameData();
+    _totalTextEntries = static_cast<int>(endTextBits.size());
+    if (endText) endText->SetAlpha(0.0f);
+}
+
+void EndingTextController::FadeCaption(float alpha, std::function<void()> done) {
+    if (endText) {
+        engine::Tween& text = engine::Tweens::Alpha(*endText, alpha, fadeSpeed);
+        if (!uiOverlay && done) text.OnComplete(done);
+    }
+    if (uiOverlay) {
+        engine::Tween& overlay = engine::Tweens::Alpha(*uiOverlay, alpha, fadeSpeed);
+        if (done) overlay.OnComplete(done);
+    }
+}
+
+void EndingTextController::PlayEndingTextSequence() {
+    if (_textIndex >= _totalTextEntries) return;
+    _timer = 0.0f;
+    if (endText) endText->SetText(endTextBits[static_cast<std::size_t>(_textIndex)]);
+    FadeCaption(1.0f, [this] { _textDelay = true; });
+    ++_textIndex;
+}
+
+// A skip stops the hold, so a caption up at the time stays until the skip's own fade takes it.
+void EndingTextController::Update() {
+    if (!_textDelay || _skipEndingTriggered) return;
+    _timer += engine::Time::deltaTime();
+    if (_timer < displayTextAmount) return;
+    _textDelay = false;
+    FadeCaption(0.0f, [this] { StartRoutine(NextCaptionAfterPause()); });
+}
+
+engine::Routine EndingTextController::NextCaptionAfterPause() {
+    co_await engine::WaitForSeconds{kPauseBetweenCaptions};
+    PlayEndingTextSequence();
+}
+
+void EndingTextController::PlayFinalText() {
+    if (!_skipEndingTriggered) StartRoutine(FinalText());
+}
+
+engine::Routine EndingTextController::FinalText() {
+    co_await engine::WaitForSeconds{kPauseBetweenCaptions};
+    if (endText) endText->SetText(finalText);
+    FadeCaption(1.0f, [this] { StartRoutine(FinalTextOut()); });
+}
+
+engine::Routine EndingTextController::FinalTextOut() {
+    co_await engine::WaitForSeconds{displayTextAmount};
+    if (!endText) {
+        RaiseExit();
+        co_return;
+    }
+    engine::Tweens::Alpha(*endText, 0.0f, fadeSpeed).OnComplete([this] { RaiseExit(); });
+}
+
+void EndingTextController::RaiseExit() {
+    if (_exitRaised) return;
+    _exitRaised = true;
+    if (exitEndingEvent) exitEndingEvent->Raise();
 }
 
 std::vector<EndingTextController::Line> EndingTextController::StatsLines() const {
@@ -97,9 +158,7 @@ void EndingTextController::SkipEnding() {
           totalSecretAreasText.Get(), totalChestsFoundText.Get(), totalKidsRescued.Get(), totalScoreText.Get()}) {
         if (text) engine::Tweens::Alpha(*text, 0.0f, 0.8f);
     }
-    auto exit = [this] {
-        if (exitEndingEvent) exitEndingEvent->Raise();
-    };
+    auto exit = [this] { RaiseExit(); };
     if (uiOverlay) {
         engine::Tweens::Alpha(*uiOverlay, 1.0f, 1.0f).OnComplete(exit);
     } else {
@@ -113,6 +172,7 @@ void EndingTextController::Reflect(engine::TypeRegistry& registry) {
         .Field("gameManagerData", &Self::gameManagerData)
         .Field("uiOverlay", &Self::uiOverlay)
         .Field("endText", &Self::endText)
+        .Field("endTextBits", &Self::endTextBits)
         .Field("finalText", &Self::finalText)
         .Field("fadeSpeed", &Self::fadeSpeed)
         .Field("displayTextAmount", &Self::displayTextAmount)
@@ -120,6 +180,7 @@ void EndingTextController::Reflect(engine::TypeRegistry& registry) {
         .Field("uiEasingIn", &Self::uiEasingIn)
         .Field("uiEasingOut", &Self::uiEasingOut)
         .Field("exitEndingEvent", &Self::exitEndingEvent)
+        .Field("switchToCreditsController", &Self::switchToCreditsController)
         .Field("statsTitleText", &Self::statsTitleText)
         .Field("totalTimeText", &Self::totalTimeText)
         .Field("totalEnemiesKilledText", &Self::totalEnemiesKilledText)
@@ -128,6 +189,8 @@ void EndingTextController::Reflect(engine::TypeRegistry& registry) {
         .Field("totalKidsRescued", &Self::totalKidsRescued)
         .Field("totalScoreText", &Self::totalScoreText)
         .Field("_musicPlayer", &Self::_musicPlayer)
+        .Method("PlayEndingTextSequence", &Self::PlayEndingTextSequence)
+        .Method("PlayFinalText", &Self::PlayFinalText)
         .Method("ShowGameEndingStats", &Self::ShowGameEndingStats)
         .Method("TriggerSkipEnding", &Self::TriggerSkipEnding)
         .Method("SkipEnding", &Self::SkipEnding);

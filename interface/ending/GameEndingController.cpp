@@ -7,8 +7,12 @@
 #include "engine/reflection/TypeBuilder.h"
 #include "hero/Agent.h"
 
+// The hero and the music belong to the level around the ending, which a prefab cannot name: when
+// the level does not bind them they are found once here.
 void GameEndingController::Start() {
     if (!_musicPlayer) _musicPlayer = runtime().FindObjectOfType<MusicPlayer>();
+    if (!player) player = runtime().FindObjectOfType<Agent>();
+    if (!playerTransform && player) playerTransform = &player->RootObject().transform();
 }
 
 void GameEndingController::StartGameEndingController() {

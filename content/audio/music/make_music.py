@@ -112,12 +112,29 @@ def castle_track():
 TRACKS["level_castle.ogg"] = castle_track()
 
 
-def main():
+def main(names):
     for name, (beat, melody, bass) in TRACKS.items():
+        if names and name not in names:
+            continue
         path = os.path.join(HERE, name)
         write_ogg(path, render(melody, bass, beat))
         print("%s: %d bytes" % (name, os.path.getsize(path)))
 
 
+def ending_tracks():
+    """The ending (about 31 s, as long as its three captions) and the credits (about 43 s): slow
+    phrases repeated, the last bar held. Made with: python3 make_music.py ending.ogg credits.ogg"""
+    ending = ("E5 - G5 A5 G5 - E5 D5 C5 - D5 E5 G5 - - - A5 - G5 E5 D5 - C5 D5 E5 - C5 - - - - -".split(),
+              "C3 C3 C3 C3 A2 A2 A2 A2 F2 F2 F2 F2 G2 G2 G2 G2 A2 A2 A2 A2 F2 F2 F2 F2 G2 G2 C3 C3 C3 C3 - -".split())
+    credits = ("C5 E5 G5 E5 A5 G5 E5 D5 F5 A5 C6 A5 G5 E5 D5 -".split(),
+               "C3 C3 C3 C3 A2 A2 A2 A2 F2 F2 F2 F2 G2 G2 G2 G2".split())
+    TRACKS["ending.ogg"] = (0.32, ending[0] * 3, ending[1] * 3)
+    TRACKS["credits.ogg"] = (0.30, credits[0] * 9, credits[1] * 9)
+
+
+ending_tracks()
+
 if __name__ == "__main__":
-    main()
+    import sys
+
+    main(set(sys.argv[1:]))

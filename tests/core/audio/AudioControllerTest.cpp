@@ -65,11 +65,14 @@ TEST_F(AudioControllerTest, SavedLevelsReachTheMixerBeforeTheLevelMusicStarts) {
     EXPECT_TRUE(world.LogContains("is not a number"));
 }
 
-TEST_F(AudioControllerTest, WithoutASoundRecordMusicAndEffectsPlayAtTheirDefaults) {
+// A level holds the sound settings (reached from its pause screen), which write the first sound
+// record when there is none, as the home does: the mixer plays at that record's levels.
+TEST_F(AudioControllerTest, WithoutASoundRecordTheLevelStartsOnTheFirstRecordItsSettingsWrite) {
     engine::AudioMixer& mixer = StartLevel();
-    EXPECT_EQ(Get(mixer, "musicVolume"), -20.0f);
-    EXPECT_EQ(Get(mixer, "effectsVolume"), -15.0f);
-    EXPECT_EQ(Get(mixer, "playerSoundsVolume"), -15.0f);
+    EXPECT_EQ(Get(mixer, "musicVolume"), 0.0f);
+    EXPECT_EQ(Get(mixer, "effectsVolume"), 5.0f);
+    EXPECT_EQ(Get(mixer, "playerSoundsVolume"), 5.0f);
+    EXPECT_TRUE(std::filesystem::exists(File("sound.data")));
 }
 
 // In the home scene the game manager leaves the mixer to the sound settings, which apply the save.

@@ -111,7 +111,8 @@ def hub():
     p.write("SettingsScreen")
 
 
-def choice_screen(file, root, screen_type, title, panel, extra_fields, options, method, status_field_of, message=None):
+def choice_screen(file, root, screen_type, title, panel, extra_fields, options, method, status_field_of, message=None,
+                  apply=None):
     fields = standard(panel, root + "Back")
     fields["SaveGameOptionsEvent"] = SAVE_OPTIONS
     fields.update(extra_fields)
@@ -126,6 +127,11 @@ def choice_screen(file, root, screen_type, title, panel, extra_fields, options, 
         p.add(root + "Message", "Message", panel, [rect((0, -80), (290, 40)), text("", 12, 4, "#ffffff00")])
         fields["messageField"] = "#" + root + "Message:Text"
         fields.update(message)
+    if apply:
+        # Shown only in a level, while the choice differs from the one the level started on.
+        p.button(root + "Apply", panel, "Apply", (0, -46), [call("#" + root + ":" + screen_type, apply)], (90, 24))
+        p.objects[-2]["active"] = False
+        fields["applyButton"] = "#" + root + "Apply"
     p.back(root + "Back", root, "LaunchSettingsScreen")
     p.write(file)
     return p
@@ -138,11 +144,12 @@ def option_screens():
                    "ClearSpawnPointEvent": "events/options/ClearSpawnPoint.json"},
                   [("hard", "Hard"), ("easy", "Easy")], "ToggleDifficultySetting", lambda i: icons[i],
                   {"hardMessage": "Enemies hit harder. Cleared levels earn a skull.",
-                   "easyMessage": "The story at a gentle pace."})
+                   "easyMessage": "The story at a gentle pace."}, apply="ResetLevel")
     levels = ["levelOneStateStatus", "levelTwoStateStatus", "levelThreeStateStatus"]
     choice_screen("CameraScreen", "camera", "CameraScreen", "Camera", "cameraPanel",
                   {"gameData": "data/GameManagerData.json", "cameraSize": "values/options/CameraZoomSize.json",
-                   "cameraSizeValue": "values/options/CameraSize.json"},
+                   "cameraSizeValue": "values/options/CameraSize.json",
+                   "OnCameraSizeChangedEvent": "events/options/CameraSizeChanged.json"},
                   [("level_1", "Close"), ("level_2", "Middle"), ("level_3", "Wide")], "ToggleCameraSize", lambda i: levels[i])
     rates = ["fpsSixtyStateIcon", "fpsNinetyStateIcon", "fpsOneTwentyStateIcon"]
     choice_screen("FPSSettingScreen", "fps", "FPSSettingScreen", "Frame rate", "fpsSelectPanel",
