@@ -1,0 +1,123 @@
+#include "tests/interface/InterfaceWorld.h"
+
+#include "core/data/GameManagerDataSO.h"
+#include "core/data/UIManagerDataSO.h"
+#include "core/saves/GameDataTables.h"
+#include "core/saves/SaveSystem.h"
+#include "core/values/BoolVariable.h"
+#include "core/values/IntVariable.h"
+#include "engine/input/InputRecording.h"
+#include "engine/object/Transform.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Text.h"
+#include "core/utils/Utils.h"
+#include "hero/Agent.h"
+#include "hero/health/Damageable.h"
+#include "hero/states/JumpState.h"
+#include "interface/challenge/ChallengeLevels.h"
+#include "interface/challenge/ChallengeModeRewardsProcessor.h"
+#include "interface/challenge/ChallengeModeUIController.h"
+#include "interface/screens/ChallengeModeLevelClearedScreen.h"
+#include "world/breakables/Breakable.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+std::string LevelName(const ::testing::TestParamInfo<int>& scene) { return "Level" + std::to_string(scene.param); }
+
+// A challenge level as the build list loads it, with a data folder of its own.
+class ChallengeLevel : public ::testing::TestWithParam<int> {
+protected:
+    engine::testing::Harness world{interfacetest::Options()};
+    GameManagerDataSO* data = world.runtime().assets.Load<GameManagerDataSO>("data/GameManagerData.json");
+    UIManagerDataSO* ui = world.runtime().assets.Load<UIManagerDataSO>("data/UIManagerData.json");
+    IntVariable* broken = world.runtime().assets.Load<IntVariable>("values/challenge/VialsBroken.json");
+
+    void SetUp() override { interfacetest::FreshDataFolder(world); }
+
+    int Level() const { return challenge::LevelOfScene(GetParam()); }
+    int Total() const { return ui->*challenge::kTotalObjects[static_cast<std::size_t>(Level() - 1)]; }
+
+    // The objects the challenge counts: breakables that raise the counter.
+    int Counted(bool onlyWhole) {
+        int count = 0;
+        for (Breakable* object : world.runtime().FindObjectsOfType<Breakable>(true)) {
+            if (object->BreakableHitCounter != broken) continue;
+            if (!onlyWhole || object->gameObject().activeInHierarchy()) ++count;
+        }
+        return count;
+    }
+    // Where the whole ones stand, for a failure message.
+    std::string WholeAt() {
+        std::string places;
+        for (Breakable* object : world.runtime().FindObjectsOfType<Breakable>()) {
+            if (object->BreakableHitCounter != broken) continue;
+            const engine::Vector3 at = object->transform().position();
+            places += " (" + std::to_string(static_cast<int>(at.x)) + ", " + std::to_string(static_cast<int>(at.y)) + ")";
+        }
+        return places;
+    }
+    ChallengeModeUIController* Controller() { return world.runtime().FindObjectOfType<ChallengeModeUIController>(); }
+};
+
+// What the HUD counts down is what the level holds; the hero has one health and the challenge jump.
+TEST_P(ChallengeLevel, HoldsTheObjectsItsAssetCountsWithOneHealthAndTheChallengeJump) {
+    ASSERT_EQ(world.LoadScene(GetParam()), "");
+    world.Step(2);
+    EXPECT_EQ(data->CurrentLevel, GetParam());
+    EXPECT_EQ(Counted(false), Total());
+    ChallengeModeUIController* controller = Controller();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(controller->objectsToBreak(), Total());
+    EXPECT_EQ(world.Find<engine::Text>("ChallengeObjectsText")->text, std::to_string(Total()));
+    auto* agent = world.runtime().FindObjectOfType<Agent>();
+    ASSERT_NE(agent, nullptr);
+    EXPECT_EQ(agent->damageable->CurrentHealth(), 1);
+    auto* jump = world.runtime().FindObjectOfType<JumpState>();
+    ASSERT_NE(jump, nullptr);
+    EXPECT_TRUE(jump->challengeModeJump);
+    EXPECT_FALSE(controller->challengeTimerInProgress()) << "the clock waits for the start line";
+}
+
+// The committed recording breaks every object, reaches the flag inside the best time's limit and
+// ends on the cleared screen with the time saved and the three rewards paid.
+TEST_P(ChallengeLevel, ItsRecordingBreaksEveryObjectInsideTheBestTime) {
+    engine::InputRecording recording;
+    std::string error;
+    const std::string file =
+        std::string(PLATFORMER_CONTENT_DIR) + "/recordings/Level" + std::to_string(GetParam()) + ".replay.json";
+    ASSERT_TRUE(engine::InputRecording::Load(file, recording, error)) << error;
+    ASSERT_EQ(world.LoadScene(recording.scene), "");
+    world.Step();
+    engine::InputReplay::AlignStart(world.runtime(), recording.seed);
+    ChallengeModeUIController* controller = Controller();
+    ASSERT_NE(controller, nullptr);
+    bool started = false;
+    engine::InputReplay replay(recording);
+    while (replay.Step(world.runtime())) started = started || controller->challengeTimerInProgress();
+    world.StepSeconds(1.0f); // the cleared screen slides in
+    EXPECT_TRUE(started);
+    EXPECT_EQ(Counted(true), 0) << "objects left whole at" << WholeAt();
+    EXPECT_EQ(broken->Value, Total());
+    EXPECT_EQ(controller->objectsToBreak(), 0);
+    EXPECT_FALSE(controller->challengeTimerInProgress());
+    EXPECT_GT(controller->challengeTime(), 0);
+    EXPECT_LE(controller->challengeTime(), data->TimeLimit1);
+    auto* cleared = world.runtime().FindObjectOfType<ScreenManagement::ChallengeModeLevelClearedScreen>();
+    ASSERT_NE(cleared, nullptr);
+    EXPECT_TRUE(cleared->gameObject().activeInHierarchy());
+    EXPECT_EQ(world.Find<engine::Text>("ChallengeCurrent")->text,
+              "Current Time: " + Utils::FormatTime(static_cast<float>(controller->challengeTime())));
+    std::optional<GameData> saved = SaveSystem::LoadGameData();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ((*saved).*saved_game_data::kChallengeTimes[static_cast<std::size_t>(Level() - 1)],
+              controller->challengeTime());
+    for (int reward = 0; reward < 3; ++reward) EXPECT_TRUE(challenge::RewardEarned(*data, Level(), reward)) << reward;
+}
+
+INSTANTIATE_TEST_SUITE_P(Challenges, ChallengeLevel, ::testing::Values(20, 21, 22, 23, 24), LevelName);
+
+} // namespace
