@@ -49,7 +49,7 @@ class Level:
         self.sky = sky
         self.track = track
         self.tops = [GROUND] * width  # the top row of the ground in each column, H: none
-        self.spikes = []
+        self.spike_cells = []
         self.ledges = []  # (col, row, length)
         self.decor = []  # (col, name)
         self.roof = 0  # rows of rock roof (caves)
@@ -67,7 +67,7 @@ class Level:
     def spike_pit(self, col, length):
         for c in range(col, col + length):
             self.tops[c] = self.tops[c] + 1
-            self.spikes.append((c, self.tops[c] - 1))
+            self.spike_cells.append((c, self.tops[c] - 1))
 
     def ledge(self, col, height, length):
         self.ledges.append((col, GROUND - height, length))
@@ -100,14 +100,39 @@ class Level:
     # A vial on the ground, struck standing: the hero stops before it and strikes.
     def ground_vial(self, col):
         self.vial(col)
-        self.go("attack", col, dx=-14)
-        self.go("wait 30", col, dx=-14)
+        self.go("break", col, dx=-14)
 
     # A vial high in the air, struck with the challenge jump: a jump, then a jump in the air.
     def air_vial(self, col, lift=90):
         self.vial(col, lift=lift)
         self.go("jump", col, dx=-30)
         self.go("airjump", col, dx=-12)
+
+    # A vial on a one-way ledge `height` tiles up from `col`, `length` long: jumped onto, struck there.
+    def ledge_vial(self, col, height=3, length=6):
+        self.ledge(col, height, length)
+        self.go("jump", col - 2)
+        self.vial(col + 3, at_row=GROUND - height)
+        self.go("break", col + 3, lift=height * T, dx=-14)
+
+    def score_block(self, col):
+        self.block(col)
+        self.go("break", col, dx=-18)
+
+    def ring_bell(self, col):
+        self.bell(col)
+        self.go("break", col, dx=-14)
+
+    def shield_stone(self, col):
+        self.shield(col)
+        self.go("jump", col - 2)
+
+    def spikes(self, col, length=2):
+        self.spike_pit(col, length)
+        # Jumped from two tiles before; a jump in the air over the pit carries the hero across
+        # whether it left the ground there or was still coming down from the last strike.
+        self.go("jump", col - 2)
+        self.go("airjump", col - 1)
 
     def vial_count(self):
         return sum(1 for t in self.things if t[1] == "challenge/Vial")
@@ -136,7 +161,7 @@ class Level:
             for i in range(length):
                 ledges[row * W + col + i] = LEDGE_L if i == 0 else LEDGE_R if i == length - 1 else LEDGE
         spikes = [0] * (W * H)
-        for c, r in self.spikes:
+        for c, r in self.spike_cells:
             spikes[r * W + c] = SPIKES
         decor = [0] * (W * H)
         for c, name in self.decor:
@@ -201,6 +226,15 @@ class Level:
         groups.setdefault("Goals", []).append(finale)
         route = [point(new_id(), name, x, y) for name, x, y in self.route]
         route.append(point(new_id(), "end", end_col * T + 8, self.ground_y(end_col)))
+        if self.look != "meadow":
+            # Under rock the cave backgrounds take over from the first step.
+            trigger = rect(new_id(), "CaveBackgrounds", "", CLIFF * T, self.ground_y(CLIFF) - 150, 48, 150, props([
+                ("BackgroundTrigger.UpdateBackground", "string",
+                 json.dumps([binding("#1/Backgrounds:CameraBackgroundController", "SwapBackgrounds")])),
+                ("BackgroundTrigger.backgroundType", "int", 1),
+                ("BackgroundTrigger.collisionSize", "string", "[48, 150]"),
+                ("BackgroundTrigger.player", "string", json.dumps(["Player", "PlayerInvincible"]))]))
+            core_objects.append(trigger)
         layers = [object_layer(10, "Core", core_objects)]
         for i, name in enumerate(["Vials", "Breakables", "Goals"]):
             if name in groups:
@@ -250,7 +284,7 @@ def object_layer(lid, name, objects):
             "type": "objectgroup", "visible": True, "x": 0, "y": 0}
 
 
-# The levels. A vial on the ground is struck from just before it ("attack"); one in the air is
+# The levels. A vial on the ground is struck from just before it ("break"); one in the air is
 # reached with a jump and struck with the challenge jump ("airjump": every jump in the air is a
 # strike).
 def level20():
@@ -259,18 +293,12 @@ def level20():
         lv.decor.append((c, n))
     for col in (24, 30, 36):
         lv.ground_vial(col)
-    lv.bell(42)
-    lv.go("attack", 42, dx=-14)
-    lv.go("wait 30", 42, dx=-14)
+    lv.ring_bell(42)
     lv.raise_ground(50, 8, 2)
     lv.go("jump", 48, dx=-8)
     lv.ground_vial(53)
     lv.ground_vial(56)
-    lv.block(62)
-    lv.go("attack", 62, dx=-16)
-    lv.go("wait 30", 62, dx=-16)
-    lv.go("attack", 62, dx=-16)
-    lv.go("wait 30", 62, dx=-16)
+    lv.score_block(62)
     lv.spike_pit(68, 2)
     lv.go("jump", 66)
     lv.ground_vial(74)
@@ -281,7 +309,130 @@ def level20():
     return lv
 
 
-LEVELS = [level20]
+def level21():
+    lv = Level(21, "cavern", 120, "#ff2a2f45", 1)
+    lv.roof = 6
+    for c, n in [(15, "rock"), (27, "mushroom"), (40, "rock"), (58, "mushroom"), (83, "rock"), (101, "mushroom")]:
+        lv.decor.append((c, n))
+    lv.ground_vial(22)
+    lv.ground_vial(27)
+    lv.shield_stone(32)
+    lv.ground_vial(37)
+    lv.ledge_vial(42)
+    lv.ground_vial(52)
+    lv.spikes(56)
+    lv.air_vial(64)
+    lv.score_block(69)
+    lv.ground_vial(72)
+    lv.ring_bell(76)
+    lv.raise_ground(80, 10, 2)
+    lv.go("jump", 78, dx=-8)
+    lv.ground_vial(84)
+    lv.ground_vial(88)
+    lv.air_vial(95)
+    lv.ground_vial(101)
+    lv.ground_vial(105)
+    return lv
+
+
+def level22():
+    lv = Level(22, "castle", 136, "#ff3b3550", 1)
+    lv.roof = 5
+    for c, n in [(16, "fence"), (29, "sign"), (47, "fence"), (70, "trunk"), (96, "fence"), (112, "sign")]:
+        lv.decor.append((c, n))
+    lv.ground_vial(20)
+    lv.score_block(24)
+    lv.ground_vial(28)
+    lv.spikes(32)
+    lv.ground_vial(38)
+    lv.air_vial(42)
+    lv.shield_stone(48)
+    lv.ledge_vial(52)
+    lv.ground_vial(62)
+    lv.spikes(66, 3)
+    lv.air_vial(74)
+    lv.score_block(79)
+    lv.ground_vial(83)
+    lv.raise_ground(88, 8, 2)
+    lv.go("jump", 86, dx=-8)
+    lv.ground_vial(91)
+    lv.ring_bell(94)
+    lv.spikes(100)
+    lv.ground_vial(105)
+    lv.air_vial(109)
+    lv.ground_vial(114)
+    lv.ground_vial(117)
+    lv.ground_vial(120)
+    return lv
+
+
+def level23():
+    lv = Level(23, "meadow", 152, "#ff6fa8dc", 0)
+    for c, n in [(14, "flowers"), (26, "bush"), (39, "tuft"), (55, "flowers"), (73, "bush"), (99, "tuft"), (121, "flowers")]:
+        lv.decor.append((c, n))
+    lv.ground_vial(20)
+    lv.air_vial(25)
+    lv.ground_vial(31)
+    lv.spikes(35)
+    lv.ledge_vial(40)
+    lv.ground_vial(50)
+    lv.shield_stone(54)
+    lv.air_vial(59)
+    lv.score_block(65)
+    lv.ground_vial(69)
+    lv.spikes(73, 3)
+    lv.ground_vial(80)
+    lv.ring_bell(84)
+    lv.ledge_vial(88)
+    lv.ground_vial(98)
+    lv.air_vial(103)
+    lv.shield_stone(109)
+    lv.ground_vial(113)
+    lv.spikes(117)
+    lv.ground_vial(122)
+    lv.air_vial(126)
+    lv.ground_vial(131)
+    lv.ground_vial(134)
+    return lv
+
+
+def level24():
+    lv = Level(24, "castle", 165, "#ff3b3550", 1)
+    lv.roof = 5
+    for c, n in [(15, "sign"), (33, "fence"), (52, "trunk"), (77, "fence"), (104, "sign"), (131, "fence")]:
+        lv.decor.append((c, n))
+    lv.ground_vial(19)
+    lv.score_block(23)
+    lv.air_vial(28)
+    lv.spikes(35)
+    lv.ground_vial(40)
+    lv.shield_stone(43)
+    lv.ledge_vial(47)
+    lv.ground_vial(57)
+    lv.air_vial(61)
+    lv.spikes(68, 3)
+    lv.ground_vial(73)
+    lv.score_block(77)
+    lv.ground_vial(81)
+    lv.raise_ground(86, 9, 2)
+    lv.go("jump", 84, dx=-8)
+    lv.ground_vial(89)
+    lv.air_vial(93)
+    lv.ring_bell(98)
+    lv.spikes(102)
+    lv.ledge_vial(107)
+    lv.ground_vial(117)
+    lv.shield_stone(121)
+    lv.air_vial(126)
+    lv.ground_vial(131)
+    lv.ground_vial(135)
+    lv.air_vial(139)
+    lv.ground_vial(144)
+    lv.ground_vial(147)
+    return lv
+
+
+LEVELS = [level20, level21, level22, level23, level24]
 
 
 def main():
