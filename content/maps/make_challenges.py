@@ -228,7 +228,7 @@ class Level:
         route.append(point(new_id(), "end", end_col * T + 8, self.ground_y(end_col)))
         if self.look != "meadow":
             # Under rock the cave backgrounds take over from the first step.
-            trigger = rect(new_id(), "CaveBackgrounds", "", CLIFF * T, self.ground_y(CLIFF) - 150, 48, 150, props([
+            trigger = rect(new_id(), "CaveBackgrounds", "", hero_x - 24, self.ground_y(CLIFF) - 150, 48, 150, props([
                 ("BackgroundTrigger.UpdateBackground", "string",
                  json.dumps([binding("#1/Backgrounds:CameraBackgroundController", "SwapBackgrounds")])),
                 ("BackgroundTrigger.backgroundType", "int", 1),
@@ -311,7 +311,7 @@ def level20():
 
 def level21():
     lv = Level(21, "cavern", 120, "#ff2a2f45", 1)
-    lv.roof = 6
+    lv.roof = 7
     for c, n in [(15, "rock"), (27, "mushroom"), (40, "rock"), (58, "mushroom"), (83, "rock"), (101, "mushroom")]:
         lv.decor.append((c, n))
     lv.ground_vial(22)
@@ -337,7 +337,7 @@ def level21():
 
 def level22():
     lv = Level(22, "castle", 136, "#ff3b3550", 1)
-    lv.roof = 5
+    lv.roof = 7
     for c, n in [(16, "fence"), (29, "sign"), (47, "fence"), (70, "trunk"), (96, "fence"), (112, "sign")]:
         lv.decor.append((c, n))
     lv.ground_vial(20)
@@ -398,7 +398,7 @@ def level23():
 
 def level24():
     lv = Level(24, "castle", 165, "#ff3b3550", 1)
-    lv.roof = 5
+    lv.roof = 7
     for c, n in [(15, "sign"), (33, "fence"), (52, "trunk"), (77, "fence"), (104, "sign"), (131, "fence")]:
         lv.decor.append((c, n))
     lv.ground_vial(19)
