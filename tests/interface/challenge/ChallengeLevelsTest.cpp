@@ -4,6 +4,8 @@
 #include "core/data/UIManagerDataSO.h"
 #include "core/saves/GameDataTables.h"
 #include "core/saves/SaveSystem.h"
+#include "core/saves/ShopDataController.h"
+#include "core/values/ListVariable.h"
 #include "core/values/BoolVariable.h"
 #include "core/values/IntVariable.h"
 #include "engine/input/InputRecording.h"
@@ -116,6 +118,42 @@ TEST_P(ChallengeLevel, ItsRecordingBreaksEveryObjectInsideTheBestTime) {
     EXPECT_EQ((*saved).*saved_game_data::kChallengeTimes[static_cast<std::size_t>(Level() - 1)],
               controller->challengeTime());
     for (int reward = 0; reward < 3; ++reward) EXPECT_TRUE(challenge::RewardEarned(*data, Level(), reward)) << reward;
+}
+
+// The extra-time upgrade, bought in the shop, reaches a challenge level through the shop file and
+// its purchased flag: every limit is 10 s longer for the rewards and on the cleared panel.
+TEST(ChallengeExtraTime, ABoughtUpgradeAddsTenSecondsToEveryLimit) {
+    for (const bool bought : {false, true}) {
+        SCOPED_TRACE(bought ? "bought" : "not bought");
+        engine::testing::Harness world{interfacetest::Options()};
+        interfacetest::FreshDataFolder(world);
+        if (bought) {
+            engine::GameObject& object = world.Create("ShopWriter");
+            auto* shop = object.AddComponent<ShopDataController>();
+            auto* items = world.runtime().assets.Create<ListVariable>("Bought");
+            items->SetValue("extra_challenge_time");
+            shop->itemsPurchasedRef.Variable = items;
+            shop->multiItemsPurchasedRef.Variable = world.runtime().assets.Create<ListVariable>("Repurchased");
+            ASSERT_TRUE(SaveSystem::SaveShopData(*shop));
+        }
+        ASSERT_EQ(world.LoadScene(20), "");
+        world.Step(2);
+        auto* data = world.runtime().assets.Load<GameManagerDataSO>("data/GameManagerData.json");
+        auto* rewards = world.runtime().FindObjectOfType<ChallengeModeRewardsProcessor>();
+        auto* controller = world.runtime().FindObjectOfType<ChallengeModeUIController>();
+        ASSERT_TRUE(data && rewards && controller);
+        const int extra = bought ? 10 : 0;
+        EXPECT_EQ(rewards->GetTimeLimit(1), data->TimeLimit1 + extra);
+        EXPECT_EQ(rewards->GetTimeLimit(2), data->TimeLimit2 + extra);
+        EXPECT_EQ(rewards->GetTimeLimit(3), data->TimeLimit3 + extra);
+        controller->PopulateLevelClearedPanelData();
+        EXPECT_EQ(world.Find<engine::Text>("ChallengeLimit0")->text, std::to_string(data->TimeLimit3 + extra) + "''");
+        EXPECT_EQ(world.Find<engine::Text>("ChallengeLimit2")->text, std::to_string(data->TimeLimit1 + extra) + "''");
+        // A finish 5 s past the tightest limit earns all three rewards only with the upgrade.
+        rewards->ProcessChallengeModeRewards(1, data->TimeLimit1 + 5);
+        EXPECT_EQ(challenge::RewardEarned(*data, 1, 2), bought);
+        EXPECT_TRUE(challenge::RewardEarned(*data, 1, 1));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Challenges, ChallengeLevel, ::testing::Values(20, 21, 22, 23, 24), LevelName);
