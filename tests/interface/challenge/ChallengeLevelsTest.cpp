@@ -11,6 +11,7 @@
 #include "engine/input/InputRecording.h"
 #include "engine/object/Transform.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "core/utils/Utils.h"
 #include "hero/Agent.h"
@@ -118,6 +119,29 @@ TEST_P(ChallengeLevel, ItsRecordingBreaksEveryObjectInsideTheBestTime) {
     EXPECT_EQ((*saved).*saved_game_data::kChallengeTimes[static_cast<std::size_t>(Level() - 1)],
               controller->challengeTime());
     for (int reward = 0; reward < 3; ++reward) EXPECT_TRUE(challenge::RewardEarned(*data, Level(), reward)) << reward;
+}
+
+// From the home, through PLAY and the challenge mode button, the level's own button starts its
+// scene (through the loader scene), once the rescued children have opened it.
+TEST_P(ChallengeLevel, TheHomesChallengeSelectionStartsIt) {
+    ASSERT_EQ(world.LoadScene(1), "");
+    world.Step();
+    int kids = 0;
+    for (auto list : challenge::kKidsRescued) {
+        for (int i = 0; i < 3; ++i) (data->*list)->SetValue("Child" + std::to_string(kids++));
+    }
+    auto press = [&](const std::string& name) {
+        auto* button = world.Find<engine::Button>(name);
+        ASSERT_NE(button, nullptr) << name;
+        button->Press();
+        world.StepSeconds(0.7f);
+    };
+    press("PlayButton");
+    press("ChallengeModeButton");
+    press("ChallengeLevel" + std::to_string(Level()));
+    for (int i = 0; i < 600 && world.runtime().scenes.active().buildIndex() != GetParam(); ++i) world.Step();
+    EXPECT_EQ(world.runtime().scenes.active().buildIndex(), GetParam());
+    EXPECT_EQ(data->CurrentLevel, GetParam());
 }
 
 // The extra-time upgrade, bought in the shop, reaches a challenge level through the shop file and
