@@ -63,7 +63,8 @@ constexpr std::array<const char*, KeyCount> kKeyNames{"d", "a", "w", "space", "e
 bool TakesStrikes(const engine::Behaviour& target) {
     if (!target.gameObject().activeInHierarchy()) return false;
     if (const auto* breakable = dynamic_cast<const Breakable*>(&target)) return !breakable->Destroyed();
-    if (const auto* bell = dynamic_cast<const HitBehavior*>(&target)) return !bell->boxCollider || bell->boxCollider->enabled();
+    if (const auto* bell = dynamic_cast<const HitBehavior*>(&target))
+        return !bell->boxCollider || bell->boxCollider->enabled();
     return dynamic_cast<const BreakableTile*>(&target) != nullptr;
 }
 

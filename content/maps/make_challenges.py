@@ -261,7 +261,13 @@ def props(items):
     return [{"name": n, "type": t, "value": v} for n, t, v in sorted(items)]
 
 
+def whole(value):
+    """A number as the editor writes it: an integer when it is one."""
+    return int(value) if float(value).is_integer() else value
+
+
 def rect(oid, name, kind, x, y, w, h, properties):
+    x, y, w, h = whole(x), whole(y), whole(w), whole(h)
     o = {"height": h, "id": oid, "name": name}
     if properties:
         o["properties"] = properties
@@ -270,6 +276,7 @@ def rect(oid, name, kind, x, y, w, h, properties):
 
 
 def point(oid, name, x, y):
+    x, y = whole(x), whole(y)
     return {"height": 0, "id": oid, "name": name, "point": True, "rotation": 0, "type": "", "visible": True,
             "width": 0, "x": x, "y": y}
 

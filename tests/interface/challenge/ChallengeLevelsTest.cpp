@@ -5,15 +5,15 @@
 #include "core/saves/GameDataTables.h"
 #include "core/saves/SaveSystem.h"
 #include "core/saves/ShopDataController.h"
-#include "core/values/ListVariable.h"
+#include "core/utils/Utils.h"
 #include "core/values/BoolVariable.h"
 #include "core/values/IntVariable.h"
+#include "core/values/ListVariable.h"
 #include "engine/input/InputRecording.h"
 #include "engine/object/Transform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "core/utils/Utils.h"
 #include "hero/Agent.h"
 #include "hero/health/Damageable.h"
 #include "hero/states/JumpState.h"
@@ -59,7 +59,8 @@ protected:
         for (Breakable* object : world.runtime().FindObjectsOfType<Breakable>()) {
             if (object->BreakableHitCounter != broken) continue;
             const engine::Vector3 at = object->transform().position();
-            places += " (" + std::to_string(static_cast<int>(at.x)) + ", " + std::to_string(static_cast<int>(at.y)) + ")";
+            places +=
+                " (" + std::to_string(static_cast<int>(at.x)) + ", " + std::to_string(static_cast<int>(at.y)) + ")";
         }
         return places;
     }
