@@ -20,6 +20,7 @@ T = 16
 H = 24
 GROUND = 17  # the row of the ground's top
 CLIFF = 10
+END_CLIFF = 16  # wider: the hero runs on past the flag and the view must not see past the map
 
 # Tile ids (the same cell in every look, content/sprites/make_tiles.py), as map gids (id + 1).
 TOP, TOP_TUFTS, FILL, FILL_STONES, FACE_LEFT, FACE_RIGHT = 2, 3, 5, 6, 7, 8
@@ -57,6 +58,7 @@ class Level:
         self.route = []  # (name, x px, y px)
         for c in range(CLIFF):
             self.tops[c] = 4
+        for c in range(END_CLIFF):
             self.tops[width - 1 - c] = 4
 
     # Ground shapes.
@@ -213,7 +215,7 @@ class Level:
         groups = {}
         for layer, kind, name, x, y, w, h, extra in self.things:
             groups.setdefault(layer, []).append(rect(new_id(), name, kind, x, y, w, h, props(extra)))
-        end_col = self.width - CLIFF - 4
+        end_col = self.width - END_CLIFF - 4
         finale = rect(new_id(), "LevelEnd", "world/FinaleBanner", end_col * T + 8 - 12, self.ground_y(end_col) - 40, 24, 40,
                       props([("Banner.OnFinaleEvent", "string", json.dumps([
                           binding("#1:SpawnPointController", "ClearSpawnPointOnLevelEnd"),
@@ -295,7 +297,7 @@ def object_layer(lid, name, objects):
 # reached with a jump and struck with the challenge jump ("airjump": every jump in the air is a
 # strike).
 def level20():
-    lv = Level(20, "meadow", 110, "#ff6fa8dc", 0)
+    lv = Level(20, "meadow", 116, "#ff6fa8dc", 0)
     for c, n in [(14, "flowers"), (22, "tuft"), (31, "bush"), (47, "fence"), (60, "flowers"), (77, "tuft"), (90, "bush")]:
         lv.decor.append((c, n))
     for col in (24, 30, 36):
@@ -317,7 +319,7 @@ def level20():
 
 
 def level21():
-    lv = Level(21, "cavern", 120, "#ff2a2f45", 1)
+    lv = Level(21, "cavern", 126, "#ff2a2f45", 1)
     lv.roof = 7
     for c, n in [(15, "rock"), (27, "mushroom"), (40, "rock"), (58, "mushroom"), (83, "rock"), (101, "mushroom")]:
         lv.decor.append((c, n))
@@ -343,7 +345,7 @@ def level21():
 
 
 def level22():
-    lv = Level(22, "castle", 136, "#ff3b3550", 1)
+    lv = Level(22, "castle", 142, "#ff3b3550", 1)
     lv.roof = 7
     for c, n in [(16, "fence"), (29, "sign"), (47, "fence"), (70, "trunk"), (96, "fence"), (112, "sign")]:
         lv.decor.append((c, n))
@@ -374,7 +376,7 @@ def level22():
 
 
 def level23():
-    lv = Level(23, "meadow", 152, "#ff6fa8dc", 0)
+    lv = Level(23, "meadow", 158, "#ff6fa8dc", 0)
     for c, n in [(14, "flowers"), (26, "bush"), (39, "tuft"), (55, "flowers"), (73, "bush"), (99, "tuft"), (121, "flowers")]:
         lv.decor.append((c, n))
     lv.ground_vial(20)
@@ -404,7 +406,7 @@ def level23():
 
 
 def level24():
-    lv = Level(24, "castle", 165, "#ff3b3550", 1)
+    lv = Level(24, "castle", 171, "#ff3b3550", 1)
     lv.roof = 7
     for c, n in [(15, "sign"), (33, "fence"), (52, "trunk"), (77, "fence"), (104, "sign"), (131, "fence")]:
         lv.decor.append((c, n))

@@ -120,6 +120,15 @@ TEST_P(ChallengeLevel, ItsRecordingBreaksEveryObjectInsideTheBestTime) {
     EXPECT_EQ((*saved).*saved_game_data::kChallengeTimes[static_cast<std::size_t>(Level() - 1)],
               controller->challengeTime());
     for (int reward = 0; reward < 3; ++reward) EXPECT_TRUE(challenge::RewardEarned(*data, Level(), reward)) << reward;
+
+    // No level follows a challenge level (the next is picked from the challenge list): Next is
+    // greyed out, since a press would fade to black for good and take Exit with it. Exit goes home.
+    engine::Transform& panel = world.Find("ChallengeModeLevelClearedPanel")->transform();
+    panel.Find("NextButton")->gameObject().GetComponent<engine::Button>()->Press();
+    world.StepSeconds(2.0f);
+    panel.Find("ExitButton")->gameObject().GetComponent<engine::Button>()->Press();
+    for (int i = 0; i < 600 && world.runtime().scenes.active().buildIndex() != 1; ++i) world.Step();
+    EXPECT_EQ(world.runtime().scenes.active().buildIndex(), 1);
 }
 
 // From the home, through PLAY and the challenge mode button, the level's own button starts its
