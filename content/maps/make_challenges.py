@@ -204,6 +204,13 @@ class Level:
             ("HeroBody:Agent.challengeMode", "bool", True),
         ]))
         core_objects = [core, hero]
+        # The leaderboard submission of a new best time goes through the achievements.
+        achievements_id = new_id()
+        core_objects.append(rect(achievements_id, "Achievements", "interface/Achievements", CLIFF * T, self.ground_y(CLIFF) - 16,
+                                 16, 16, []))
+        core["properties"] = props([(p["name"], p["type"], p["value"]) for p in core["properties"]] + [
+            ("Screens/ChallengeMode:ChallengeModeUIController.achievementsProcessor", "string",
+             "#%d:AchievementsProcessor" % achievements_id)])
         start_col = CLIFF + 7
         start_id = new_id()
         start = rect(start_id, "StartLine", "challenge/StartLine", start_col * T, self.ground_y(start_col) - 16, 16, 16,

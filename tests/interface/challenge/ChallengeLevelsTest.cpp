@@ -12,6 +12,8 @@
 #include "engine/input/InputRecording.h"
 #include "engine/object/Transform.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/services/GameService.h"
+#include "engine/services/StandInGameService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "hero/Agent.h"
@@ -21,6 +23,7 @@
 #include "interface/challenge/ChallengeModeRewardsProcessor.h"
 #include "interface/challenge/ChallengeModeUIController.h"
 #include "interface/screens/ChallengeModeLevelClearedScreen.h"
+#include "interface/services/GameServices.h"
 #include "world/breakables/Breakable.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +99,7 @@ TEST_P(ChallengeLevel, ItsRecordingBreaksEveryObjectInsideTheBestTime) {
     ASSERT_TRUE(engine::InputRecording::Load(file, recording, error)) << error;
     ASSERT_EQ(world.LoadScene(recording.scene), "");
     world.Step();
+    GameServices::Instance(); // signs in, as the home does before a level is chosen
     engine::InputReplay::AlignStart(world.runtime(), recording.seed);
     ChallengeModeUIController* controller = Controller();
     ASSERT_NE(controller, nullptr);
@@ -120,6 +124,13 @@ TEST_P(ChallengeLevel, ItsRecordingBreaksEveryObjectInsideTheBestTime) {
     EXPECT_EQ((*saved).*saved_game_data::kChallengeTimes[static_cast<std::size_t>(Level() - 1)],
               controller->challengeTime());
     for (int reward = 0; reward < 3; ++reward) EXPECT_TRUE(challenge::RewardEarned(*data, Level(), reward)) << reward;
+    // The new best goes to the level's leaderboard in milliseconds.
+    auto& service =
+        dynamic_cast<engine::StandInGameService&>(world.runtime().GetModule<engine::GameService>()->backend());
+    const std::pair<std::string, long long> posted{"challenge_" + std::to_string(Level()),
+                                                   controller->challengeTime() * 1000LL};
+    using Scores = std::vector<std::pair<std::string, long long>>;
+    EXPECT_EQ(service.scores, Scores{posted});
 
     // No level follows a challenge level (the next is picked from the challenge list): Next is
     // greyed out, since a press would fade to black for good and take Exit with it. Exit goes home.
