@@ -43,12 +43,11 @@ CHALLENGE = "#1/Screens/ChallengeMode:ChallengeModeUIController"
 
 
 class Level:
-    def __init__(self, scene, look, width, sky, track):
+    def __init__(self, scene, look, width, sky):
         self.scene = scene
         self.look = look
         self.width = width
         self.sky = sky
-        self.track = track
         self.tops = [GROUND] * width  # the top row of the ground in each column, H: none
         self.spike_cells = []
         self.ledges = []  # (col, row, length)
@@ -187,7 +186,9 @@ class Level:
         core = {
             "height": 0, "id": new_id(), "name": "LevelCore", "point": True,
             "properties": props([
-                ("GameManager.audioTrack", "int", self.track),
+                # The challenges' own track, whatever the story levels' list holds.
+                ("Audio:MusicPlayer.soundTracks", "string", json.dumps(["audio/music/challenge.ogg"])),
+                ("GameManager.audioTrack", "int", 0),
                 ("GameManager.currentGameLevel", "int", self.scene),
                 ("GameManager.currentGameWorld", "int", 1),
                 ("HUD:UIManager.numberOfLevelChests", "int", 0),
@@ -304,7 +305,7 @@ def object_layer(lid, name, objects):
 # reached with a jump and struck with the challenge jump ("airjump": every jump in the air is a
 # strike).
 def level20():
-    lv = Level(20, "meadow", 116, "#ff6fa8dc", 0)
+    lv = Level(20, "meadow", 116, "#ff6fa8dc")
     for c, n in [(14, "flowers"), (22, "tuft"), (31, "bush"), (47, "fence"), (60, "flowers"), (77, "tuft"), (90, "bush")]:
         lv.decor.append((c, n))
     for col in (24, 30, 36):
@@ -326,7 +327,7 @@ def level20():
 
 
 def level21():
-    lv = Level(21, "cavern", 126, "#ff2a2f45", 1)
+    lv = Level(21, "cavern", 126, "#ff2a2f45")
     lv.roof = 7
     for c, n in [(15, "rock"), (27, "mushroom"), (40, "rock"), (58, "mushroom"), (83, "rock"), (101, "mushroom")]:
         lv.decor.append((c, n))
@@ -352,7 +353,7 @@ def level21():
 
 
 def level22():
-    lv = Level(22, "castle", 142, "#ff3b3550", 1)
+    lv = Level(22, "castle", 142, "#ff3b3550")
     lv.roof = 7
     for c, n in [(16, "fence"), (29, "sign"), (47, "fence"), (70, "trunk"), (96, "fence"), (112, "sign")]:
         lv.decor.append((c, n))
@@ -383,7 +384,7 @@ def level22():
 
 
 def level23():
-    lv = Level(23, "meadow", 158, "#ff6fa8dc", 0)
+    lv = Level(23, "meadow", 158, "#ff6fa8dc")
     for c, n in [(14, "flowers"), (26, "bush"), (39, "tuft"), (55, "flowers"), (73, "bush"), (99, "tuft"), (121, "flowers")]:
         lv.decor.append((c, n))
     lv.ground_vial(20)
@@ -413,7 +414,7 @@ def level23():
 
 
 def level24():
-    lv = Level(24, "castle", 171, "#ff3b3550", 1)
+    lv = Level(24, "castle", 171, "#ff3b3550")
     lv.roof = 7
     for c, n in [(15, "sign"), (33, "fence"), (52, "trunk"), (77, "fence"), (104, "sign"), (131, "fence")]:
         lv.decor.append((c, n))
