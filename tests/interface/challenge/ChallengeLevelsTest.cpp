@@ -1,5 +1,6 @@
 #include "tests/interface/InterfaceWorld.h"
 
+#include "core/audio/MusicPlayer.h"
 #include "core/data/GameManagerDataSO.h"
 #include "core/data/UIManagerDataSO.h"
 #include "core/saves/GameDataTables.h"
@@ -9,6 +10,8 @@
 #include "core/values/BoolVariable.h"
 #include "core/values/IntVariable.h"
 #include "core/values/ListVariable.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/input/InputRecording.h"
 #include "engine/object/Transform.h"
 #include "engine/scene/SceneManager.h"
@@ -87,6 +90,11 @@ TEST_P(ChallengeLevel, HoldsTheObjectsItsAssetCountsWithOneHealthAndTheChallenge
     ASSERT_NE(jump, nullptr);
     EXPECT_TRUE(jump->challengeModeJump);
     EXPECT_FALSE(controller->challengeTimerInProgress()) << "the clock waits for the start line";
+    world.StepSeconds(1.0f);
+    auto* music = world.runtime().FindObjectOfType<MusicPlayer>();
+    ASSERT_TRUE(music && music->soundTrackSource);
+    EXPECT_EQ(music->soundTrackSource->clip(),
+              world.runtime().assets.Load<engine::AudioClip>("audio/music/challenge.ogg"));
 }
 
 // The committed recording breaks every object, reaches the flag inside the best time's limit and
