@@ -131,7 +131,11 @@ TEST_P(ChallengeLevel, ItsRecordingBreaksEveryObjectInsideTheBestTime) {
     ASSERT_TRUE(saved);
     EXPECT_EQ((*saved).*saved_game_data::kChallengeTimes[static_cast<std::size_t>(Level() - 1)],
               controller->challengeTime());
-    for (int reward = 0; reward < 3; ++reward) EXPECT_TRUE(challenge::RewardEarned(*data, Level(), reward)) << reward;
+    for (int reward = 0; reward < 3; ++reward) {
+        EXPECT_TRUE(challenge::RewardEarned(*data, Level(), reward)) << reward;
+        EXPECT_TRUE((*saved).*saved_game_data::kChallengeRewards[static_cast<std::size_t>((Level() - 1) * 3 + reward)])
+            << "saved reward " << reward;
+    }
     // The new best goes to the level's leaderboard in milliseconds.
     auto& service =
         dynamic_cast<engine::StandInGameService&>(world.runtime().GetModule<engine::GameService>()->backend());
