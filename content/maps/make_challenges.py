@@ -14,6 +14,8 @@ tiles above the ground line (row GROUND).
 """
 import json
 import os
+import shutil
+import subprocess
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 T = 16
@@ -262,9 +264,22 @@ class Level:
             "tilesets": [{"firstgid": 1, "source": "tilesets/%s.tsj" % self.look}],
             "tilewidth": T, "type": "map", "version": "1.8", "width": self.width,
         }
-        with open(os.path.join(HERE, "Level%d.tmj" % self.scene), "w") as f:
+        name = "Level%d.tmj" % self.scene
+        with open(os.path.join(HERE, name), "w") as f:
             json.dump(m, f, indent=1)
             f.write("\n")
+        save_with_the_editor(name)
+
+
+def save_with_the_editor(name):
+    """Re-saves the map with the map editor when it is installed, so the file is the editor's own."""
+    if not shutil.which("tiled"):
+        return
+    scratch = name + ".saving.tmj"
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    subprocess.run(["tiled", "--export-map", "json", name, scratch], cwd=HERE, env=env, check=True,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.replace(os.path.join(HERE, scratch), os.path.join(HERE, name))
 
 
 def props(items):
