@@ -7,9 +7,13 @@
 #include "engine/input/InputSystem.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "hero/Agent.h"
 #include "hero/detectors/GroundDetector.h"
 #include "hero/states/StateFactory.h"
+#include "world/breakables/Breakable.h"
+#include "world/breakables/BreakableTile.h"
+#include "world/breakables/HitBehavior.h"
 #include "world/checkpoints/Banner.h"
 
 #include <nlohmann/json.hpp>
@@ -30,12 +34,15 @@ constexpr float kFightReach = 56.0f; // enemies this near (across) are fought
 constexpr float kAheadReach = 30.0f; // an enemy this near ahead is struck on the way
 constexpr int kBlockedFrames = 24;   // this long without getting anywhere is being held up
 constexpr float kBlockedDistance = 6.0f;
+constexpr float kBreakReach = 28.0f; // what "break" strikes: this near across, ahead or behind
+constexpr float kBreakHeight = 24.0f;
 
 struct ActionName {
     const char* name;
     RouteStep::Action action;
 };
-constexpr std::array<ActionName, 11> kActions{{{"run", RouteStep::Action::Run},
+constexpr std::array<ActionName, 12> kActions{{{"break", RouteStep::Action::Break},
+                                               {"run", RouteStep::Action::Run},
                                                {"jump", RouteStep::Action::Jump},
                                                {"airjump", RouteStep::Action::AirJump},
                                                {"wait", RouteStep::Action::Wait},
@@ -50,6 +57,39 @@ constexpr std::array<ActionName, 11> kActions{{{"run", RouteStep::Action::Run},
 // The keys the bot plays, by the names the input system knows.
 enum Key { Right, Left, Up, Jump, Fire, Switch, Dash, KeyCount };
 constexpr std::array<const char*, KeyCount> kKeyNames{"d", "a", "w", "space", "enter", "c", "leftShift"};
+
+// What the hero's strikes break or ring, while it still takes strikes: a vial or a crate, a
+// breakable block, a bell not yet spent.
+bool TakesStrikes(const engine::Behaviour& target) {
+    if (!target.gameObject().activeInHierarchy()) return false;
+    if (const auto* breakable = dynamic_cast<const Breakable*>(&target)) return !breakable->Destroyed();
+    if (const auto* bell = dynamic_cast<const HitBehavior*>(&target))
+        return !bell->boxCollider || bell->boxCollider->enabled();
+    return dynamic_cast<const BreakableTile*>(&target) != nullptr;
+}
+
+std::vector<engine::Behaviour*> FindBreakables(engine::Runtime& runtime) {
+    std::vector<engine::Behaviour*> found;
+    for (auto* object : runtime.FindObjectsOfType<Breakable>()) found.push_back(object);
+    for (auto* object : runtime.FindObjectsOfType<BreakableTile>()) found.push_back(object);
+    for (auto* object : runtime.FindObjectsOfType<HitBehavior>()) found.push_back(object);
+    return found;
+}
+
+// The nearest of them within reach of the hero, or null.
+const engine::Behaviour* NearestBreakable(const std::vector<engine::Behaviour*>& targets, engine::Vector3 at) {
+    const engine::Behaviour* nearest = nullptr;
+    float best = kBreakReach;
+    for (const engine::Behaviour* target : targets) {
+        const engine::Vector3 t = target->transform().position();
+        const float across = std::fabs(t.x - at.x);
+        if (across < best && std::fabs(t.y - at.y) < kBreakHeight && TakesStrikes(*target)) {
+            best = across;
+            nearest = target;
+        }
+    }
+    return nearest;
+}
 
 const nlohmann::json* FindRouteLayer(const nlohmann::json& layers) {
     if (!layers.is_array()) return nullptr;
@@ -181,7 +221,10 @@ bool RouteBot::Run(const std::string& scene, engine::InputRecording& recording, 
     int waitLeft = 0;
     bool fighting = false;
     int fightLeft = 0;
+    bool breaking = false;
+    int breakLeft = 0;
     const std::vector<Enemy*> enemies = _runtime.FindObjectsOfType<Enemy>();
+    const std::vector<engine::Behaviour*> breakables = FindBreakables(_runtime);
     bool waiting = false, climbing = false, climbed = false, inSequence = false, sequenceSeen = false;
     int sinceProgress = 0;
     // Held up on the way (an enemy, a crate): strike, and every third time jump.
@@ -256,6 +299,22 @@ bool RouteBot::Run(const std::string& scene, engine::InputRecording& recording, 
                     else
                         tap[Fire] = true;
                 }
+            } else if (breaking) {
+                // Stand and strike the nearest thing that breaks, turning to it, until none is near.
+                // Struck from the ground; the last strike plays out before the hero runs on, so it
+                // is not taken for being held up.
+                const engine::Behaviour* nearest = NearestBreakable(breakables, at);
+                if ((grounded && !nearest && !agent->AgentIsAttacking()) || --breakLeft <= 0) {
+                    breaking = false;
+                    advance();
+                } else if (nearest && grounded && breakLeft % kStrikeFrames == 0) {
+                    const bool right = nearest->transform().position().x >= at.x;
+                    const bool facingRight = agent->transform().localScale().x >= 0.0f;
+                    if (right != facingRight)
+                        want[right ? Right : Left] = true;
+                    else
+                        tap[Fire] = true;
+                }
             } else if (inSequence) {
                 const bool active = data && data->GameSequenceActive;
                 sequenceSeen = sequenceSeen || active;
@@ -321,6 +380,10 @@ bool RouteBot::Run(const std::string& scene, engine::InputRecording& recording, 
                         fighting = true;
                         fightLeft = step.frames > 0 ? step.frames : 600;
                         break;
+                    case RouteStep::Action::Break:
+                        breaking = true;
+                        breakLeft = step.frames > 0 ? step.frames : 300;
+                        break;
                     case RouteStep::Action::Throw:
                         tap[Fire] = true;
                         advance();
@@ -333,7 +396,7 @@ bool RouteBot::Run(const std::string& scene, engine::InputRecording& recording, 
                         break;
                     }
                     // A jump keeps the hero going where it went; so does a tap.
-                    if (!waiting && !climbing && !inSequence && !fighting && next < _steps.size()) {
+                    if (!waiting && !climbing && !inSequence && !fighting && !breaking && next < _steps.size()) {
                         const float ahead = _steps[next].at.x - at.x;
                         want[ahead >= 0 ? Right : Left] = true;
                     }

@@ -17,7 +17,7 @@ struct InputRecording;
 
 // One point of a level's route: where the hero goes next and what it does on arrival.
 struct RouteStep {
-    enum class Action { Run, Jump, AirJump, Wait, Up, Switch, Throw, Fight, Dash, End };
+    enum class Action { Run, Jump, AirJump, Wait, Up, Switch, Throw, Fight, Dash, End, Break };
     Action action = Action::Run;
     int frames = 0; // how long a jump is held or a wait lasts; 0: the action's default
     engine::Vector2 at{};
@@ -42,7 +42,7 @@ public:
 
     // The "Route" object layer of a map: its objects in order, each named for its action
     // ("jump", "jump 12", "airjump", "wait 40", "up", "switch", "throw", "attack", "fight", "dash",
-    // "end"; an empty name or "run" only goes there). Map pixels become world units as the importer
+    // "end", "break"; an empty name or "run" only goes there). Map pixels become world units as the importer
     // places them.
     static bool LoadMapRoute(const std::filesystem::path& map, std::vector<RouteStep>& steps, std::string& error);
     static bool ParseAction(const std::string& text, RouteStep& step, std::string& error);

@@ -5,6 +5,7 @@
 #include "engine/testing/Harness.h"
 #include "hero/Agent.h"
 #include "tests/core/CoreWorld.h"
+#include "world/breakables/Breakable.h"
 #include "world/checkpoints/Banner.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +81,7 @@ TEST(RouteBotTest, ActionNames) {
          {Case{"", true, RouteStep::Action::Run, 0}, Case{"jump", true, RouteStep::Action::Jump, 0},
           Case{"jump 12", true, RouteStep::Action::Jump, 12}, Case{"wait 40", true, RouteStep::Action::Wait, 40},
           Case{"airjump", true, RouteStep::Action::AirJump, 0}, Case{"attack", true, RouteStep::Action::Throw, 0},
+          Case{"break", true, RouteStep::Action::Break, 0}, Case{"break 90", true, RouteStep::Action::Break, 90},
           Case{"hop", false, {}, 0}, Case{"wait x", false, {}, 0}, Case{"wait 0", false, {}, 0},
           Case{"wait 9999", false, {}, 0}}) {
         RouteStep step;
@@ -91,6 +93,31 @@ TEST(RouteBotTest, ActionNames) {
         } else {
             EXPECT_FALSE(error.empty()) << c.text;
         }
+    }
+}
+
+// "break" stands before the first vial of challenge level 1 and strikes until it is broken; a plain
+// point there runs through it and leaves it whole.
+TEST(RouteBotTest, BreakStrikesWhatBreaksUntilNothingNearIsLeft) {
+    constexpr const char* kMap = "maps/Level20.tmj";
+    for (const char* word : {"break", "run"}) {
+        SCOPED_TRACE(word);
+        engine::testing::Harness world{CoreWorld()};
+        ASSERT_EQ(world.LoadScene(kMap), "");
+        world.Step();
+        Breakable* first = nullptr;
+        for (Breakable* vial : world.runtime().FindObjectsOfType<Breakable>()) {
+            if (!first || vial->transform().position().x < first->transform().position().x) first = vial;
+        }
+        ASSERT_NE(first, nullptr);
+        RouteStep step;
+        std::string error;
+        ASSERT_TRUE(RouteBot::ParseAction(word, step, error)) << error;
+        step.at = {first->transform().position().x - 14.0f, first->transform().position().y};
+        engine::InputRecording recording;
+        // With the route done the hero stands until the bot gives up: the run is not a success.
+        EXPECT_FALSE(RouteBot(world.runtime(), {step}).Run(kMap, recording, error));
+        EXPECT_EQ(first->Destroyed(), std::string(word) == "break");
     }
 }
 

@@ -97,6 +97,10 @@ TRACKS = {
     "death.ogg": (0.22,
                   "E5 D#5 D5 C#5 C5 - - -".split(),
                   "A2 A2 G#2 G#2 A2 - - -".split()),
+    # Challenge levels: quick, urgent, a repeated note ticking like a clock over a driving bass.
+    "challenge.ogg": (0.14,
+                      "E5 E5 G5 E5 A5 E5 G5 B5 E5 E5 G5 E5 D5 E5 B4 D5 C5 C5 E5 C5 F5 C5 E5 A5 B4 B4 D5 B4 E5 D5 B4 -".split(),
+                      "E2 E3 E2 E3 E2 E3 E2 E3 E2 E3 E2 E3 E2 E3 E2 E3 C2 C3 C2 C3 C2 C3 C2 C3 B1 B2 B1 B2 B1 B2 E2 E2".split()),
 }
 
 
