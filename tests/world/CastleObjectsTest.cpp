@@ -13,6 +13,8 @@
 #include "world/hazards/StompController.h"
 #include "world/switches/SequenceRelays.h"
 
+#include "interface/screens/DifficultySettingScreen.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,8 +27,12 @@ constexpr int kCastleScene = 17; // holds one of each of the castle's own object
 // The castle level on a chosen difficulty, with the hero moved about by hand.
 struct CastleObjectsTest : LevelObjectWorld {
     void Enter(const std::string& difficulty) {
-        world.runtime().assets.Load<StringVariable>("values/options/GameDifficulty.json")->Value = difficulty;
         ASSERT_EQ(world.LoadScene(kCastleScene), "");
+        // The choice as the options file would give it: the level's difficulty screen, which would
+        // apply the fresh file's default at its start, is left out.
+        for (auto* screen : world.runtime().FindObjectsOfType<ScreenManagement::DifficultySettingScreen>(true))
+            screen->difficultySettingOption = nullptr;
+        world.runtime().assets.Load<StringVariable>("values/options/GameDifficulty.json")->Value = difficulty;
         world.Step();
         hero = world.runtime().FindObjectOfType<Agent>();
         ASSERT_NE(hero, nullptr);
