@@ -5,5 +5,5 @@
 set -e
 build=${1:-build/debug}
 for level in 7 13 19; do
-    "$build/bossbot" content "scenes/Level$level.scene.json" "content/recordings/Level$level.replay.json"
+    "$build/bossbot" content "maps/Level$level.tmj" "content/recordings/Level$level.replay.json"
 done

@@ -77,9 +77,10 @@ void Decide(engine::Runtime& runtime, std::uint64_t frame, bool (&keys)[kKeys]) 
     // The demon's sweeps fire to both sides, so keep under it; and off the floor's burning middle.
     if (auto* demon = boss->GetComponent<Boss3Controller>()) {
         engine::GameObject* fire = runtime.Find("GroundFire");
-        if (fire && fire->activeInHierarchy() && std::fabs(me.x) < 64.0f) {
-            keys[kLeft] = me.x <= 0.0f;
-            keys[kRight] = me.x > 0.0f;
+        const float fromFire = fire ? me.x - fire->transform().position().x : 0.0f;
+        if (fire && fire->activeInHierarchy() && std::fabs(fromFire) < 64.0f) {
+            keys[kLeft] = fromFire <= 0.0f;
+            keys[kRight] = fromFire > 0.0f;
             return;
         }
         if (demon->moving()) {
