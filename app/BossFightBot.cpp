@@ -87,7 +87,6 @@ void BossFightBot::Decide(engine::Runtime& runtime, std::uint64_t frame, bool (&
     if (inReach && frame % 14 == 0) keys[kAttack] = true;
 }
 
-
 bool BossFightBot::Run(const std::string& scene, engine::InputRecording& recording, std::string& error,
                        float maxSeconds) {
     auto* input = _runtime.GetModule<engine::InputSystem>();
@@ -121,6 +120,7 @@ bool BossFightBot::Run(const std::string& scene, engine::InputRecording& recordi
     }
     if (card) card->OnBossTitleDefeatEndEvent.RemoveListener(this);
     recording = input->StopRecording();
-    if (!ended) error = "the boss fight in '" + scene + "' reached no level end in " + std::to_string(frame / 60) + " s";
+    if (!ended)
+        error = "the boss fight in '" + scene + "' reached no level end in " + std::to_string(frame / 60) + " s";
     return ended;
 }

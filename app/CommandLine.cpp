@@ -51,9 +51,8 @@ std::string CommandLine::Parse(const std::vector<std::string>& args, CommandLine
             out.tour = true;
             out.headless = true;
         } else if (arg == "--tour-part") {
-            if (!value(out.tourPart) ||
-                (out.tourPart != "act1" && out.tourPart != "act2" && out.tourPart != "act3" &&
-                 out.tourPart != "challenges"))
+            if (!value(out.tourPart) || (out.tourPart != "act1" && out.tourPart != "act2" && out.tourPart != "act3" &&
+                                         out.tourPart != "challenges"))
                 return "--tour-part needs act1, act2, act3 or challenges";
             out.tour = true;
             out.headless = true;

@@ -4,8 +4,8 @@
 
 #include "core/data/GameManagerDataSO.h"
 #include "core/flow/GameManager.h"
-#include "core/flow/LevelLoader.h"
 #include "core/flow/LevelEndTrigger.h"
+#include "core/flow/LevelLoader.h"
 #include "core/stats/Statistics.h"
 #include "engine/Runtime.h"
 #include "engine/input/InputRecording.h"

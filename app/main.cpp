@@ -1,5 +1,5 @@
-#include "app/CommandLine.h"
 #include "app/BossFightBot.h"
+#include "app/CommandLine.h"
 #include "app/HeroReport.h"
 
 #include "app/LevelTour.h"
@@ -128,6 +128,15 @@ bool SeedSaves(const std::filesystem::path& from, engine::StorageModule* storage
         error = "the tour part starts from the saves in " + from.string() + ", which is missing";
         return false;
     }
+    // Saves already in the folder are never overwritten: a folder named by --data-dir may be a player's.
+    for (const auto& entry : std::filesystem::directory_iterator(from, code)) {
+        if (entry.is_regular_file(code) &&
+            std::filesystem::exists(storage->DataPath() / entry.path().filename(), code)) {
+            error = "the tour part starts from the saves in " + from.string() + ", but " +
+                    (storage->DataPath() / entry.path().filename()).string() + " is there already";
+            return false;
+        }
+    }
     for (const auto& entry : std::filesystem::directory_iterator(from, code)) {
         if (!entry.is_regular_file(code)) continue;
         std::filesystem::copy_file(entry.path(), storage->DataPath() / entry.path().filename(),
@@ -191,7 +200,9 @@ int main(int argc, char** argv) {
     if (storage && !command.dataDir.empty() && storage->DataPath().empty()) return 1;
     // A part of the tour after the first starts from the saves the parts before it left.
     if (command.tour && !command.tourPart.empty() && command.tourPart != "act1") {
-        const char* before = command.tourPart == "act2" ? "after-act-1" : command.tourPart == "act3" ? "after-act-2" : "after-act-3";
+        const char* before = command.tourPart == "act2"   ? "after-act-1"
+                             : command.tourPart == "act3" ? "after-act-2"
+                                                          : "after-act-3";
         if (!SeedSaves(runtime.options().contentRoot / "recordings" / "saves" / before, storage, error)) {
             std::fprintf(stderr, "platformer: %s\n", error.c_str());
             return 1;

@@ -83,10 +83,11 @@ TEST_F(LevelTourTest, PlaysTheWholeGameFromTheHomeAndBackSavingEachActOnTheWay) 
 
     std::vector<std::string> steps, tallies;
     for (const std::string& line : lines) {
-        if (StartsWith(line, "tour: level cleared: ")) tallies.push_back(line);
-        else if (line != "tour: scene 0 'Loader'" && !StartsWith(line, "tour: hero:") && !StartsWith(line, "tour: saves after act") &&
-                 !StartsWith(line, "tour: press ExitButton") && !StartsWith(line, "tour: no ending") &&
-                 !StartsWith(line, "tour: skip through the ending"))
+        if (StartsWith(line, "tour: level cleared: "))
+            tallies.push_back(line);
+        else if (line != "tour: scene 0 'Loader'" && !StartsWith(line, "tour: hero:") &&
+                 !StartsWith(line, "tour: saves after act") && !StartsWith(line, "tour: press ExitButton") &&
+                 !StartsWith(line, "tour: no ending") && !StartsWith(line, "tour: skip through the ending"))
             steps.push_back(FirstAndLastProgress(line));
     }
     const std::vector<std::string> expected = ExpectedSteps(world.runtime());
@@ -103,8 +104,8 @@ TEST_F(LevelTourTest, PlaysTheWholeGameFromTheHomeAndBackSavingEachActOnTheWay) 
         for (int slot = 1; slot <= 5; ++slot) {
             if (!world.runtime().project.SceneByIndex(LevelTour::FirstSceneOfAct(act) + slot - 1)) continue;
             ASSERT_LT(tally, tallies.size());
-            const std::string title = "tour: level cleared: Act " + std::to_string(act) + " - " +
-                                      std::to_string(slot) + " Cleared, chests ";
+            const std::string title =
+                "tour: level cleared: Act " + std::to_string(act) + " - " + std::to_string(slot) + " Cleared, chests ";
             EXPECT_TRUE(StartsWith(tallies[tally++], title)) << tallies[tally - 1];
         }
     }
@@ -146,16 +147,16 @@ struct SelectionAfterAnAct : LevelTourTest, ::testing::WithParamInterface<int> {
 
 // The act's five levels' lists in the record: act 1 owns lists One to Five, act 2 Six to Ten.
 std::size_t Count(const GameData& record, int act, bool chests, int level) {
-    const std::vector<const SaveList*> kids = {
-        &record.levelOneKidsRescued,   &record.levelTwoKidsRescued,    &record.levelThreeKidsRescued,
-        &record.levelFourKidsRescued,  &record.levelFiveKidsRescued,   &record.levelSixKidsRescued,
-        &record.levelSevenKidsRescued, &record.levelEightKidsRescued,  &record.levelNineKidsRescued,
-        &record.levelTenKidsRescued};
-    const std::vector<const SaveList*> chest = {
-        &record.levelOneChestsCollected,   &record.levelTwoChestsCollected,   &record.levelThreeChestsCollected,
-        &record.levelFourChestsCollected,  &record.levelFiveChestsCollected,  &record.levelSixChestsCollected,
-        &record.levelSevenChestsCollected, &record.levelEightChestsCollected, &record.levelNineChestsCollected,
-        &record.levelTenChestsCollected};
+    const std::vector<const SaveList*> kids = {&record.levelOneKidsRescued,   &record.levelTwoKidsRescued,
+                                               &record.levelThreeKidsRescued, &record.levelFourKidsRescued,
+                                               &record.levelFiveKidsRescued,  &record.levelSixKidsRescued,
+                                               &record.levelSevenKidsRescued, &record.levelEightKidsRescued,
+                                               &record.levelNineKidsRescued,  &record.levelTenKidsRescued};
+    const std::vector<const SaveList*> chest = {&record.levelOneChestsCollected,   &record.levelTwoChestsCollected,
+                                                &record.levelThreeChestsCollected, &record.levelFourChestsCollected,
+                                                &record.levelFiveChestsCollected,  &record.levelSixChestsCollected,
+                                                &record.levelSevenChestsCollected, &record.levelEightChestsCollected,
+                                                &record.levelNineChestsCollected,  &record.levelTenChestsCollected};
     return (chests ? chest : kids)[static_cast<std::size_t>((act - 1) * 5 + level)]->size();
 }
 } // namespace
@@ -165,7 +166,8 @@ std::size_t Count(const GameData& record, int act, bool chests, int level) {
 // mark is lit when all three of its chests were found, and the act's rescued children are counted.
 TEST_P(SelectionAfterAnAct, TheSelectionScreensOpenWhatTheSavesHold) {
     const int act = GetParam();
-    for (const auto& entry : std::filesystem::directory_iterator(kCommittedSaves / ("after-act-" + std::to_string(act))))
+    for (const auto& entry :
+         std::filesystem::directory_iterator(kCommittedSaves / ("after-act-" + std::to_string(act))))
         std::filesystem::copy_file(entry.path(), folder / entry.path().filename());
     auto record = SaveSystem::LoadGameData();
     ASSERT_TRUE(record);

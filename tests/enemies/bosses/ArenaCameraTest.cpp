@@ -58,9 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                               }},
                       Landing{19, "a forehead fireball landing",
                               [](engine::testing::Harness& world) {
-                                  world.runtime()
-                                      .assets.Load<GameEvent>("events/ForeheadFireballLanded.json")
-                                      ->Raise();
+                                  world.runtime().assets.Load<GameEvent>("events/ForeheadFireballLanded.json")->Raise();
                               }}),
     SceneName);
 
