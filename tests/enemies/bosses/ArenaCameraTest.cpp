@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -18,6 +19,8 @@ struct Landing {
     const char* what;
     std::function<void(engine::testing::Harness&)> land;
 };
+
+void PrintTo(const Landing& landing, std::ostream* out) { *out << landing.what; }
 
 // The view in a boss arena: the follow camera's noise, which every shake in the game goes through,
 // moves the view when a boss lands a heavy blow on the floor, and stills again after it.
