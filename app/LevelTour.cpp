@@ -22,6 +22,7 @@
 #include "interface/ending/GameEndingController.h"
 #include "interface/hud/BossUIController.h"
 #include "interface/screens/ChallengeModeLevelClearedScreen.h"
+#include "interface/screens/ChallengeModeLevelSelectScreen.h"
 #include "interface/screens/GameIntroScreen.h"
 #include "interface/screens/HomeScreen.h"
 #include "interface/screens/LevelClearedScreen.h"
@@ -346,6 +347,19 @@ bool LevelTour::PlayChallenges() {
         const std::string slot = "ChallengeLevel" + std::to_string(n);
         for (const char* name : {"ChallengeModeButton", slot.c_str()}) {
             if (!ClickNamed(name, "choosing the challenge level")) return false;
+        }
+        // A level locked for want of rescued children answers with its message; the later ones
+        // ask for more.
+        auto* select = _runtime.FindObjectOfType<ScreenManagement::ChallengeModeLevelSelectScreen>();
+        engine::Ref<engine::Text> message(select ? select->challengeModeMessageField.Get() : nullptr);
+        if (!Step([&] { return _runtime.scenes.active().buildIndex() != kHome || (message && !message->text.empty()); },
+                  "the challenge select screen answering"))
+            return false;
+        if (_runtime.scenes.active().buildIndex() == kHome) {
+            Report("tour: challenge level " + std::to_string(n) + " is locked (\"" + message->text + "\"): skipped");
+            for (int locked = n + 1; locked <= kChallenges; ++locked)
+                Report("tour: challenge level " + std::to_string(locked) + " is locked too: skipped");
+            return true;
         }
         if (!ReachScene(scene, "the challenge select screen to the level")) return false;
         if (!PlayToLevelEnd(scene)) return false;
