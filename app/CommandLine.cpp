@@ -13,6 +13,7 @@ const char* CommandLine::Usage() {
     return "usage: platformer [--headless] [--frames N] [--content DIR] [--scene FILE] [--data-dir DIR]\n"
            "                  [--screenshot OUT.png] [--replay FILE] [--record FILE] [--tour]\n"
            "                  [--record-route OUT.replay.json] (with --scene MAP.tmj) [--record-routes]\n"
+           "                  [--tour-part act1|act2|act3|challenges] [--write-act-saves DIR]\n"
            "A headless run with none of --frames, --scene, --replay, --record tours the level flow.\n";
 }
 
@@ -49,6 +50,15 @@ std::string CommandLine::Parse(const std::vector<std::string>& args, CommandLine
             out.recordRoutes = true;
             out.tour = true;
             out.headless = true;
+        } else if (arg == "--tour-part") {
+            if (!value(out.tourPart) || (out.tourPart != "act1" && out.tourPart != "act2" && out.tourPart != "act3" &&
+                                         out.tourPart != "challenges"))
+                return "--tour-part needs act1, act2, act3 or challenges";
+            out.tour = true;
+            out.headless = true;
+        } else if (arg == "--write-act-saves") {
+            if (!value(out.actSaves) || out.actSaves.empty()) return "--write-act-saves needs a folder";
+            out.tour = true;
         } else if (arg == "--record-route") {
             if (!value(out.recordRoute)) return "--record-route needs a file";
         } else {

@@ -17,6 +17,8 @@ struct CommandLine {
     std::string recordRoute;   // play the --scene map along its Route layer and write the run here
     bool recordRoutes = false; // the tour, each map level played along its route and its recording rewritten
     bool tour = false;         // the scripted run through the level flow (headless default)
+    std::string tourPart;      // --tour-part act1|act2|act3|challenges: one part, from the saves before it
+    std::string actSaves;      // --write-act-saves DIR: the tour copies the saves there at each act's end
     bool help = false;
 
     // Empty on success, else what is wrong.

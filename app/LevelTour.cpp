@@ -5,9 +5,11 @@
 #include "core/data/GameManagerDataSO.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/LevelEndTrigger.h"
+#include "core/flow/LevelLoader.h"
 #include "core/stats/Statistics.h"
 #include "engine/Runtime.h"
 #include "engine/input/InputRecording.h"
+#include "engine/input/InputSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/StorageModule.h"
 #include "engine/ui/Button.h"
@@ -17,9 +19,14 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiModule.h"
+#include "interface/ending/GameEndingController.h"
+#include "interface/hud/BossUIController.h"
+#include "interface/screens/ChallengeModeLevelClearedScreen.h"
+#include "interface/screens/ChallengeModeLevelSelectScreen.h"
 #include "interface/screens/GameIntroScreen.h"
 #include "interface/screens/HomeScreen.h"
 #include "interface/screens/LevelClearedScreen.h"
+#include "interface/screens/PauseScreen.h"
 #include "world/checkpoints/Banner.h"
 
 #include <cmath>
@@ -29,8 +36,10 @@
 
 namespace {
 constexpr int kHome = 1;
-constexpr int kFirstLevel = 2;
-constexpr int kLastLevel = 6; // act 1: story levels 1 to 5
+constexpr const char* kSaveFiles[] = {"gameplay.data", "shop.data", "options.data", "controls.data", "sound.data"};
+
+// The world a story scene belongs to, by the rule the game's next-level step uses.
+int WorldOfScene(int scene) { return scene >= 13 ? 3 : scene >= 8 ? 2 : 1; }
 
 std::string SceneText(const engine::Scene& scene) {
     return "scene " + std::to_string(scene.buildIndex()) + " '" + scene.name() + "'";
@@ -61,6 +70,18 @@ void LevelTour::OnSceneLoaded(engine::Scene& scene) {
         // caught as the slider is set rather than read afterwards.
         if (auto* slider = _runtime.FindObjectOfType<engine::Slider>(true))
             slider->onValueChanged.AddListener(this, [this](float value) { _progressSeen.push_back(value); });
+        // A story scene not built yet: the loader goes on to the next one there is, as if the
+        // missing ones had been played.
+        auto* loader = _runtime.FindObjectOfType<LevelLoader>(true);
+        GameManagerDataSO* data = loader ? loader->gameManagerData : nullptr;
+        if (data && data->CurrentLevel >= 2 && data->CurrentLevel <= _lastStoryScene && !InBuild(data->CurrentLevel)) {
+            int next = data->CurrentLevel;
+            while (next <= _lastStoryScene && !InBuild(next)) ++next;
+            if (next <= _lastStoryScene) {
+                data->CurrentLevel = next;
+                data->CurrentWorld = WorldOfScene(next);
+            }
+        }
         return;
     }
     Report("tour: " + SceneText(scene) +
@@ -105,6 +126,10 @@ bool LevelTour::PlayToLevelEnd(int buildIndex) {
     } else if (auto* trigger = _runtime.FindObjectOfType<LevelEndTrigger>()) {
         finishRef.Reset(trigger);
         levelEnd = &trigger->OnLevelEnd;
+    } else if (auto* cards = _runtime.FindObjectOfType<BossUIController>()) {
+        // A boss arena ends when the defeat card has gone.
+        finishRef.Reset(cards);
+        levelEnd = &cards->OnBossTitleDefeatEndEvent;
     }
     if (!levelEnd) {
         Report("tour failed: scene " + std::to_string(buildIndex) + " has no level end");
@@ -161,9 +186,25 @@ bool LevelTour::ClickWhenReachable(engine::Button& button, const char* leg) {
     return true;
 }
 
+bool LevelTour::InBuild(int buildIndex) const { return _runtime.project.SceneByIndex(buildIndex) != nullptr; }
+
+// Clicks the first button of that name anywhere in the scene.
+bool LevelTour::ClickNamed(const char* name, const char* leg) {
+    engine::Button* button = nullptr;
+    for (engine::Button* candidate : _runtime.FindObjectsOfType<engine::Button>(true)) {
+        if (candidate->gameObject().name() == name) button = candidate;
+    }
+    if (!button) {
+        Report(std::string("tour failed: ") + SceneText(_runtime.scenes.active()) + " has no " + name);
+        return false;
+    }
+    Report(std::string("tour: press ") + name);
+    return ClickWhenReachable(*button, leg);
+}
+
 // The game starts from the home screen's own play button and the mode, act and level screens'
 // buttons; the story intro the first level opens with is skipped.
-bool LevelTour::StartFromHome() {
+bool LevelTour::StartFromHome(int act) {
     auto* home = _runtime.FindObjectOfType<ScreenManagement::HomeScreen>();
     engine::Button* play =
         home && home->playButton ? home->playButton->gameObject().GetComponent<engine::Button>() : nullptr;
@@ -173,19 +214,11 @@ bool LevelTour::StartFromHome() {
     }
     Report("tour: press play on the home screen");
     if (!ClickWhenReachable(*play, "pressing play on the home screen")) return false;
-    // Story mode, the first act, its first level.
-    for (const char* name : {"StoryModeButton", "Act1Button", "LevelSlot1"}) {
-        engine::Button* button = nullptr;
-        for (engine::Button* candidate : _runtime.FindObjectsOfType<engine::Button>(true)) {
-            if (candidate->gameObject().name() == name) button = candidate;
-        }
-        if (!button) {
-            Report(std::string("tour failed: the home scene has no ") + name);
-            return false;
-        }
-        Report(std::string("tour: press ") + name);
-        if (!ClickWhenReachable(*button, "choosing the mode, the act and the level")) return false;
+    const std::string actButton = "Act" + std::to_string(act) + "Button";
+    for (const char* name : {"StoryModeButton", actButton.c_str(), "LevelSlot1"}) {
+        if (!ClickNamed(name, "choosing the mode, the act and the level")) return false;
     }
+    if (act != 1) return true;
     auto* intro = _runtime.FindObjectOfType<ScreenManagement::GameIntroScreen>();
     engine::Button* skip =
         intro && intro->skipIntroButton ? intro->skipIntroButton->gameObject().GetComponent<engine::Button>() : nullptr;
@@ -218,26 +251,158 @@ bool LevelTour::LeaveThroughLevelCleared(int buildIndex, const char* button) {
     return false;
 }
 
-bool LevelTour::Run() {
-    Report("tour: start");
-    OnSceneLoaded(_runtime.scenes.active());
-    if (!ReachScene(kHome, "start-up to the home scene")) return false;
-
-    if (!StartFromHome()) return false;
-    if (!ReachScene(kFirstLevel, "home to the first level")) return false;
-
-    // Each level's cleared screen leads on to the next; the last one's exit goes home.
-    for (int level = kFirstLevel; level <= kLastLevel; ++level) {
-        if (level > kFirstLevel && !ReachScene(level, "level end to the next level")) return false;
-        if (!PlayToLevelEnd(level)) return false;
-        if (!LeaveThroughLevelCleared(level, level < kLastLevel ? "NextButton" : "ExitButton")) return false;
+// The last arena: the ending after the boss is skipped through to the credits and home; without
+// one the pause screen's exit goes home.
+bool LevelTour::LeaveTheLastArena(int buildIndex) {
+    if (_runtime.FindObjectOfType<GameEndingController>(true)) {
+        Report("tour: skip through the ending and the credits");
+        for (int i = 0; i < kStepFrames * 4 && _runtime.scenes.active().buildIndex() == buildIndex; ++i) {
+            for (engine::Button* button : _runtime.FindObjectsOfType<engine::Button>()) {
+                const std::string& name = button->gameObject().name();
+                if (name.find("Skip") != std::string::npos && button->IsInteractable()) {
+                    auto* ui = _runtime.GetModule<engine::UiModule>();
+                    auto* rect = button->gameObject().GetComponent<engine::RectTransform>();
+                    if (!ui || !rect || !rect->canvas()) continue;
+                    const auto centre = rect->canvas()->CanvasToScreen(rect->CanvasRect().center());
+                    if (ui->eventSystem().Raycast(centre) != &button->gameObject()) continue;
+                    ui->eventSystem().PointerDown(0, centre);
+                    ui->eventSystem().PointerUp(0, centre);
+                }
+            }
+            _runtime.Frame(kFrameDelta);
+            ++_frames;
+        }
+        return true;
     }
-    if (!ReachScene(kHome, "exit to the home scene")) return false;
+    Report("tour: no ending in scene " + std::to_string(buildIndex) + ": pause and exit");
+    auto* input = _runtime.GetModule<engine::InputSystem>();
+    if (!input) return false;
+    input->QueueKey("escape", true);
+    _runtime.Frame(kFrameDelta);
+    input->QueueKey("escape", false);
+    _runtime.Frame(kFrameDelta);
+    _frames += 2;
+    auto* pause = _runtime.FindObjectOfType<ScreenManagement::PauseScreen>(true);
+    if (pause && pause->pausePanel) {
+        for (engine::Button* candidate : pause->pausePanel->gameObject().GetComponentsInChildren<engine::Button>()) {
+            if (candidate->gameObject().name() != "ExitButton") continue;
+            Report("tour: press ExitButton");
+            return ClickWhenReachable(*candidate, "leaving through the pause screen");
+        }
+    }
+    Report("tour failed: scene " + std::to_string(buildIndex) + " has no pause screen with an exit button");
+    return false;
+}
 
+// Story levels from the first scene of one act to the boss of another, entered from the home.
+bool LevelTour::PlayStory(int firstAct, int lastAct) {
+    if (!StartFromHome(firstAct)) return false;
+    const int first = FirstSceneOfAct(firstAct), last = BossSceneOfAct(lastAct);
+    _lastStoryScene = BossSceneOfAct(kActs);
+    bool entered = false;
+    for (int level = first; level <= last; ++level) {
+        const int act = (level - 2) / 6 + 1;
+        if (!InBuild(level)) {
+            Report("tour: scene " + std::to_string(level) + " is not in the build list yet: skipped");
+        } else {
+            if (!ReachScene(level, entered ? "level end to the next level" : "home to the first level")) return false;
+            entered = true;
+            if (!PlayToLevelEnd(level)) return false;
+            if (level == BossSceneOfAct(kActs)) {
+                if (!LeaveTheLastArena(level)) return false;
+            } else if (level != BossSceneOfAct(act) && !LeaveThroughLevelCleared(level, "NextButton")) {
+                return false;
+            }
+        }
+        if (level != BossSceneOfAct(act)) continue;
+        // The act's end: its boss's defeat card has saved and leads on.
+        if (entered && !Step([&] { return _runtime.scenes.active().buildIndex() != level; }, "leaving the arena"))
+            return false;
+        CopyActSaves(act);
+        Report("tour: act " + std::to_string(act) + " done");
+    }
+    return true;
+}
+
+// Each challenge level from the challenge select screen, played by its recording and left through
+// its cleared screen's exit.
+bool LevelTour::PlayChallenges() {
+    for (int n = 1; n <= kChallenges; ++n) {
+        const int scene = kFirstChallengeScene + n - 1;
+        if (!InBuild(scene)) {
+            Report("tour: challenge level " + std::to_string(n) + " (scene " + std::to_string(scene) +
+                   ") is not in the build list yet: skipped");
+            continue;
+        }
+        if (!ReachScene(kHome, "back to the home scene")) return false;
+        auto* home = _runtime.FindObjectOfType<ScreenManagement::HomeScreen>();
+        engine::Button* play =
+            home && home->playButton ? home->playButton->gameObject().GetComponent<engine::Button>() : nullptr;
+        if (!play) {
+            Report("tour failed: the home scene has no home screen with a play button");
+            return false;
+        }
+        Report("tour: press play on the home screen");
+        if (!ClickWhenReachable(*play, "pressing play on the home screen")) return false;
+        const std::string slot = "ChallengeLevel" + std::to_string(n);
+        for (const char* name : {"ChallengeModeButton", slot.c_str()}) {
+            if (!ClickNamed(name, "choosing the challenge level")) return false;
+        }
+        // A level locked for want of rescued children answers with its message; the later ones
+        // ask for more.
+        auto* select = _runtime.FindObjectOfType<ScreenManagement::ChallengeModeLevelSelectScreen>();
+        engine::Ref<engine::Text> message(select ? select->challengeModeMessageField.Get() : nullptr);
+        if (!Step([&] { return _runtime.scenes.active().buildIndex() != kHome || (message && !message->text.empty()); },
+                  "the challenge select screen answering"))
+            return false;
+        if (_runtime.scenes.active().buildIndex() == kHome) {
+            Report("tour: challenge level " + std::to_string(n) + " is locked (\"" + message->text + "\"): skipped");
+            for (int locked = n + 1; locked <= kChallenges; ++locked)
+                Report("tour: challenge level " + std::to_string(locked) + " is locked too: skipped");
+            return true;
+        }
+        if (!ReachScene(scene, "the challenge select screen to the level")) return false;
+        if (!PlayToLevelEnd(scene)) return false;
+        auto* cleared = _runtime.FindObjectOfType<ScreenManagement::ChallengeModeLevelClearedScreen>();
+        if (!cleared) {
+            Report("tour failed: scene " + std::to_string(scene) + " has no challenge-cleared screen");
+            return false;
+        }
+        engine::Button* exit = nullptr;
+        for (engine::Button* candidate : cleared->gameObject().GetComponentsInChildren<engine::Button>())
+            if (candidate->gameObject().name() == "ExitButton") exit = candidate;
+        if (!exit) {
+            Report("tour failed: the challenge-cleared screen has no ExitButton");
+            return false;
+        }
+        Report("tour: press ExitButton");
+        if (!ClickWhenReachable(*exit, "pressing the challenge-cleared screen's exit")) return false;
+    }
+    return true;
+}
+
+void LevelTour::CopyActSaves(int act) {
+    auto* storage = engine::StorageModule::Current();
+    if (_actSaves.empty() || !storage || storage->DataPath().empty()) return;
+    const std::filesystem::path folder = _actSaves / ("after-act-" + std::to_string(act));
+    std::error_code code;
+    std::filesystem::create_directories(folder, code);
+    std::string copied;
+    for (const char* name : kSaveFiles) {
+        std::error_code missing;
+        if (!std::filesystem::exists(storage->DataPath() / name, missing)) continue;
+        std::filesystem::copy_file(storage->DataPath() / name, folder / name,
+                                   std::filesystem::copy_options::overwrite_existing, code);
+        if (!code) copied += std::string(copied.empty() ? "" : " ") + name;
+    }
+    Report("tour: saves after act " + std::to_string(act) + " copied to " + folder.string() + ": " + copied);
+}
+
+bool LevelTour::CheckSaved() {
     std::string files;
     std::string unsaved;
     if (auto* storage = engine::StorageModule::Current()) {
-        for (const char* name : {"gameplay.data", "shop.data", "options.data", "controls.data", "sound.data"}) {
+        for (const char* name : kSaveFiles) {
             std::error_code code;
             if (!storage->DataPath().empty() && std::filesystem::exists(storage->DataPath() / name, code))
                 files += std::string(files.empty() ? "" : " ") + name;
@@ -251,6 +416,29 @@ bool LevelTour::Run() {
     char total[64];
     std::snprintf(total, sizeof total, "%.2f", static_cast<double>(Statistics::TotalPlayTime()));
     Report("tour: saved " + files + "; total play time " + total + " s");
+    return true;
+}
+
+bool LevelTour::Run() {
+    Report("tour: start");
+    OnSceneLoaded(_runtime.scenes.active());
+    if (!ReachScene(kHome, "start-up to the home scene")) return false;
+
+    const bool all = _part.empty();
+    if (all || _part.rfind("act", 0) == 0) {
+        const int firstAct = all ? 1 : _part[3] - '0';
+        const int lastAct = all ? kActs : firstAct;
+        if (!PlayStory(firstAct, lastAct)) return false;
+    }
+    // The story's end (or the last act's end) leads home; a part that ends on an act before the
+    // last stops once the next act begins.
+    const bool endsHome = all || _part == "act3" || _part == "challenges";
+    if (endsHome) {
+        if (!ReachScene(kHome, "the story's end to the home scene")) return false;
+        if (!PlayChallenges()) return false;
+        if (!ReachScene(kHome, "back to the home scene")) return false;
+    }
+    if (!CheckSaved()) return false;
     Report("tour: done in " + std::to_string(_frames) + " frames");
     return true;
 }

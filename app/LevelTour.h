@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,13 +11,16 @@ class Runtime;
 class Scene;
 } // namespace engine
 
-// A scripted run through the level flow for headless checks: from the start-up scene home, where
-// the home screen's play button, story mode, act 1 and its first level are clicked (and the story
-// intro skipped), then act 1 (scenes 2 to 6), each level played to its end and left through its
-// cleared screen's next button, the last one's exit button home. Each level is played by its
-// committed input recording (content/recordings/Level<N>.replay.json). Each scene change is reported with the
-// loading progress the loader showed, and each level end with the level report (where the hero
-// got to).
+// A scripted run through the whole game for headless checks. From the start-up scene home, where
+// the home screen's play button, story mode, the act and its first level are clicked (and the story
+// intro skipped), then every story level of the build list in order: each played to its end by its
+// committed input recording (content/recordings/Level<N>.replay.json) and left through its own
+// screens (a level's cleared screen's next button; a boss arena's defeat card leads on by itself;
+// the last arena's ending is skipped through, or without one its pause screen's exit goes home).
+// Then each challenge level from the challenge select screen, left through its cleared screen's
+// exit. A scene not in the build list yet is skipped with a line saying so. Each scene change is
+// reported with the loading progress the loader showed, and each level end with the level report
+// (where the hero got to).
 class LevelTour {
 public:
     static constexpr float kFrameDelta = 1.0f / 60.0f;
@@ -37,13 +41,32 @@ public:
     void SetLevelPlayer(std::function<bool(int buildIndex, std::string& error)> player) {
         _levelPlayer = std::move(player);
     }
+    // Plays one part only: "act1", "act2", "act3" (from the home, that act's story levels, ending at
+    // its boss) or "challenges"; empty, the whole game. A part after the first expects the saves the
+    // parts before it leave (content/recordings/saves/after-act-<N>/).
+    void PlayOnly(std::string part) { _part = std::move(part); }
+    // At each act's end the save files are copied to <folder>/after-act-<N>/.
+    void WriteActSaves(std::filesystem::path folder) { _actSaves = std::move(folder); }
     int frames() const { return _frames; }
+
+    static constexpr int kActs = 3;
+    static int FirstSceneOfAct(int act) { return 2 + 6 * (act - 1); }
+    static int BossSceneOfAct(int act) { return 7 + 6 * (act - 1); }
+    static constexpr int kFirstChallengeScene = 20;
+    static constexpr int kChallenges = 5;
 
 private:
     bool ReachScene(int buildIndex, const char* leg);
     bool Step(const std::function<bool()>& until, const char* leg);
     bool PlayToLevelEnd(int buildIndex);
-    bool StartFromHome();
+    bool StartFromHome(int act);
+    bool PlayStory(int firstAct, int lastAct);
+    bool PlayChallenges();
+    bool LeaveTheLastArena(int buildIndex);
+    bool ClickNamed(const char* name, const char* leg);
+    bool InBuild(int buildIndex) const;
+    bool CheckSaved();
+    void CopyActSaves(int act);
     bool ClickWhenReachable(engine::Button& button, const char* leg);
     // Waits for the level-cleared panel, reports its tally and presses one of its buttons.
     bool LeaveThroughLevelCleared(int buildIndex, const char* button);
@@ -55,5 +78,8 @@ private:
     std::function<std::string()> _levelReport;
     std::function<bool(int, std::string&)> _levelPlayer;
     std::vector<float> _progressSeen;
+    std::string _part;
+    std::filesystem::path _actSaves;
+    int _lastStoryScene = 19; // the loader skips missing story scenes up to here
     int _frames = 0;
 };

@@ -1,3 +1,4 @@
+#include "app/BossFightBot.h"
 #include "app/CommandLine.h"
 #include "app/HeroReport.h"
 
@@ -11,6 +12,7 @@
 #include "engine/storage/StorageModule.h"
 #include "engine/time/FramePacer.h"
 #include "interface/GameTypes.h"
+#include "interface/hud/BossUIController.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -67,14 +69,20 @@ bool WriteScreenshot(engine::RenderModule* render, const std::string& path) {
     std::fprintf(stderr, "platformer: %s\n", error.c_str());
     return false;
 }
-// In the tour: plays the level's map along its route and rewrites its recording, which then
+// In the tour: plays the level's map along its route (or fights its boss) and rewrites its recording, which then
 // replays in the tour's own state (the weapons and health the earlier levels left).
+// A boss arena (no Route layer) is fought by the boss fight bot instead.
 bool RecordLevel(engine::Runtime& runtime, int level, std::string& error) {
     const engine::BuildScene* scene = runtime.project.SceneByIndex(level);
-    std::vector<RouteStep> steps;
-    if (!scene || !RouteBot::LoadMapRoute(runtime.options().contentRoot / scene->path, steps, error)) return false;
+    if (!scene) return false;
     engine::InputRecording recording;
-    if (!RouteBot(runtime, std::move(steps)).Run(scene->path, recording, error)) return false;
+    if (runtime.FindObjectOfType<BossUIController>()) {
+        if (!BossFightBot(runtime).Run(scene->path, recording, error)) return false;
+    } else {
+        std::vector<RouteStep> steps;
+        if (!RouteBot::LoadMapRoute(runtime.options().contentRoot / scene->path, steps, error)) return false;
+        if (!RouteBot(runtime, std::move(steps)).Run(scene->path, recording, error)) return false;
+    }
     const auto out = runtime.options().contentRoot / "recordings" / ("Level" + std::to_string(level) + ".replay.json");
     if (!recording.Save(out, error)) return false;
     std::printf("route: '%s' played to its finale in %llu frames, written to %s\n", scene->path.c_str(),
@@ -108,6 +116,37 @@ int RecordRoute(engine::Runtime& runtime, const std::string& scenePath, const st
     std::printf("route: '%s' played to its finale in %llu frames, written to %s\n", scenePath.c_str(),
                 static_cast<unsigned long long>(recording.frameCount), out.c_str());
     return 0;
+}
+// Copies a committed save folder into the run's data folder.
+bool SeedSaves(const std::filesystem::path& from, engine::StorageModule* storage, std::string& error) {
+    std::error_code code;
+    if (!storage || storage->DataPath().empty()) {
+        error = "the tour part has no data folder to start from";
+        return false;
+    }
+    if (!std::filesystem::is_directory(from, code)) {
+        error = "the tour part starts from the saves in " + from.string() + ", which is missing";
+        return false;
+    }
+    // Saves already in the folder are never overwritten: a folder named by --data-dir may be a player's.
+    for (const auto& entry : std::filesystem::directory_iterator(from, code)) {
+        if (entry.is_regular_file(code) &&
+            std::filesystem::exists(storage->DataPath() / entry.path().filename(), code)) {
+            error = "the tour part starts from the saves in " + from.string() + ", but " +
+                    (storage->DataPath() / entry.path().filename()).string() + " is there already";
+            return false;
+        }
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(from, code)) {
+        if (!entry.is_regular_file(code)) continue;
+        std::filesystem::copy_file(entry.path(), storage->DataPath() / entry.path().filename(),
+                                   std::filesystem::copy_options::overwrite_existing, code);
+        if (code) {
+            error = "cannot copy " + entry.path().string() + ": " + code.message();
+            return false;
+        }
+    }
+    return true;
 }
 } // namespace
 
@@ -159,6 +198,16 @@ int main(int argc, char** argv) {
     if (storage && command.tour && command.dataDir.empty()) storage->dataFolder().UsePrivateFolder();
     // A folder asked for by name that cannot be used ends the run: its one line has been logged.
     if (storage && !command.dataDir.empty() && storage->DataPath().empty()) return 1;
+    // A part of the tour after the first starts from the saves the parts before it left.
+    if (command.tour && !command.tourPart.empty() && command.tourPart != "act1") {
+        const char* before = command.tourPart == "act2"   ? "after-act-1"
+                             : command.tourPart == "act3" ? "after-act-2"
+                                                          : "after-act-3";
+        if (!SeedSaves(runtime.options().contentRoot / "recordings" / "saves" / before, storage, error)) {
+            std::fprintf(stderr, "platformer: %s\n", error.c_str());
+            return 1;
+        }
+    }
 
     std::string scenePath = ScenePathInContent(command.scene, runtime.options().contentRoot);
     if (scenePath.ends_with(".prefab.json")) {
@@ -184,6 +233,8 @@ int main(int argc, char** argv) {
     if (command.tour) {
         LevelTour tour(runtime, [](const std::string& line) { std::printf("%s\n", line.c_str()); });
         tour.SetLevelReport([&runtime] { return HeroReport(runtime); });
+        tour.PlayOnly(command.tourPart);
+        if (!command.actSaves.empty()) tour.WriteActSaves(command.actSaves);
         if (command.recordRoutes)
             tour.SetLevelPlayer([&runtime](int level, std::string& why) { return RecordLevel(runtime, level, why); });
         bool ok = tour.Run();

@@ -22,8 +22,11 @@ struct Arena {
     Agent* hero = nullptr;
     engine::GameObject* boss = nullptr;
 
+    // Places below are from the middle of the arena's floor.
+    static constexpr engine::Vector3 kFloorMiddle{328, 48, 0};
+
     explicit Arena(int level) {
-        EXPECT_EQ(world.LoadScene("scenes/Level" + std::to_string(level) + ".scene.json"), "");
+        EXPECT_EQ(world.LoadScene("maps/Level" + std::to_string(level) + ".tmj"), "");
         world.Step();
         hero = world.runtime().FindObjectOfType<Agent>();
         for (Enemy* enemy : world.runtime().FindObjectsOfType<Enemy>())
@@ -31,10 +34,12 @@ struct Arena {
     }
     int Health() { return hero->GetComponent<Damageable>()->CurrentHealth(); }
     void PutHero(float x) {
-        hero->transform().SetPosition({x, 14, 0});
+        hero->transform().SetPosition({kFloorMiddle.x + x, kFloorMiddle.y + 14, 0});
         world.Step(2);
     }
-    void PutBoss(engine::Vector3 at) { boss->transform().SetPosition(at); }
+    void PutBoss(engine::Vector3 at) {
+        boss->transform().SetPosition({kFloorMiddle.x + at.x, kFloorMiddle.y + at.y, 0});
+    }
     void Play(int animState) { boss->GetComponent<engine::Animator>()->SetInteger("AnimState", animState); }
 };
 
