@@ -29,7 +29,11 @@
 #include "interface/services/GameServices.h"
 #include "world/breakables/Breakable.h"
 
+#include "engine/storage/StorageModule.h"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include <string>
 
@@ -105,6 +109,16 @@ TEST_P(ChallengeLevel, ItsRecordingBreaksEveryObjectInsideTheBestTime) {
     const std::string file =
         std::string(PLATFORMER_CONTENT_DIR) + "/recordings/Level" + std::to_string(GetParam()) + ".replay.json";
     ASSERT_TRUE(engine::InputRecording::Load(file, recording, error)) << error;
+    // Recorded inside the tour, which comes to the challenges after the story: the hero brings
+    // what the three acts left it.
+    const auto saves = std::filesystem::path(PLATFORMER_CONTENT_DIR) / "recordings" / "saves" / "after-act-3";
+    auto* storage = engine::StorageModule::Current();
+    ASSERT_TRUE(storage && !storage->DataPath().empty());
+    for (const auto& entry : std::filesystem::directory_iterator(saves))
+        std::filesystem::copy_file(entry.path(), storage->DataPath() / entry.path().filename(),
+                                   std::filesystem::copy_options::overwrite_existing);
+    ASSERT_EQ(world.LoadScene(1), ""); // the home reads the saves into the game's state
+    world.Step(2);
     ASSERT_EQ(world.LoadScene(recording.scene), "");
     world.Step();
     GameServices::Instance(); // signs in, as the home does before a level is chosen
