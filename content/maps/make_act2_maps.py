@@ -23,7 +23,9 @@ WATER_TOP, WATER, SPIKES, LAVA, SLOPE_DOWN, TOP_SINGLE, UNDERSIDE, CEILING = ran
 DECOR = list(range(24, 32))
 
 TILE_LAYERS = [("Ground", "ground"), ("Ledges", "oneway"), ("Ladders", "ladder"), ("Ceilings", "ceiling"),
-               ("Water", "water"), ("Spikes", "hazard"), ("Lava", "lava"), ("Decoration", None)]
+               ("Water", "water"), ("Spikes", "hazard"), ("Lava", "lava"), ("PhaseA", "oneway"), ("PhaseB", "oneway"),
+               ("Walls", "wall"), ("Decoration", None)]
+PHASE_A, PHASE_B = "#layer-8:Tilemap", "#layer-9:Tilemap"  # the layers' scene ids follow their order
 OBJECT_LAYERS = ["Core", "Items", "Goals", "Gates", "Platforms", "Hazards", "Enemies", "Ambience", "Route"]
 
 CORE = "#1"
@@ -165,7 +167,7 @@ class Level:
     # Sections ------------------------------------------------------------------------------
     # Each takes its columns from self.x on and moves self.x past them.
 
-    def start(self, audio_track):
+    def start(self, audio_track, camera_layers=False):
         self.rock(0, 10, 0, H)
         for r in range(6, GROUND + 1):
             self.put("Ground", 9, r, FACE_R)
@@ -180,6 +182,18 @@ class Level:
             prop("HUD:UIManager.numberOfLevelChests", 3),
             prop("Main Camera:Camera.backgroundColor", "#ff1c1a2a", "color")])
         self.obj("Core", "Hero", "hero/Hero", 225, SURFACE - 28, 14, 28)
+        core = self.objects["Core"][0]
+        self.obj("Ambience", "CaveBackdrop", "world/CaveBackdrop", 0, SURFACE, point=True,
+                 props=[prop("TilemapParallax._camera", "#1/Main Camera")])
+        if camera_layers:
+            band = self.obj("Ambience", "CrystalBand", "world/CrystalBand", 0, SURFACE - 40, point=True)
+            layers = [self.obj("Ambience", "CaveLayer%d" % i, "world/CrystalBand", 300 + 90 * i, SURFACE - 70 - 20 * i, point=True)
+                      for i in range(3)]
+            core["properties"] = sorted(core["properties"] + [
+                prop("Main Camera:BackgroundLoopController.backgrounds", ["#%d" % band]),
+                prop("Main Camera:ParallaxCamController.farCaveBackground", "#%d" % layers[0]),
+                prop("Main Camera:ParallaxCamController.middleCaveBackground", "#%d" % layers[1]),
+                prop("Main Camera:ParallaxCamController.frontCaveBackground", "#%d" % layers[2])], key=lambda p: p["name"])
         self.obj("Goals", "CaveBackgrounds", "", 208, SURFACE - 150, 48, 150, [
             prop("BackgroundTrigger.UpdateBackground",
                  [{"target": CORE + "/Backgrounds:CameraBackgroundController", "method": "SwapBackgrounds"}]),
@@ -354,6 +368,168 @@ class Level:
             self.put("Ground", self.x, r, FACE_L)
         self.x = self.width
 
+    # Moving and changing things --------------------------------------------------------------
+
+    def raft_crossing(self, n=12, chute=False, wisps=0):
+        """A lava pit too wide to jump, crossed on a raft that starts when the hero steps on it; with
+        a chute, boulders roll along the pit's floor under the raft and burst on its far wall."""
+        c0 = self.lava_pit(n)
+        for r in range(GROUND + 1, GROUND + 3):
+            self.tiles["Ground"][r][c0 + n] = 0  # a wall instead of the face: boulders burst on walls
+            self.put("Walls", c0 + n, r, WALL)
+        y = SURFACE + 3  # the raft's top is the ground's
+        a = self.obj("Platforms", "RaftStart", "", c0 * T + 24, y, point=True)
+        b = self.obj("Platforms", "RaftEnd", "", (c0 + n) * T - 24, y, point=True)
+        self.obj("Platforms", "CaveRaft", "world/CaveRaft", c0 * T, y - 3, 48, 6,
+                 [prop("MovingObject.movePoints", ["#%d" % a, "#%d" % b])])
+        travel = (n * T - 48) / 40.0 * 60  # frames at the raft's speed
+        self.route("wait %d" % int(travel - 12), c0 * T + 24)
+        self.route("jump", (c0 + n) * T - 24)
+        if chute:
+            self.hazard("hazards/BoulderChute", c0 * T + 8, (GROUND + 3) * T)
+        for i in range(wisps):
+            self.hazard("hazards/Wisp", (c0 + 3 + i * 4) * T, SURFACE - 56)
+        return c0
+
+    def lift_nook(self):
+        """A lift shuttling up to a high ledge of coins beside the way, its lowest stop over the hero's head."""
+        c0 = self.flat(14)
+        self.ledge(c0 + 8, c0 + 14, GROUND - 8)
+        self.coins((c0 + 9) * T, (GROUND - 8) * T - 20, 4)
+        top = self.obj("Platforms", "LiftTop", "", (c0 + 5) * T, (GROUND - 8) * T + 3, point=True)
+        self.obj("Platforms", "CaveLift", "world/CaveLift", (c0 + 5) * T - 24, SURFACE - 44, 48, 6,
+                 [prop("MovingPlatform.endPoint", "#%d" % top)])
+        return c0
+
+    def crystal_steps(self):
+        """Crystal slabs that blink away and come back, climbing to a ledge of coins above the way."""
+        c0 = self.flat(16)
+        for i in range(3):
+            self.obj("Platforms", "CrystalSlab", "world/CrystalSlab", (c0 + 1 + i * 4) * T, SURFACE - 40 - 32 * i, 48, 6,
+                     [prop("FadingObject.fadeOutTime", 2.0 + i * 0.5)])
+        self.ledge(c0 + 13, c0 + 16, GROUND - 8)
+        self.coins((c0 + 13) * T + 8, (GROUND - 8) * T - 20, 3)
+        return c0
+
+    def flip_pool(self, n=12, bubbles=True):
+        """Water with two flip slabs over it, turned over in turn: swim under, or ride the one that is up."""
+        c0 = self.pool(n)
+        ids = []
+        for i in range(2):
+            ids.append(self.obj("Platforms", "FlipSlab", "world/FlipSlab", (c0 + 2 + i * 5) * T, SURFACE - 36, 48, 6))
+            self.coins((c0 + 3 + i * 5) * T - 8, SURFACE - 60, 2)
+        self.obj("Platforms", "FlipSlabs", "", (c0 + n // 2) * T, SURFACE - 80, point=True, props=[
+            prop("SpinningObjectController.onObjects", ["#%d:RotatingObject" % ids[0]]),
+            prop("SpinningObjectController.offObjects", ["#%d:RotatingObject" % ids[1]]),
+            prop("SpinningObjectController.spinTime", 2.5)])
+        if bubbles: self.obj("Ambience", "BubbleSpring", "world/BubbleSpring", (c0 + n // 2) * T, (GROUND + 2) * T - 4, point=True)
+        return c0
+
+    def phase_ledges(self):
+        """Two sets of ledges that take turns: one shown and solid while the other is gone."""
+        c0 = self.flat(18)
+        for i, (layer, row) in enumerate((("PhaseA", GROUND - 3), ("PhaseB", GROUND - 6), ("PhaseA", GROUND - 9))):
+            c = c0 + 2 + i * 5
+            for k in range(4):
+                self.put(layer, c + k, row, LEDGE_L if k == 0 else LEDGE_R if k == 3 else LEDGE)
+        self.coins((c0 + 12) * T + 8, (GROUND - 9) * T - 20, 3)
+        self.obj("Platforms", "PhaseLedges", "", (c0 + 9) * T, SURFACE - 100, point=True, props=[
+            prop("FadingPlatformController.platformsOnState", [PHASE_A]),
+            prop("FadingPlatformController.platformsOffState", [PHASE_B]),
+            prop("FadingPlatformController.fadeDelayTime", 2.5)])
+        return c0
+
+    def slide_spikes(self, n=4, rate=0.4):
+        """A notch whose spikes slide up one after another: jumped over."""
+        c0 = self.x
+        self.ground(c0, c0 + n, top=GROUND + 1)
+        self.roof(c0, c0 + n)
+        self.route("jump", c0 * T - 40)
+        ids = [self.hazard("hazards/SlideSpike", (c0 + i) * T + 8, (GROUND + 1) * T + 2, 16, 16) for i in range(n)]
+        self.obj("Hazards", "SpikeRow", "", (c0 + n / 2) * T, SURFACE - 40, point=True, props=[
+            prop("RetractableObjectsController.retractableObjects", ["#%d:RetractableObject" % i for i in ids]),
+            prop("RetractableObjectsController.retractingRate", rate)])
+        self.x += n
+
+    def spring_pit(self, n=4):
+        """A pit of spikes that spring out and back on their own: jumped over."""
+        c0 = self.x
+        self.ground(c0, c0 + n, top=GROUND + 2)
+        for r in range(GROUND + 1, GROUND + 2):
+            self.put("Ground", c0 - 1, r, FACE_R)
+            self.put("Ground", c0 + n, r, FACE_L)
+        self.roof(c0, c0 + n)
+        self.route("jump", c0 * T - 36)
+        for i in range(n):
+            self.hazard("hazards/SpringSpikes", (c0 + i) * T + 8, (GROUND + 2) * T, 16, 16,
+                        [prop("RetractableAnimatedObject.startTime", 0.3 + 0.25 * i)])
+        self.x += n
+
+    def fire_trap(self, flames=4):
+        """Ground flames that light up pair by pair behind the hero once it has passed the trigger."""
+        c0 = self.flat(flames * 2 + 6)
+        trigger_x = (c0 + flames * 2 + 3) * T
+        left, right = [], []
+        for i in range(flames):
+            left.append(self.hazard("hazards/GroundFlame", trigger_x - 40 - 32 * i, SURFACE, 16, 16, [prop("active", False)]))
+            right.append(self.hazard("hazards/GroundFlame", trigger_x - 56 - 32 * i, SURFACE, 16, 16, [prop("active", False)]))
+        fire = self.obj("Hazards", "FireTrap", "", trigger_x - 80, SURFACE - 60, point=True, props=[
+            prop("GroundFireController.spawnTime", 0.25),
+            prop("GroundFireController.leftFireObjects", ["#%d" % i for i in left]),
+            prop("GroundFireController.rightFireObjects", ["#%d" % i for i in right])])
+        self.obj("Hazards", "FireTrigger", "", trigger_x, SURFACE - 20, point=True, props=[
+            prop("BoxDetector.layerMask", ["Player"]), prop("BoxDetector.boxCastWidth", 8), prop("BoxDetector.boxCastHeight", 40),
+            prop("BoxDetector.OnCollisionEnterEvent", [{"target": "#%d:GroundFireController" % fire, "method": "PlayGroundFire"}])])
+        return c0
+
+    def orbit(self, cx, height=110):
+        self.hazard("hazards/SpikeOrbit", cx, SURFACE - height + 8, 16, 16)
+
+    def blade(self, cx):
+        """A blade swinging from the roof, high enough to pass under on foot."""
+        self.hazard("hazards/SwingBlade", cx, 6 * T + 8, 16, 16)
+
+    def worm_ledge(self):
+        """A worm writhing on a ledge above the way, beside a heart."""
+        c0 = self.flat(12)
+        self.ledge(c0 + 3, c0 + 10, GROUND - 6)
+        self.obj("Enemies", "CaveWorm", "enemies/CaveWorm", (c0 + 6) * T, (GROUND - 6) * T - 8, point=True)
+        self.pickup("collectibles/Heart", (c0 + 9) * T, (GROUND - 6) * T - 20)
+        return c0
+
+    def turret_pillar(self, pattern=1):
+        """A rock pillar with two turrets on its face, fired in turn by their group, over the hero's head;
+        climbed by a ledge on its left."""
+        c0 = self.flat(18)
+        p = c0 + 9
+        self.block(p, p + 3, GROUND - 6, GROUND + 1)
+        self.rock(p, p + 3, GROUND - 5, GROUND + 1)
+        for r in range(GROUND - 5, GROUND + 1):
+            self.put("Ground", p, r, FACE_L)
+            self.put("Ground", p + 2, r, FACE_R)
+        self.ledge(p - 4, p, GROUND - 2)
+        # shots at 38 and 84 above the ground: over the head of a hero on the ground or on the ledge
+        ids = [self.hazard("hazards/GroupTurret", p * T - 8, SURFACE - 30 - 46 * i, 16, 16) for i in range(2)]
+        self.obj("Hazards", "TurretGroup", "", p * T - 40, SURFACE - 120, point=True, props=[
+            prop("TurretController.turrets", ["#%d:Animator" % i for i in ids]),
+            prop("TurretController.firingPattern", pattern), prop("TurretController.firingRate", 1.2),
+            prop("TurretController.playOnStart", True)])
+        self.route("jump 12", (p - 5) * T + 4, HERO_Y)
+        self.route("jump", (p - 1) * T - 4, (GROUND - 2) * T - 14)
+        self.route("", (p + 4) * T)
+        return c0
+
+    def waterfall(self, cx):
+        self.obj("Ambience", "CaveWaterfall", "world/CaveWaterfall", cx, SURFACE - 30, point=True)
+
+    def drips(self, cx):
+        self.obj("Ambience", "CaveDrips", "world/CaveDrips", cx, 7 * T, point=True)
+
+    def far_crystals(self, at_camera_x):
+        """A crystal spire sliding past at 0.4 of the camera's speed, in view when the camera is near."""
+        x = at_camera_x * 0.6
+        self.obj("Ambience", "FarCrystals", "world/FarCrystals", x, SURFACE - 60, point=True)
+
     # Writing -------------------------------------------------------------------------------
     def write(self):
         assert self.x == self.width, "sections fill %d of %d columns" % (self.x, self.width)
@@ -388,31 +564,36 @@ CAVE_TRACK = 2  # Audio:MusicPlayer.soundTracks: the caverns' own track
 
 
 def level8():
+    """Into the caverns: pools, a raft over lava, a lift and blinking crystals beside the way."""
     lv = Level(8)
-    lv.start(CAVE_TRACK)
+    lv.start(CAVE_TRACK, camera_layers=True)
+    lv.far_crystals(600)
     lv.flat(8, coins=3)
     lv.spike_notch(3)
     lv.flat(10)
     lv.enemy("enemies/large/Slime", (lv.x - 4) * T)
     lv.pickup("collectibles/GoldKey", (lv.x - 2) * T, SURFACE - 20)
-    lv.pool(8)
+    c = lv.pool(8)
+    lv.waterfall((c + 2) * T)
     c = lv.flat(12)
     lv.chest("Gold", 0, (c + 6) * T)
     lv.child(1, (c + 10) * T)
-    lv.flat(4)
+    lv.lift_nook()
     lv.secret_room("Blue", 1, "collectibles/BlueKey", "LevelEightSecret")
     c = lv.flat(8)
     lv.checkpoint((c + 3) * T)
-    lv.enemy("enemies/large/Slime", (c + 6) * T)
+    lv.enemy("enemies/CaveSlug", (c + 6) * T)
     lv.route("fight", (c + 4) * T)
-    lv.spike_notch(3)
+    lv.raft_crossing(12)
     lv.flat(4)
     lv.gate("Eight")
-    c = lv.flat(10)
-    lv.child(2, (c + 5) * T)
+    c = lv.crystal_steps()
+    lv.child(2, (c + 6) * T)
+    lv.drips((c + 8) * T)
     lv.spike_notch(4)
     c = lv.flat(8)
     lv.checkpoint((c + 4) * T)
+    lv.far_crystals((c + 4) * T)
     lv.stairs(4, key="collectibles/PurpleKey", child=3)
     lv.pool(6)
     c = lv.flat(12)
@@ -422,8 +603,185 @@ def level8():
     return lv
 
 
+def level9():
+    """Flip slabs over water, sliding and springing spikes, a worm on a ledge, wisps over the lava."""
+    lv = Level(9)
+    lv.start(CAVE_TRACK)
+    lv.flat(6, coins=3)
+    lv.slide_spikes(3)
+    c = lv.flat(10)
+    lv.enemy("enemies/CaveSlug", (c + 6) * T)
+    lv.route("fight", (c + 3) * T)
+    lv.pickup("collectibles/GoldKey", (c + 9) * T, SURFACE - 20)
+    lv.flip_pool(12, bubbles=False)
+    c = lv.flat(10)
+    lv.chest("Gold", 0, (c + 4) * T)
+    lv.child(1, (c + 8) * T)
+    lv.drips((c + 5) * T)
+    lv.spring_pit(4)
+    lv.worm_ledge()
+    lv.secret_room("Blue", 1, "collectibles/BlueKey", "LevelNineSecret")
+    c = lv.flat(8)
+    lv.checkpoint((c + 3) * T)
+    lv.enemy("enemies/large/Frog", (c + 7) * T)
+    lv.route("fight", (c + 5) * T)
+    lv.raft_crossing(12, wisps=2)
+    lv.flat(3)
+    lv.gate("Nine")
+    c = lv.flat(10)
+    lv.child(2, (c + 5) * T)
+    lv.blade((c + 3) * T)
+    lv.slide_spikes(4, rate=0.3)
+    c = lv.flat(8)
+    lv.checkpoint((c + 4) * T)
+    lv.enemy("enemies/large/Bat", (c + 7) * T, SURFACE - 40)
+    lv.stairs(4, key="collectibles/PurpleKey", child=3)
+    lv.spring_pit(3)
+    c = lv.flat(12)
+    lv.enemy("enemies/large/Swordsman", (c + 5) * T)
+    lv.route("fight", (c + 3) * T)
+    lv.chest("Purple", 2, (c + 9) * T, multiple=False)
+    lv.finale()
+    return lv
+
+
+def level10():
+    """Ledges that take turns, boulders rolling through a lava pit, a fire trap, an orbiting ball."""
+    lv = Level(10)
+    lv.start(CAVE_TRACK)
+    lv.flat(6, coins=3)
+    lv.spring_pit(4)
+    c = lv.flat(10)
+    lv.orbit((c + 5) * T)
+    lv.enemy("enemies/large/Boar", (c + 8) * T)
+    lv.route("fight", (c + 5) * T)
+    lv.pickup("collectibles/GoldKey", (c + 9) * T, SURFACE - 20)
+    lv.phase_ledges()
+    c = lv.flat(8)
+    lv.chest("Gold", 0, (c + 3) * T)
+    lv.child(1, (c + 6) * T)
+    lv.raft_crossing(13, chute=True)
+    lv.flat(4)
+    lv.secret_room("Blue", 1, "collectibles/BlueKey", "LevelTenSecret")
+    c = lv.flat(8)
+    lv.checkpoint((c + 3) * T)
+    lv.enemy("enemies/large/Swordsman", (c + 7) * T)
+    lv.route("fight", (c + 5) * T)
+    lv.fire_trap(4)
+    lv.slide_spikes(4, rate=0.3)
+    lv.flat(3)
+    lv.gate("Ten")
+    c = lv.flip_pool(10)
+    c = lv.flat(10)
+    lv.child(2, (c + 5) * T)
+    lv.blade((c + 2) * T)
+    lv.blade((c + 8) * T)
+    lv.turret_pillar(pattern=1)
+    c = lv.flat(8)
+    lv.checkpoint((c + 4) * T)
+    lv.stairs(4, key="collectibles/PurpleKey", child=3)
+    c = lv.flat(12)
+    lv.enemy("enemies/large/Gunner", (c + 6) * T)
+    lv.route("fight", (c + 4) * T)
+    lv.chest("Purple", 2, (c + 9) * T, multiple=False)
+    lv.finale()
+    return lv
+
+
+def level11():
+    """Deeper: two rafts, turret groups, a worm, flames and turns of ledges, more fighting."""
+    lv = Level(11)
+    lv.start(CAVE_TRACK, camera_layers=True)
+    lv.flat(6, coins=3)
+    lv.slide_spikes(4, rate=0.25)
+    c = lv.flat(10)
+    lv.enemy("enemies/large/Swordsman", (c + 7) * T)
+    lv.route("fight", (c + 4) * T)
+    lv.pickup("collectibles/GoldKey", (c + 9) * T, SURFACE - 20)
+    lv.raft_crossing(12, chute=True, wisps=2)
+    c = lv.flat(8)
+    lv.chest("Gold", 0, (c + 3) * T)
+    lv.child(1, (c + 6) * T)
+    lv.turret_pillar(pattern=2)
+    lv.spring_pit(5)
+    lv.worm_ledge()
+    lv.secret_room("Blue", 1, "collectibles/BlueKey", "LevelElevenSecret")
+    c = lv.flat(8)
+    lv.checkpoint((c + 3) * T)
+    lv.enemy("enemies/large/Boar", (c + 7) * T)
+    lv.route("fight", (c + 5) * T)
+    lv.fire_trap(5)
+    lv.flip_pool(12)
+    lv.slide_spikes(3, rate=0.25)
+    lv.flat(3)
+    lv.gate("Eleven")
+    c = lv.flat(10)
+    lv.child(2, (c + 5) * T)
+    lv.orbit((c + 2) * T)
+    lv.raft_crossing(14, wisps=3)
+    c = lv.flat(8)
+    lv.checkpoint((c + 4) * T)
+    lv.enemy("enemies/CaveSlug", (c + 7) * T)
+    lv.stairs(4, key="collectibles/PurpleKey", child=3)
+    lv.slide_spikes(4, rate=0.25)
+    c = lv.flat(12)
+    lv.enemy("enemies/large/Swordsman", (c + 5) * T)
+    lv.route("fight", (c + 3) * T)
+    lv.chest("Purple", 2, (c + 9) * T, multiple=False)
+    lv.finale()
+    return lv
+
+
+def level12():
+    """The act's last level: everything closer together."""
+    lv = Level(12)
+    lv.start(CAVE_TRACK)
+    lv.flat(5, coins=3)
+    lv.spring_pit(4)
+    lv.slide_spikes(4, rate=0.2)
+    c = lv.flat(9)
+    lv.enemy("enemies/large/Gunner", (c + 6) * T)
+    lv.route("fight", (c + 3) * T)
+    lv.pickup("collectibles/GoldKey", (c + 8) * T, SURFACE - 20)
+    lv.raft_crossing(13, chute=True, wisps=3)
+    c = lv.flat(8)
+    lv.chest("Gold", 0, (c + 3) * T)
+    lv.child(1, (c + 6) * T)
+    lv.blade((c + 4) * T)
+    lv.fire_trap(5)
+    lv.turret_pillar(pattern=3)
+    lv.phase_ledges()
+    lv.secret_room("Blue", 1, "collectibles/BlueKey", "LevelTwelveSecret")
+    c = lv.flat(8)
+    lv.checkpoint((c + 3) * T)
+    lv.enemy("enemies/large/Swordsman", (c + 6) * T)
+    lv.route("fight", (c + 4) * T)
+    lv.flip_pool(12)
+    lv.spring_pit(5)
+    lv.flat(3)
+    lv.gate("Twelve")
+    c = lv.flat(10)
+    lv.child(2, (c + 5) * T)
+    lv.orbit((c + 3) * T)
+    lv.enemy("enemies/large/Boar", (c + 8) * T)
+    lv.route("fight", (c + 6) * T)
+    lv.raft_crossing(14, chute=True)
+    c = lv.flat(8)
+    lv.checkpoint((c + 4) * T)
+    lv.pickup("collectibles/Heart", (c + 6) * T, SURFACE - 20)
+    lv.stairs(4, key="collectibles/PurpleKey", child=3)
+    lv.slide_spikes(5, rate=0.2)
+    c = lv.flat(12)
+    lv.enemy("enemies/large/Swordsman", (c + 4) * T)
+    lv.enemy("enemies/CaveSlug", (c + 8) * T)
+    lv.route("fight", (c + 2) * T)
+    lv.chest("Purple", 2, (c + 10) * T, multiple=False)
+    lv.finale()
+    return lv
+
+
 def main():
-    for make in (level8,):
+    for make in (level8, level9, level10, level11, level12):
         make().write()
 
 

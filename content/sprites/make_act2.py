@@ -158,6 +158,19 @@ def worm_body(x, y):
     return (190, 100, 115, 255) if (x // 3) % 2 else (165, 85, 100, 255)
 
 
+def slug(x, y):
+    """A pale cave slug with glowing feelers, facing right."""
+    if y >= 15:
+        return None
+    if (x, y) in ((11, 5), (13, 4)):
+        return (180, 255, 200, 255)
+    if (x == 11 and 6 <= y <= 8) or (x == 13 and 5 <= y <= 8):
+        return (150, 200, 170, 255)
+    if 9 <= y <= 14 and 1 <= x <= 14 and (y - 9) * 3 >= abs(x - 10) - 6:
+        return (200, 200, 160, 255) if y < 13 else (150, 150, 110, 255)
+    return None
+
+
 def bubble(x, y):
     d = math.hypot(x - 7.5, y - 7.5)
     if 5.5 <= d <= 7:
@@ -211,7 +224,7 @@ def main():
         ("SpringSpike_0", frame(spring_spike(0))), ("SpringSpike_1", frame(spring_spike(1))),
         ("SpringSpike_2", frame(spring_spike(2))), ("Flame_0", frame(flame(0))), ("Flame_1", frame(flame(1))),
         ("Wisp", frame(wisp)), ("SpikeBall", frame(spike_ball)), ("Blade", frame(blade)),
-        ("WormHead", frame(worm_head)), ("WormBody", frame(worm_body)), ("Bubble", frame(bubble)),
+        ("WormHead", frame(worm_head)), ("WormBody", frame(worm_body)), ("Bubble", frame(bubble)), ("Slug", frame(slug)),
         ("Falls_0", frame(falls(0))), ("Falls_1", frame(falls(1))), ("Chute", frame(chute)),
         ("BackCrystals", frame(back_crystals)), ("Drip", frame(drip)),
     ]

@@ -22,14 +22,18 @@
 namespace {
 struct ActOneLevel {
     int scene;
-    const char* story; // the word of its progress lists: story level n is scene n + 1
+    const char* story; // the word of its progress lists: One to Five for scenes 2-6, Six to Ten for scenes 8-12
     int UIManagerDataSO::*totalChests;
+    int world = 1;
 };
 
 const ActOneLevel kLevels[] = {
     {2, "One", &UIManagerDataSO::Level1TotalChests},   {3, "Two", &UIManagerDataSO::Level2TotalChests},
     {4, "Three", &UIManagerDataSO::Level3TotalChests}, {5, "Four", &UIManagerDataSO::Level4TotalChests},
     {6, "Five", &UIManagerDataSO::Level5TotalChests},
+    {8, "Six", &UIManagerDataSO::Level6TotalChests, 2},    {9, "Seven", &UIManagerDataSO::Level7TotalChests, 2},
+    {10, "Eight", &UIManagerDataSO::Level8TotalChests, 2}, {11, "Nine", &UIManagerDataSO::Level9TotalChests, 2},
+    {12, "Ten", &UIManagerDataSO::Level10TotalChests, 2},
 };
 
 struct ActOneLevelsTest : LevelObjectWorld, ::testing::WithParamInterface<ActOneLevel> {
@@ -37,7 +41,7 @@ struct ActOneLevelsTest : LevelObjectWorld, ::testing::WithParamInterface<ActOne
 };
 } // namespace
 
-// What a story level of act 1 holds, as the level lists and the HUD count it: three chests, each
+// What a story level of acts 1 and 2 holds, as the level lists and the HUD count it: three chests, each
 // on the level's chest list and with its key placed in the level, the chest total the screens and
 // the HUD show, three children on the level's list with the HUD's three icons, a secret area, a
 // checkpoint, a switch whose target is a gate, the hero and the finale flag.
@@ -53,7 +57,7 @@ TEST_P(ActOneLevelsTest, HoldsWhatItsListsCount) {
     ASSERT_TRUE(chestList && childList && totals && hud);
     ASSERT_NE(GameManager::instance(), nullptr);
     EXPECT_EQ(GameManager::instance()->currentGameLevel, level.scene);
-    EXPECT_EQ(GameManager::instance()->currentGameWorld, 1);
+    EXPECT_EQ(GameManager::instance()->currentGameWorld, level.world);
 
     const auto chests = All<Chest>();
     EXPECT_EQ(chests.size(), 3u);
