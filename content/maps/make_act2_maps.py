@@ -245,14 +245,13 @@ class Level:
         return c0
 
     def lava_pit(self, n):
-        """A pit with lava at its bottom and the ground's faces on both sides."""
+        """A pit with lava one tile under the ground's top (in view from the ground), faces on both sides."""
         c0 = self.x
-        self.ground(c0, c0 + n, top=GROUND + 3)
+        self.ground(c0, c0 + n, top=GROUND + 2)
         for c in range(c0, c0 + n):
-            self.put("Lava", c, GROUND + 2, LAVA)
-        for r in range(GROUND + 1, GROUND + 3):
-            self.put("Ground", c0 - 1, r, FACE_R)
-            self.put("Ground", c0 + n, r, FACE_L)
+            self.put("Lava", c, GROUND + 1, LAVA)
+        self.put("Ground", c0 - 1, GROUND + 1, FACE_R)
+        self.put("Ground", c0 + n, GROUND + 1, FACE_L)
         self.roof(c0, c0 + n)
         self.x += n
         return c0
@@ -374,9 +373,8 @@ class Level:
         """A lava pit too wide to jump, crossed on a raft that starts when the hero steps on it; with
         a chute, boulders roll along the pit's floor under the raft and burst on its far wall."""
         c0 = self.lava_pit(n)
-        for r in range(GROUND + 1, GROUND + 3):
-            self.tiles["Ground"][r][c0 + n] = 0  # a wall instead of the face: boulders burst on walls
-            self.put("Walls", c0 + n, r, WALL)
+        self.tiles["Ground"][GROUND + 1][c0 + n] = 0  # a wall instead of the face: boulders burst on walls
+        self.put("Walls", c0 + n, GROUND + 1, WALL)
         y = SURFACE + 3  # the raft's top is the ground's
         a = self.obj("Platforms", "RaftStart", "", c0 * T + 24, y, point=True)
         b = self.obj("Platforms", "RaftEnd", "", (c0 + n) * T - 24, y, point=True)
@@ -386,7 +384,11 @@ class Level:
         self.route("wait %d" % int(travel - 12), c0 * T + 24)
         self.route("jump", (c0 + n) * T - 24)
         if chute:
-            self.hazard("hazards/BoulderChute", c0 * T + 8, (GROUND + 3) * T)
+            # it rolls only while the hero is near, as the turrets of act 1 fire only in range
+            chute_id = self.hazard("hazards/BoulderChute", c0 * T + 8, (GROUND + 2) * T, 16, 16,
+                                   [prop("ObjectSpawnController.playOnStart", False)])
+            self.near_trigger((c0 + n / 2) * T, n * T + 320, [("#%d:ObjectSpawnController" % chute_id, "SpawnObjects", True)],
+                              [("#%d:ObjectSpawnController" % chute_id, "SpawnObjects", False)])
         for i in range(wisps):
             self.hazard("hazards/Wisp", (c0 + 3 + i * 4) * T, SURFACE - 56)
         return c0
@@ -482,6 +484,22 @@ class Level:
             prop("BoxDetector.OnCollisionEnterEvent", [{"target": "#%d:GroundFireController" % fire, "method": "PlayGroundFire"}])])
         return c0
 
+    def near_trigger(self, cx, width, on_enter, on_exit):
+        """A box over the way that tells when the hero comes within it and when it leaves."""
+        def calls(entries):
+            out = []
+            for target, method, arg in entries:
+                call = {"target": target, "method": method}
+                if arg is not None:
+                    call["arg"] = arg
+                out.append(call)
+            return out
+        self.obj("Hazards", "NearHero", "", cx, SURFACE - 80, point=True, props=[
+            prop("BoxDetector.layerMask", ["Player"]), prop("BoxDetector.boxCastWidth", width),
+            prop("BoxDetector.boxCastHeight", 240),
+            prop("BoxDetector.OnCollisionEnterEvent", calls(on_enter)),
+            prop("BoxDetector.OnCollisionExitEvent", calls(on_exit))])
+
     def orbit(self, cx, height=110):
         self.hazard("hazards/SpikeOrbit", cx, SURFACE - height + 8, 16, 16)
 
@@ -512,8 +530,10 @@ class Level:
         ids = [self.hazard("hazards/GroupTurret", p * T - 8, SURFACE - 30 - 46 * i, 16, 16) for i in range(2)]
         self.obj("Hazards", "TurretGroup", "", p * T - 40, SURFACE - 120, point=True, props=[
             prop("TurretController.turrets", ["#%d:Animator" % i for i in ids]),
-            prop("TurretController.firingPattern", pattern), prop("TurretController.firingRate", 1.2),
-            prop("TurretController.playOnStart", True)])
+            prop("TurretController.firingPattern", pattern), prop("TurretController.firingRate", 1.2)])
+        group = self.objects["Hazards"][-1]["id"]
+        self.near_trigger(p * T, 560, [("#%d:TurretController" % group, "StartTurrets", None)],
+                          [("#%d:TurretController" % group, "StopTurrets", None)])
         self.route("jump 12", (p - 5) * T + 4, HERO_Y)
         self.route("jump", (p - 1) * T - 4, (GROUND - 2) * T - 14)
         self.route("", (p + 4) * T)
@@ -613,7 +633,7 @@ def level9():
     lv.enemy("enemies/CaveSlug", (c + 6) * T)
     lv.route("fight", (c + 3) * T)
     lv.pickup("collectibles/GoldKey", (c + 9) * T, SURFACE - 20)
-    lv.flip_pool(12, bubbles=False)
+    lv.flip_pool(12)
     c = lv.flat(10)
     lv.chest("Gold", 0, (c + 4) * T)
     lv.child(1, (c + 8) * T)
@@ -646,7 +666,7 @@ def level9():
 
 
 def level10():
-    """Ledges that take turns, boulders rolling through a lava pit, a fire trap, an orbiting ball."""
+    """Ledges that take turns, a fire trap, an orbiting ball, a turret pair on a pillar."""
     lv = Level(10)
     lv.start(CAVE_TRACK)
     lv.flat(6, coins=3)
@@ -660,7 +680,7 @@ def level10():
     c = lv.flat(8)
     lv.chest("Gold", 0, (c + 3) * T)
     lv.child(1, (c + 6) * T)
-    lv.raft_crossing(13, chute=True)
+    lv.raft_crossing(13, wisps=2)
     lv.flat(4)
     lv.secret_room("Blue", 1, "collectibles/BlueKey", "LevelTenSecret")
     c = lv.flat(8)
@@ -695,8 +715,8 @@ def level11():
     lv.flat(6, coins=3)
     lv.slide_spikes(4, rate=0.25)
     c = lv.flat(10)
-    lv.enemy("enemies/large/Swordsman", (c + 7) * T)
-    lv.route("fight", (c + 4) * T)
+    lv.enemy("enemies/Rocketeer", (c + 7) * T)
+    lv.route("fight", (c + 6) * T)
     lv.pickup("collectibles/GoldKey", (c + 9) * T, SURFACE - 20)
     lv.raft_crossing(12, chute=True, wisps=2)
     c = lv.flat(8)
@@ -750,7 +770,7 @@ def level12():
     lv.blade((c + 4) * T)
     lv.fire_trap(5)
     lv.turret_pillar(pattern=3)
-    lv.phase_ledges()
+    lv.crystal_steps()
     lv.secret_room("Blue", 1, "collectibles/BlueKey", "LevelTwelveSecret")
     c = lv.flat(8)
     lv.checkpoint((c + 3) * T)

@@ -72,12 +72,12 @@ def flip_slab(x, y):
 
 
 def slide_spike(x, y):
-    """One tall steel spike with a dark base."""
+    """A sharp steel spike, lit on its left side, on a dark foot."""
     if y >= 14:
         return (60, 62, 70, 255)
-    half = (14 - y) * 5 // 28
-    if abs(x - 7.5) <= 5 - half - 0.5 + 0.01 and y >= 2:
-        return (215, 220, 230, 255) if x < 8 else (150, 155, 170, 255)
+    half = (y + 1) * 6.0 / 14  # 0 at the tip (top), 6 at the foot
+    if abs(x - 7.5) <= half:
+        return (225, 230, 240, 255) if x < 8 else (140, 145, 160, 255)
     return None
 
 

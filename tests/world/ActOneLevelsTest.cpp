@@ -28,12 +28,11 @@ struct ActOneLevel {
 };
 
 const ActOneLevel kLevels[] = {
-    {2, "One", &UIManagerDataSO::Level1TotalChests},   {3, "Two", &UIManagerDataSO::Level2TotalChests},
-    {4, "Three", &UIManagerDataSO::Level3TotalChests}, {5, "Four", &UIManagerDataSO::Level4TotalChests},
-    {6, "Five", &UIManagerDataSO::Level5TotalChests},
-    {8, "Six", &UIManagerDataSO::Level6TotalChests, 2},    {9, "Seven", &UIManagerDataSO::Level7TotalChests, 2},
-    {10, "Eight", &UIManagerDataSO::Level8TotalChests, 2}, {11, "Nine", &UIManagerDataSO::Level9TotalChests, 2},
-    {12, "Ten", &UIManagerDataSO::Level10TotalChests, 2},
+    {2, "One", &UIManagerDataSO::Level1TotalChests},      {3, "Two", &UIManagerDataSO::Level2TotalChests},
+    {4, "Three", &UIManagerDataSO::Level3TotalChests},    {5, "Four", &UIManagerDataSO::Level4TotalChests},
+    {6, "Five", &UIManagerDataSO::Level5TotalChests},     {8, "Six", &UIManagerDataSO::Level6TotalChests, 2},
+    {9, "Seven", &UIManagerDataSO::Level7TotalChests, 2}, {10, "Eight", &UIManagerDataSO::Level8TotalChests, 2},
+    {11, "Nine", &UIManagerDataSO::Level9TotalChests, 2}, {12, "Ten", &UIManagerDataSO::Level10TotalChests, 2},
 };
 
 struct ActOneLevelsTest : LevelObjectWorld, ::testing::WithParamInterface<ActOneLevel> {

@@ -33,7 +33,8 @@ void FadingPlatformController::GatherColliders(const std::vector<engine::Ref<eng
     colliders.clear();
     for (const auto& layer : layers) {
         if (!layer) continue;
-        for (auto* collider : layer->GetComponentsInChildren<engine::TilemapCollider2D>(true)) colliders.emplace_back(collider);
+        for (auto* collider : layer->GetComponentsInChildren<engine::TilemapCollider2D>(true))
+            colliders.emplace_back(collider);
     }
 }
 

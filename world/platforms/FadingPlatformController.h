@@ -37,7 +37,8 @@ private:
     void ShowPlatforms();
     void Blink();
     static void SetLayers(const std::vector<engine::Ref<engine::Tilemap>>& layers,
-                          const std::vector<engine::Ref<engine::TilemapCollider2D>>& colliders, float alpha, bool solid);
+                          const std::vector<engine::Ref<engine::TilemapCollider2D>>& colliders, float alpha,
+                          bool solid);
     static void GatherColliders(const std::vector<engine::Ref<engine::Tilemap>>& layers,
                                 std::vector<engine::Ref<engine::TilemapCollider2D>>& colliders);
 

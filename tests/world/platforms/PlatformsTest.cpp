@@ -255,7 +255,9 @@ TEST_F(PlatformsTest, ASwapSwitchesTheCollidersALayerKeepsOnItsChildren) {
     controller->fadeDelayTime = 1.0f;
     controller->platformsOnState.emplace_back(on);
     controller->platformsOffState.emplace_back(off);
-    auto solid = [](engine::Tilemap* t) { return t->GetComponentInChildren<engine::TilemapCollider2D>(true)->enabled(); };
+    auto solid = [](engine::Tilemap* t) {
+        return t->GetComponentInChildren<engine::TilemapCollider2D>(true)->enabled();
+    };
     world.Step();
     EXPECT_FALSE(solid(off));
     EXPECT_TRUE(solid(on));
