@@ -617,8 +617,9 @@ def level8():
     lv.stairs(4, key="collectibles/PurpleKey", child=3)
     lv.pool(6)
     c = lv.flat(12)
-    lv.enemy("enemies/large/Bat", (c + 6) * T, SURFACE - 40)
-    lv.chest("Purple", 2, (c + 9) * T, multiple=False)
+    lv.route("wait 150", c * T + 8)  # a hero flashing after a hit would pass through the chest
+    lv.chest("Purple", 2, (c + 3) * T, multiple=False)
+    lv.enemy("enemies/large/Bat", (c + 8) * T, SURFACE - 40)
     lv.finale()
     return lv
 
@@ -658,9 +659,10 @@ def level9():
     lv.stairs(4, key="collectibles/PurpleKey", child=3)
     lv.spring_pit(3)
     c = lv.flat(12)
-    lv.enemy("enemies/large/Swordsman", (c + 5) * T)
-    lv.route("fight", (c + 3) * T)
-    lv.chest("Purple", 2, (c + 9) * T, multiple=False)
+    lv.route("wait 150", c * T + 8)  # a hero flashing after a hit would pass through the chest
+    lv.chest("Purple", 2, (c + 3) * T, multiple=False)
+    lv.enemy("enemies/large/Swordsman", (c + 9) * T)
+    lv.route("fight", (c + 7) * T)
     lv.finale()
     return lv
 
@@ -701,9 +703,10 @@ def level10():
     lv.checkpoint((c + 4) * T)
     lv.stairs(4, key="collectibles/PurpleKey", child=3)
     c = lv.flat(12)
-    lv.enemy("enemies/large/Gunner", (c + 6) * T)
-    lv.route("fight", (c + 4) * T)
-    lv.chest("Purple", 2, (c + 9) * T, multiple=False)
+    lv.route("wait 150", c * T + 8)  # a hero flashing after a hit would pass through the chest
+    lv.chest("Purple", 2, (c + 3) * T, multiple=False)
+    lv.enemy("enemies/large/Gunner", (c + 9) * T)
+    lv.route("fight", (c + 7) * T)
     lv.finale()
     return lv
 
@@ -745,9 +748,10 @@ def level11():
     lv.stairs(4, key="collectibles/PurpleKey", child=3)
     lv.slide_spikes(4, rate=0.25)
     c = lv.flat(12)
-    lv.enemy("enemies/large/Swordsman", (c + 5) * T)
-    lv.route("fight", (c + 3) * T)
-    lv.chest("Purple", 2, (c + 9) * T, multiple=False)
+    lv.route("wait 150", c * T + 8)  # a hero flashing after a hit would pass through the chest
+    lv.chest("Purple", 2, (c + 3) * T, multiple=False)
+    lv.enemy("enemies/large/Swordsman", (c + 9) * T)
+    lv.route("fight", (c + 7) * T)
     lv.finale()
     return lv
 
@@ -792,10 +796,11 @@ def level12():
     lv.stairs(4, key="collectibles/PurpleKey", child=3)
     lv.slide_spikes(5, rate=0.2)
     c = lv.flat(12)
-    lv.enemy("enemies/large/Swordsman", (c + 4) * T)
-    lv.enemy("enemies/CaveSlug", (c + 8) * T)
-    lv.route("fight", (c + 2) * T)
-    lv.chest("Purple", 2, (c + 10) * T, multiple=False)
+    lv.route("wait 150", c * T + 8)  # a hero flashing after a hit would pass through the chest
+    lv.chest("Purple", 2, (c + 3) * T, multiple=False)
+    lv.enemy("enemies/large/Swordsman", (c + 8) * T)
+    lv.enemy("enemies/CaveSlug", (c + 11) * T)
+    lv.route("fight", (c + 6) * T)
     lv.finale()
     return lv
 
