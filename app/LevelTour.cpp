@@ -164,7 +164,8 @@ bool LevelTour::PlayToLevelEnd(int buildIndex) {
     }
     RouteBot::AlignStart(_runtime, recording.seed);
     engine::InputReplay replay(recording);
-    while (!ended && replay.Step(_runtime)) ++_frames;
+    // Played to its last frame: a run ends by letting go of the keys it held at the flag.
+    while (replay.Step(_runtime)) ++_frames;
     // The recording is over: whatever it left running gets the rest of the leg's time.
     const bool reached = ended || Step([&] { return ended; }, "playing the level to its end");
     if (!reached && _levelReport) Report("tour: " + _levelReport());

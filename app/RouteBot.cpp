@@ -427,6 +427,14 @@ bool RouteBot::Run(const std::string& scene, engine::InputRecording& recording, 
         }
         _runtime.Frame(kFrameDelta);
     }
+    // A player lifts every finger at the flag: the run leaves no key held for whatever follows it.
+    bool releasing = false;
+    for (int key = 0; key < KeyCount; ++key) {
+        if (!held[key]) continue;
+        input->QueueKey(kKeyNames[key], false);
+        releasing = true;
+    }
+    if (releasing) _runtime.Frame(kFrameDelta);
     stop();
     return true;
 }

@@ -223,6 +223,8 @@ class Level:
         for c in range(c0, c0 + n):
             self.put("Spikes", c, GROUND, SPIKES)
         self.route("jump", c0 * T - 40)
+        if n >= 4:  # a wide notch takes the second jump over its middle
+            self.route("airjump", c0 * T + n * T // 2 - 16)
         self.x += n
 
     def pool(self, n, depth=2):
