@@ -67,6 +67,8 @@ bool WriteScreenshot(engine::RenderModule* render, const std::string& path) {
     std::fprintf(stderr, "platformer: %s\n", error.c_str());
     return false;
 }
+bool IsMap(const std::string& scenePath) { return scenePath.ends_with(".tmj"); }
+
 // In the tour: plays the level's map along its route and rewrites its recording, which then
 // replays in the tour's own state (the weapons and health the earlier levels left).
 bool RecordLevel(engine::Runtime& runtime, int level, std::string& error) {
@@ -198,6 +200,12 @@ int main(int argc, char** argv) {
     auto* input = runtime.GetModule<engine::InputSystem>();
     if (!command.replay.empty()) {
         engine::InputReplay replay(recording);
+        // A map level's recording starts after the level's first frame, aligned, as the route bot
+        // made it and the tour plays it.
+        if (IsMap(scenePath)) {
+            runtime.Frame(kHeadlessFrameDelta);
+            RouteBot::AlignStart(runtime, recording.seed);
+        }
         while (!runtime.quitRequested() && replay.Step(runtime)) {
         }
         bool shot = WriteScreenshot(runtime.GetModule<engine::RenderModule>(), command.screenshot);
@@ -209,7 +217,13 @@ int main(int argc, char** argv) {
         if (!hero.empty()) std::printf("%s\n", hero.c_str());
         return shot ? 0 : 1;
     }
-    if (!command.record.empty() && input) input->StartRecording(scenePath, runtime.options().seed);
+    if (!command.record.empty() && input) {
+        if (IsMap(scenePath)) { // recorded from where a replay of a map level starts
+            runtime.Frame(kHeadlessFrameDelta);
+            RouteBot::AlignStart(runtime, runtime.options().seed);
+        }
+        input->StartRecording(scenePath, runtime.options().seed);
+    }
 
     auto* render = runtime.GetModule<engine::RenderModule>();
     if (!command.headless && (!render || render->headless())) {

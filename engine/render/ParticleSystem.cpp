@@ -14,7 +14,11 @@
 
 namespace engine {
 
-void ParticleSystem::Awake() { _random.seed(static_cast<std::uint32_t>(randomSeed)); }
+void ParticleSystem::Awake() {
+    _random.seed(static_cast<std::uint32_t>(randomSeed));
+    // Room for every particle the system may hold, so emitting in a steady frame allocates nothing.
+    _particles.reserve(static_cast<std::size_t>(std::clamp(maxParticles, 0, kMaxParticles)));
+}
 
 void ParticleSystem::OnEnable() {
     Renderer::OnEnable();

@@ -23,7 +23,7 @@
 namespace {
 struct ActOneLevel {
     int scene;
-    const char* story; // the word of its progress lists: scene n + 1 in act 1, n + 3 in act 3
+    const char* story; // the word of its progress lists: scene n + 1 in act 1, n + 2 in act 2, n + 3 in act 3
     int UIManagerDataSO::*totalChests;
     int world = 1;
 };
@@ -34,6 +34,11 @@ const ActOneLevel kLevels[] = {
     {4, "Three", &UIManagerDataSO::Level3TotalChests},
     {5, "Four", &UIManagerDataSO::Level4TotalChests},
     {6, "Five", &UIManagerDataSO::Level5TotalChests},
+    {8, "Six", &UIManagerDataSO::Level6TotalChests, 2},
+    {9, "Seven", &UIManagerDataSO::Level7TotalChests, 2},
+    {10, "Eight", &UIManagerDataSO::Level8TotalChests, 2},
+    {11, "Nine", &UIManagerDataSO::Level9TotalChests, 2},
+    {12, "Ten", &UIManagerDataSO::Level10TotalChests, 2},
     {14, "Eleven", &UIManagerDataSO::Level11TotalChests, 3},
     {15, "Twelve", &UIManagerDataSO::Level12TotalChests, 3},
     {16, "Thirteen", &UIManagerDataSO::Level13TotalChests, 3},
@@ -46,7 +51,7 @@ struct ActOneLevelsTest : LevelObjectWorld, ::testing::WithParamInterface<ActOne
 };
 } // namespace
 
-// What a story level of act 1 holds, as the level lists and the HUD count it: three chests, each
+// What a story level of acts 1 and 2 holds, as the level lists and the HUD count it: three chests, each
 // on the level's chest list and with its key placed in the level, the chest total the screens and
 // the HUD show, three children on the level's list with the HUD's three icons, a secret area, a
 // checkpoint, a switch whose target is a gate, the hero and the finale flag.

@@ -12,18 +12,37 @@ namespace {
 constexpr float kStep = 0.1f; // blink counter step per frame
 }
 
-void FadingPlatformController::SetLayers(const std::vector<engine::Ref<engine::Tilemap>>& layers, float alpha,
-                                         bool solid) {
+void FadingPlatformController::SetLayers(const std::vector<engine::Ref<engine::Tilemap>>& layers,
+                                         const std::vector<engine::Ref<engine::TilemapCollider2D>>& colliders,
+                                         float alpha, bool solid) {
     for (const auto& layer : layers) {
         if (!layer) continue;
         engine::Color colour = layer->color;
         colour.a = alpha;
         layer->SetColor(colour);
-        if (auto* collider = layer->GetComponent<engine::TilemapCollider2D>()) collider->SetEnabled(solid);
+    }
+    for (const auto& collider : colliders) {
+        if (collider) collider->SetEnabled(solid);
     }
 }
 
-void FadingPlatformController::Start() { SetLayers(platformsOffState, 0.0f, false); }
+// A map's tile layer keeps its colliders on child objects, one per physics word; gathered once here
+// so a swap allocates nothing.
+void FadingPlatformController::GatherColliders(const std::vector<engine::Ref<engine::Tilemap>>& layers,
+                                               std::vector<engine::Ref<engine::TilemapCollider2D>>& colliders) {
+    colliders.clear();
+    for (const auto& layer : layers) {
+        if (!layer) continue;
+        for (auto* collider : layer->GetComponentsInChildren<engine::TilemapCollider2D>(true))
+            colliders.emplace_back(collider);
+    }
+}
+
+void FadingPlatformController::Start() {
+    GatherColliders(platformsOnState, _onColliders);
+    GatherColliders(platformsOffState, _offColliders);
+    SetLayers(platformsOffState, _offColliders, 0.0f, false);
+}
 
 void FadingPlatformController::Update() {
     if (!_canFade) {
@@ -54,8 +73,8 @@ void FadingPlatformController::Blink() {
     if (_startFadeOut && _currentFadeIteration < _totalFadeIterations) {
         _fadeTime += kStep;
         if (_fadeTime >= objectFadeAnimationTime) {
-            SetLayers(platformsOnState, 0.5f, true);
-            SetLayers(platformsOffState, 1.0f, true);
+            SetLayers(platformsOnState, _onColliders, 0.5f, true);
+            SetLayers(platformsOffState, _offColliders, 1.0f, true);
             _fadeTime = 0.0f;
             _startFadeOut = false;
             _startFadeIn = true;
@@ -64,8 +83,8 @@ void FadingPlatformController::Blink() {
     if (_startFadeIn && _currentFadeIteration < _totalFadeIterations) {
         _fadeTime += kStep;
         if (_fadeTime >= objectFadeAnimationTime) {
-            SetLayers(platformsOnState, 1.0f, true);
-            SetLayers(platformsOffState, 0.5f, true);
+            SetLayers(platformsOnState, _onColliders, 1.0f, true);
+            SetLayers(platformsOffState, _offColliders, 0.5f, true);
             _fadeTime = 0.0f;
             _startFadeIn = false;
             _startFadeOut = true;
@@ -82,8 +101,8 @@ void FadingPlatformController::Blink() {
 }
 
 void FadingPlatformController::ShowPlatforms() {
-    SetLayers(platformsOnState, _onStateVisible ? 0.0f : 1.0f, !_onStateVisible);
-    SetLayers(platformsOffState, _onStateVisible ? 1.0f : 0.0f, _onStateVisible);
+    SetLayers(platformsOnState, _onColliders, _onStateVisible ? 0.0f : 1.0f, !_onStateVisible);
+    SetLayers(platformsOffState, _offColliders, _onStateVisible ? 1.0f : 0.0f, _onStateVisible);
     _onStateVisible = !_onStateVisible;
     if (_canFade) _fadeObject = true;
 }

@@ -8,6 +8,7 @@
 namespace engine {
 class AudioSource;
 class Tilemap;
+class TilemapCollider2D;
 class TypeRegistry;
 } // namespace engine
 class SimpleAudioEvent;
@@ -35,7 +36,11 @@ public:
 private:
     void ShowPlatforms();
     void Blink();
-    static void SetLayers(const std::vector<engine::Ref<engine::Tilemap>>& layers, float alpha, bool solid);
+    static void SetLayers(const std::vector<engine::Ref<engine::Tilemap>>& layers,
+                          const std::vector<engine::Ref<engine::TilemapCollider2D>>& colliders, float alpha,
+                          bool solid);
+    static void GatherColliders(const std::vector<engine::Ref<engine::Tilemap>>& layers,
+                                std::vector<engine::Ref<engine::TilemapCollider2D>>& colliders);
 
     bool _onStateVisible = true;
     bool _canFade = false;
@@ -46,4 +51,6 @@ private:
     float _fadeTime = 0.0f;
     bool _fadeObject = false;
     float _timer = 0.0f;
+    std::vector<engine::Ref<engine::TilemapCollider2D>> _onColliders;
+    std::vector<engine::Ref<engine::TilemapCollider2D>> _offColliders;
 };

@@ -30,7 +30,20 @@ def hum(seconds, hz):
         yield 0.25 * math.sin(2 * math.pi * hz * i / RATE) + 0.1 * math.sin(2 * math.pi * hz * 1.5 * i / RATE)
 
 
+def rush(seconds):
+    """A waterfall's steady rush: seeded noise, smoothed, looping without a click (fades at both ends)."""
+    import random
+    rng = random.Random(7)
+    n = int(RATE * seconds)
+    low = 0.0
+    for i in range(n):
+        low += (rng.uniform(-1, 1) - low) * 0.15
+        edge = min(1.0, i / 400.0, (n - i) / 400.0)
+        yield low * 0.5 * edge
+
+
 write("pickup.wav", blip(0.12, 880, 1760))
 write("hit.wav", blip(0.15, 300, 120))
 write("step.wav", blip(0.05, 180, 90))
 write("hum.wav", hum(1.0, 110))
+write("waterfall.wav", rush(2.0))

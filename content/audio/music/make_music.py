@@ -112,7 +112,19 @@ def castle_track():
 TRACKS["level_castle.ogg"] = castle_track()
 
 
+def caverns_track():
+    """The caverns (act 2): a slow, low minor line with echoing off-beat notes, as in a cave."""
+    melody = "E4 - G4 B4 A4 - G4 - E4 - D4 E4 F#4 - B3 - E4 - G4 B4 C5 - B4 A4 G4 - F#4 - E4 - - -".split()
+    bass = "E2 E2 E2 E2 C2 C2 C2 C2 A1 A1 A1 A1 B1 B1 B1 B1 E2 E2 E2 E2 C2 C2 C2 C2 D2 D2 B1 B1 E2 E2 E2 E2".split()
+    dry = render(melody, bass, 0.24)
+    delay = int(0.36 * RATE)
+    return [max(-1.0, min(1.0, s + (0.35 * dry[i - delay] if i >= delay else 0.0))) for i, s in enumerate(dry)]
+
+
 def main():
+    path = os.path.join(HERE, "level_caverns.ogg")
+    write_ogg(path, caverns_track())
+    print("%s: %d bytes" % ("level_caverns.ogg", os.path.getsize(path)))
     for name, (beat, melody, bass) in TRACKS.items():
         path = os.path.join(HERE, name)
         write_ogg(path, render(melody, bass, beat))

@@ -328,9 +328,9 @@ TEST_F(LevelFlowTest, GemsCountByExactName) {
 
 TEST_F(LevelFlowTest, AMissingSceneNumberReturnsHomeWithALogLine) {
     GameManager& home = Enter(1);
-    home.LoadSelectedLevel(9);
+    home.LoadSelectedLevel(30);
     EXPECT_EQ(StepUntilScene(1, 20), (std::vector<int>{1, 0, 1}));
-    EXPECT_TRUE(world.LogContains("scene 9 could not be loaded; returning to the home scene"));
+    EXPECT_TRUE(world.LogContains("scene 30 could not be loaded; returning to the home scene"));
     EXPECT_EQ(data()->CurrentLevel, 1);
 }
 

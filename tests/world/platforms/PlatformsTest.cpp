@@ -238,6 +238,35 @@ TEST_F(PlatformsTest, TwoTileSetsSwapAfterTheDelayAndBothHoldDuringTheBlink) {
     EXPECT_TRUE(solid(off));
 }
 
+// A map's tile layer keeps its colliders on child objects, one per physics word: the swap switches
+// those, so a hidden set cannot be stood on.
+TEST_F(PlatformsTest, ASwapSwitchesTheCollidersALayerKeepsOnItsChildren) {
+    auto layer = [&](const char* name) {
+        GameObject& object = world.Create(name);
+        auto* tiles = object.AddComponent<engine::Tilemap>();
+        GameObject& word = world.Create(std::string(name) + " oneway");
+        word.transform().SetParent(&object.transform());
+        word.AddComponent<engine::TilemapCollider2D>();
+        return tiles;
+    };
+    engine::Tilemap* on = layer("On");
+    engine::Tilemap* off = layer("Off");
+    auto* controller = world.Create("Swapper").AddComponent<FadingPlatformController>();
+    controller->fadeDelayTime = 1.0f;
+    controller->platformsOnState.emplace_back(on);
+    controller->platformsOffState.emplace_back(off);
+    auto solid = [](engine::Tilemap* t) {
+        return t->GetComponentInChildren<engine::TilemapCollider2D>(true)->enabled();
+    };
+    world.Step();
+    EXPECT_FALSE(solid(off));
+    EXPECT_TRUE(solid(on));
+    world.StepSeconds(2.0f);
+    EXPECT_FALSE(controller->onStateVisible());
+    EXPECT_FALSE(solid(on));
+    EXPECT_TRUE(solid(off));
+}
+
 // The hero on a shuttle in the air rides it for several seconds without falling off.
 class RidingTest : public HeroWorld {};
 
