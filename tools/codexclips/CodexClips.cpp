@@ -31,7 +31,7 @@ constexpr int FramesPerSecond = 12;
 constexpr int ClipFrames = 48; // four seconds, then the player loops it
 constexpr int GroundTop = 92;
 
-enum class Motion { Patrol, Fly, Hop, Charge, Swoop, Swing, Shoot, Hover, Duck, Slither, Shy };
+enum class Motion { Patrol, Fly, Hop, Charge, Swoop, Swing, Shoot, Hover, Duck, Slither, Shy, Writhe, Homing };
 
 struct Entry {
     const char* name;
@@ -55,6 +55,9 @@ const std::vector<Entry> kEntries = {
     {"Knight", "enemies/enemies.sheet.json", {"Knight_0"}, Motion::Patrol, 3},
     {"Swordsman", "enemies/enemies.sheet.json", {"Sword_0", "Sword_1", "Sword_2"}, Motion::Swing, 3},
     {"Gunner", "enemies/enemies.sheet.json", {"Gunner_0"}, Motion::Shoot, 3},
+    {"CaveSlug", "act2/act2.sheet.json", {"Slug"}, Motion::Patrol, 3},
+    {"CaveWorm", "act2/act2.sheet.json", {"WormHead"}, Motion::Writhe, 3, nullptr, nullptr, "WormBody", 4},
+    {"Rocketeer", "enemies/enemies.sheet.json", {"Rocketeer_0"}, Motion::Homing, 3},
     {"Crossbowman", "act3/act3.sheet.json", {"Archer", "ArcherDraw"}, Motion::Shoot, 2, "Crossbow", "Bolt"},
     {"ShieldGuard", "act3/act3.sheet.json", {"GuardStand", "GuardCrouch"}, Motion::Duck, 2},
     {"BoneSerpent", "act3/act3.sheet.json", {"SerpentHead"}, Motion::Slither, 2, nullptr, nullptr, "SerpentBody", 3},
@@ -146,6 +149,13 @@ void DrawSpriteSized(Canvas& canvas, const engine::Texture& sheet, const Frame& 
     }
 }
 
+// A puff of grey smoke, fainter the older it is.
+void DrawSmoke(Canvas& canvas, int cx, int cy, float alpha) {
+    for (int y = -2; y <= 2; ++y)
+        for (int x = -2; x <= 2; ++x)
+            if (x * x + y * y <= 4) canvas.Put(cx + x, cy + y, Rgb{200, 200, 205}, alpha);
+}
+
 void DrawShot(Canvas& canvas, int cx, int cy) {
     for (int y = -3; y <= 3; ++y)
         for (int x = -3; x <= 3; ++x)
@@ -201,6 +211,10 @@ Pose PoseAt(const Entry& entry, int i, int spriteHeight) {
         return {Width / 2, GroundTop, false, static_cast<std::size_t>(i / 12) % pictures};
     case Motion::Slither: // flies back and forth along its path, weaving up and down
         return {across, 54 + static_cast<int>(10 * std::sin(t * 25.13f)) + spriteHeight / 2, goingBack, 0};
+    case Motion::Writhe: // lies in one place on its ledge, its head swaying
+        return {Width / 2 + 40 + static_cast<int>(3 * std::sin(t * 25.13f)), GroundTop + 4, false, 0};
+    case Motion::Homing:
+        return {40, GroundTop, false, 0};
     case Motion::Shy: {
         // Drifts after the hero (off to the right), darts up and away when close, and drifts back.
         const float u = std::fmod(t * 2, 1.0f);
@@ -225,6 +239,38 @@ Pose PoseAt(const Entry& entry, int i, int spriteHeight) {
                 static_cast<std::size_t>(i / 4) % pictures};
     }
     return {across, GroundTop, false, 0};
+}
+
+// Where a homing missile is, `k` of the way (0..1) from the muzzle to the hero off to the right:
+// it climbs first, then turns down onto its target.
+void MissileAt(const Pose& from, float k, int& x, int& y) {
+    const int startX = from.cx + 16, startY = from.bottom - 26;
+    const int targetX = Width - 16, targetY = GroundTop - 14;
+    x = startX + static_cast<int>((targetX - startX) * k);
+    y = startY + static_cast<int>((targetY - startY) * k * k - 44 * std::sin(k * 3.14159f));
+}
+
+struct Point {
+    int x, y;
+};
+
+// The centres of the parts that follow the head, nearest first.
+std::vector<Point> PartsAt(const Entry& entry, int i, int height, const Pose& head) {
+    std::vector<Point> parts;
+    for (int part = 1; part <= entry.trailParts; ++part) {
+        if (entry.motion == Motion::Writhe) {
+            // Laid out behind the head, rippling.
+            const float phase = static_cast<float>(i) / ClipFrames * 25.13f - static_cast<float>(part) * 0.9f;
+            parts.push_back(
+                {head.cx - part * 9 * entry.scale, head.bottom - height / 2 + static_cast<int>(3 * std::sin(phase))});
+        } else {
+            // Where the head was a few frames before; the clip loops, so the first frames' parts
+            // trail from its last frames.
+            const Pose was = PoseAt(entry, (i - part * 3 + ClipFrames * 4) % ClipFrames, height);
+            parts.push_back({was.cx, was.bottom - height / 2});
+        }
+    }
+    return parts;
 }
 
 std::map<std::string, Frame> ReadSheet(const std::filesystem::path& file, std::string& image, std::string& error) {
@@ -359,14 +405,14 @@ bool WriteClip(const std::filesystem::path& content, const Entry& entry, std::st
         Canvas canvas;
         DrawBackdrop(canvas);
         const int height = pictures[0].h * entry.scale;
-        // The parts follow where the head was a few frames before, each a little smaller; the
-        // clip loops, so the first frames' parts trail from its last frames.
-        for (int part = entry.trailParts; part >= 1; --part) {
-            const Pose was = PoseAt(entry, (i - part * 3 + ClipFrames * 4) % ClipFrames, height);
-            DrawSpriteSized(canvas, *texture, trail, was.cx, was.bottom - height / 2,
-                            static_cast<float>(entry.scale) * (1.0f - 0.16f * static_cast<float>(part - 1)), was.flip);
-        }
         const Pose pose = PoseAt(entry, i, height);
+        const std::vector<Point> parts = PartsAt(entry, i, height, pose);
+        for (std::size_t part = parts.size(); part-- > 0;) {
+            // A flier's parts shrink towards its tail; a crawler's are all alike.
+            const float shrink = entry.motion == Motion::Writhe ? 0.0f : 0.16f * static_cast<float>(part);
+            DrawSpriteSized(canvas, *texture, trail, parts[part].x, parts[part].y,
+                            static_cast<float>(entry.scale) * (1.0f - shrink), pose.flip);
+        }
         DrawSprite(canvas, *texture, pictures[pose.picture], pose.cx, pose.bottom, entry.scale, pose.flip);
         if (entry.held) DrawSprite(canvas, *texture, held, pose.cx, pose.bottom, entry.scale, pose.flip);
         if (entry.motion == Motion::Shoot) {
@@ -375,6 +421,18 @@ bool WriteClip(const std::filesystem::path& content, const Entry& entry, std::st
                 DrawSprite(canvas, *texture, shot, pose.cx + 16 + flight * 9, pose.bottom, entry.scale, false);
             else if (flight > 2)
                 DrawShot(canvas, pose.cx + 20 + flight * 9, pose.bottom - 26);
+        }
+        if (entry.motion == Motion::Homing) {
+            const int flight = i % 24 - 2; // a missile every two seconds, 18 frames in the air
+            for (int puff = 4; puff >= 0 && flight >= 0 && flight <= 18; --puff) {
+                if (flight - puff * 2 < 0) continue;
+                int x = 0, y = 0;
+                MissileAt(pose, static_cast<float>(flight - puff * 2) / 18, x, y);
+                if (puff == 0)
+                    DrawShot(canvas, x, y);
+                else
+                    DrawSmoke(canvas, x, y, 0.8f - 0.15f * static_cast<float>(puff));
+            }
         }
         if (!writer.Add(canvas, error)) return false;
     }
