@@ -12,6 +12,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -30,7 +31,7 @@ constexpr int FramesPerSecond = 12;
 constexpr int ClipFrames = 48; // four seconds, then the player loops it
 constexpr int GroundTop = 92;
 
-enum class Motion { Patrol, Fly, Hop, Charge, Swoop, Swing, Shoot, Hover };
+enum class Motion { Patrol, Fly, Hop, Charge, Swoop, Swing, Shoot, Hover, Duck, Slither, Shy, Writhe, Homing };
 
 struct Entry {
     const char* name;
@@ -38,6 +39,10 @@ struct Entry {
     std::vector<const char*> frames;
     Motion motion;
     int scale;
+    const char* held = nullptr;  // a picture drawn over the body (a weapon on its arm)
+    const char* shot = nullptr;  // the picture of what it fires, instead of a plain ball
+    const char* trail = nullptr; // the picture of the parts that follow the head
+    int trailParts = 0;
 };
 
 // One entry per enemy kind in the levels, bosses last; the names are the codex files' names.
@@ -50,6 +55,13 @@ const std::vector<Entry> kEntries = {
     {"Knight", "enemies/enemies.sheet.json", {"Knight_0"}, Motion::Patrol, 3},
     {"Swordsman", "enemies/enemies.sheet.json", {"Sword_0", "Sword_1", "Sword_2"}, Motion::Swing, 3},
     {"Gunner", "enemies/enemies.sheet.json", {"Gunner_0"}, Motion::Shoot, 3},
+    {"CaveSlug", "act2/act2.sheet.json", {"Slug"}, Motion::Patrol, 3},
+    {"CaveWorm", "act2/act2.sheet.json", {"WormHead"}, Motion::Writhe, 3, nullptr, nullptr, "WormBody", 4},
+    {"Rocketeer", "enemies/enemies.sheet.json", {"Rocketeer_0"}, Motion::Homing, 3},
+    {"Crossbowman", "act3/act3.sheet.json", {"Archer", "ArcherDraw"}, Motion::Shoot, 2, "Crossbow", "Bolt"},
+    {"ShieldGuard", "act3/act3.sheet.json", {"GuardStand", "GuardCrouch"}, Motion::Duck, 2},
+    {"BoneSerpent", "act3/act3.sheet.json", {"SerpentHead"}, Motion::Slither, 2, nullptr, nullptr, "SerpentBody", 3},
+    {"Wisp", "act3/act3.sheet.json", {"Wisp_0", "Wisp_1"}, Motion::Shy, 2},
     {"CrimsonBlade",
      "bosses/bosses.sheet.json",
      {"Swordsman_Ready_0", "Swordsman_Ready_1", "Swordsman_Dash_0", "Swordsman_Dash_1", "Swordsman_Swing_0",
@@ -120,6 +132,30 @@ void DrawSprite(Canvas& canvas, const engine::Texture& sheet, const Frame& f, in
     }
 }
 
+// The sprite's pixels `size` times as large (any ratio, nearest pixel), centred on (cx, cy).
+void DrawSpriteSized(Canvas& canvas, const engine::Texture& sheet, const Frame& f, int cx, int cy, float size,
+                     bool flip) {
+    const int w = static_cast<int>(f.w * size), h = static_cast<int>(f.h * size);
+    for (int dy = 0; dy < h; ++dy) {
+        for (int dx = 0; dx < w; ++dx) {
+            const int sx = std::min(f.w - 1, static_cast<int>(dx / size));
+            const int sy = std::min(f.h - 1, static_cast<int>(dy / size));
+            const engine::Color c = sheet.GetPixel(f.x + (flip ? f.w - 1 - sx : sx), f.y + sy);
+            if (c.a <= 0.0f) continue;
+            const Rgb rgb{static_cast<std::uint8_t>(c.r * 255), static_cast<std::uint8_t>(c.g * 255),
+                          static_cast<std::uint8_t>(c.b * 255)};
+            canvas.Put(cx - w / 2 + dx, cy - h / 2 + dy, rgb, c.a);
+        }
+    }
+}
+
+// A puff of grey smoke, fainter the older it is.
+void DrawSmoke(Canvas& canvas, int cx, int cy, float alpha) {
+    for (int y = -2; y <= 2; ++y)
+        for (int x = -2; x <= 2; ++x)
+            if (x * x + y * y <= 4) canvas.Put(cx + x, cy + y, Rgb{200, 200, 205}, alpha);
+}
+
 void DrawShot(Canvas& canvas, int cx, int cy) {
     for (int y = -3; y <= 3; ++y)
         for (int x = -3; x <= 3; ++x)
@@ -169,14 +205,72 @@ Pose PoseAt(const Entry& entry, int i, int spriteHeight) {
         const bool swinging = (i / 12) % 2 == 1;
         return {across, GroundTop, goingBack, swinging ? 1 + static_cast<std::size_t>(i / 2) % (pictures - 1) : 0};
     }
-    case Motion::Shoot:
-        return {48, GroundTop, false, 0};
+    case Motion::Shoot: // with a second picture, it draws just before each shot
+        return {48, GroundTop, false, pictures > 1 && i % 16 <= 2 ? 1u : 0u};
+    case Motion::Duck: // stands guard, then ducks behind its shield, and stands again
+        return {Width / 2, GroundTop, false, static_cast<std::size_t>(i / 12) % pictures};
+    case Motion::Slither: // flies back and forth along its path, weaving up and down
+        return {across, 54 + static_cast<int>(10 * std::sin(t * 25.13f)) + spriteHeight / 2, goingBack, 0};
+    case Motion::Writhe: // lies in one place on its ledge, its head swaying
+        return {Width / 2 + 40 + static_cast<int>(3 * std::sin(t * 25.13f)), GroundTop + 4, false, 0};
+    case Motion::Homing:
+        return {40, GroundTop, false, 0};
+    case Motion::Shy: {
+        // Drifts after the hero (off to the right), darts up and away when close, and drifts back.
+        const float u = std::fmod(t * 2, 1.0f);
+        float x = 40, y = 62;
+        if (u < 0.6f) {
+            x = 40 + 100 * (u / 0.6f);
+        } else if (u < 0.75f) {
+            const float k = (u - 0.6f) / 0.15f;
+            x = 140 - 50 * k;
+            y = 62 - 34 * k;
+        } else {
+            const float k = (u - 0.75f) / 0.25f;
+            x = 90 - 50 * k;
+            y = 28 + 34 * k;
+        }
+        return {static_cast<int>(x), static_cast<int>(y) + spriteHeight / 2, false,
+                static_cast<std::size_t>(i / 3) % pictures};
+    }
     case Motion::Hover:
         return {Width / 2 + static_cast<int>(40 * std::sin(t * 6.283f)),
                 60 + static_cast<int>(6 * std::sin(t * 18.85f)) + spriteHeight / 2, std::cos(t * 6.283f) < 0,
                 static_cast<std::size_t>(i / 4) % pictures};
     }
     return {across, GroundTop, false, 0};
+}
+
+// Where a homing missile is, `k` of the way (0..1) from the muzzle to the hero off to the right:
+// it climbs first, then turns down onto its target.
+void MissileAt(const Pose& from, float k, int& x, int& y) {
+    const int startX = from.cx + 16, startY = from.bottom - 26;
+    const int targetX = Width - 16, targetY = GroundTop - 14;
+    x = startX + static_cast<int>((targetX - startX) * k);
+    y = startY + static_cast<int>((targetY - startY) * k * k - 44 * std::sin(k * 3.14159f));
+}
+
+struct Point {
+    int x, y;
+};
+
+// The centres of the parts that follow the head, nearest first.
+std::vector<Point> PartsAt(const Entry& entry, int i, int height, const Pose& head) {
+    std::vector<Point> parts;
+    for (int part = 1; part <= entry.trailParts; ++part) {
+        if (entry.motion == Motion::Writhe) {
+            // Laid out behind the head, rippling.
+            const float phase = static_cast<float>(i) / ClipFrames * 25.13f - static_cast<float>(part) * 0.9f;
+            parts.push_back(
+                {head.cx - part * 9 * entry.scale, head.bottom - height / 2 + static_cast<int>(3 * std::sin(phase))});
+        } else {
+            // Where the head was a few frames before; the clip loops, so the first frames' parts
+            // trail from its last frames.
+            const Pose was = PoseAt(entry, (i - part * 3 + ClipFrames * 4) % ClipFrames, height);
+            parts.push_back({was.cx, was.bottom - height / 2});
+        }
+    }
+    return parts;
 }
 
 std::map<std::string, Frame> ReadSheet(const std::filesystem::path& file, std::string& image, std::string& error) {
@@ -287,15 +381,22 @@ bool WriteClip(const std::filesystem::path& content, const Entry& entry, std::st
     if (frames.empty()) return false;
     auto texture = engine::Texture::Load(sheetFile.parent_path() / image, error);
     if (!texture) return false;
-    std::vector<Frame> pictures;
-    for (const char* name : entry.frames) {
+    auto picture = [&](const char* name, Frame& out) {
         auto found = frames.find(name);
         if (found == frames.end()) {
             error = std::string("no frame '") + name + "' in " + sheetFile.string();
             return false;
         }
-        pictures.push_back(found->second);
-    }
+        out = found->second;
+        return true;
+    };
+    std::vector<Frame> pictures(entry.frames.size());
+    for (std::size_t k = 0; k < pictures.size(); ++k)
+        if (!picture(entry.frames[k], pictures[k])) return false;
+    Frame held{}, shot{}, trail{};
+    if ((entry.held && !picture(entry.held, held)) || (entry.shot && !picture(entry.shot, shot)) ||
+        (entry.trail && !picture(entry.trail, trail)))
+        return false;
     const std::filesystem::path out = content / "video" / "codex" / (std::string(entry.name) + ".avi");
     std::filesystem::create_directories(out.parent_path());
     ClipWriter writer;
@@ -303,11 +404,35 @@ bool WriteClip(const std::filesystem::path& content, const Entry& entry, std::st
     for (int i = 0; i < ClipFrames; ++i) {
         Canvas canvas;
         DrawBackdrop(canvas);
-        const Pose pose = PoseAt(entry, i, pictures[0].h * entry.scale);
+        const int height = pictures[0].h * entry.scale;
+        const Pose pose = PoseAt(entry, i, height);
+        const std::vector<Point> parts = PartsAt(entry, i, height, pose);
+        for (std::size_t part = parts.size(); part-- > 0;) {
+            // A flier's parts shrink towards its tail; a crawler's are all alike.
+            const float shrink = entry.motion == Motion::Writhe ? 0.0f : 0.16f * static_cast<float>(part);
+            DrawSpriteSized(canvas, *texture, trail, parts[part].x, parts[part].y,
+                            static_cast<float>(entry.scale) * (1.0f - shrink), pose.flip);
+        }
         DrawSprite(canvas, *texture, pictures[pose.picture], pose.cx, pose.bottom, entry.scale, pose.flip);
+        if (entry.held) DrawSprite(canvas, *texture, held, pose.cx, pose.bottom, entry.scale, pose.flip);
         if (entry.motion == Motion::Shoot) {
-            const int shot = i % 16; // a shot every 16 frames, flying right
-            if (shot > 2) DrawShot(canvas, pose.cx + 20 + shot * 9, pose.bottom - 26);
+            const int flight = i % 16; // a shot every 16 frames, flying right
+            if (flight > 2 && entry.shot)
+                DrawSprite(canvas, *texture, shot, pose.cx + 16 + flight * 9, pose.bottom, entry.scale, false);
+            else if (flight > 2)
+                DrawShot(canvas, pose.cx + 20 + flight * 9, pose.bottom - 26);
+        }
+        if (entry.motion == Motion::Homing) {
+            const int flight = i % 24 - 2; // a missile every two seconds, 18 frames in the air
+            for (int puff = 4; puff >= 0 && flight >= 0 && flight <= 18; --puff) {
+                if (flight - puff * 2 < 0) continue;
+                int x = 0, y = 0;
+                MissileAt(pose, static_cast<float>(flight - puff * 2) / 18, x, y);
+                if (puff == 0)
+                    DrawShot(canvas, x, y);
+                else
+                    DrawSmoke(canvas, x, y, 0.8f - 0.15f * static_cast<float>(puff));
+            }
         }
         if (!writer.Add(canvas, error)) return false;
     }

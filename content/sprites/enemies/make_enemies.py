@@ -136,6 +136,21 @@ def gunner(x, y):
     return CLEAR
 
 
+def rocketeer(x, y):
+    # The missile thrower: a red-helmeted trooper with a launcher tube on its shoulder.
+    if 3 <= x <= 14 and 5 <= y <= 6:
+        if x == 14:
+            return (30, 30, 30, 255)  # the tube's mouth
+        return (200, 60, 40, 255) if x <= 4 else (110, 120, 90, 255)  # fins, tube
+    if 5 <= x <= 9 and 1 <= y <= 4:
+        return (130, 220, 250, 255) if 7 <= x <= 9 and y == 3 else (170, 40, 40, 255)  # helmet, visor
+    if 4 <= x <= 10 and 7 <= y <= 13:
+        return (60, 40, 30, 255) if y == 11 else (210, 110, 60, 255)  # tunic, belt
+    if (4 <= x <= 5 or 8 <= x <= 9) and 14 <= y <= 15:
+        return (50, 40, 40, 255)  # boots
+    return CLEAR
+
+
 def boar(charging):
     # The dasher: a brown boar, standing (0) or head down with its tusk forward (1).
     def draw(x, y):
@@ -170,7 +185,8 @@ FRAMES = [("Slime_0", slime), ("Knight_0", knight), ("Bat_0", bat(False)), ("Bat
           ("Pop_0", pop(2.5)), ("Pop_1", pop(4.5)), ("Pop_2", pop(6.5)), ("Hawk_0", hawk), ("Frog_0", frog),
           ("Sword_0", swordsman(0)), ("Sword_1", swordsman(1)), ("Sword_2", swordsman(2)),
           ("Gunner_0", gunner), ("Boar_0", boar(False)), ("Boar_1", boar(True)),
-          ("Knight_1", knight_pose(1)), ("Knight_2", knight_pose(2))]
+          ("Knight_1", knight_pose(1)), ("Knight_2", knight_pose(2)),
+          ("Rocketeer_0", rocketeer)]
 
 
 def sheet(x, y):

@@ -34,7 +34,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // The picture each enemy prefab is drawn with ("Slime_0"), one per kind: the small and large
-// variants of an enemy share it. Shots and other prefabs without an enemy body have none.
+// variants of an enemy share it. An enemy has an enemy body, or is a creature no blow harms whose
+// touch hurts (a worm of spiked parts); shots have neither.
 std::set<std::string> EnemyPictures() {
     std::set<std::string> pictures;
     for (const auto& entry : fs::recursive_directory_iterator(fs::path(PLATFORMER_CONTENT_DIR) / "prefabs/enemies")) {
@@ -46,7 +47,7 @@ std::set<std::string> EnemyPictures() {
         for (const auto& object : prefab["objects"]) {
             for (const auto& component : object.value("components", nlohmann::json::array())) {
                 const std::string type = component.value("type", "");
-                if (type == "Enemy" || type == "EnemyBodyChild") isEnemy = true;
+                if (type == "Enemy" || type == "EnemyBodyChild" || type == "AgentCollision") isEnemy = true;
                 const auto fields = component.value("fields", nlohmann::json::object());
                 if (type == "SpriteRenderer" && picture.empty() && fields.contains("sprite"))
                     picture = fields["sprite"].get<std::string>();
