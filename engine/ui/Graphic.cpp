@@ -5,6 +5,7 @@
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiDrawInputs.h"
 
 namespace engine {
 
@@ -45,6 +46,19 @@ RectTransform* Graphic::rectTransform() const {
         _rectVersion = HierarchyVersion::Current();
     }
     return _rect;
+}
+
+void Graphic::AddDrawInputs(UiDrawInputs& inputs) const {
+    inputs.Add(static_cast<const void*>(this));
+    inputs.Add(enabled());
+    for (const Color& c : {color, _tint}) {
+        inputs.Add(c.r);
+        inputs.Add(c.g);
+        inputs.Add(c.b);
+        inputs.Add(c.a);
+    }
+    inputs.Add(raycastTarget);
+    inputs.Add(drawOutsideMask);
 }
 
 bool Graphic::Raycast(Vector2 p, const UiDrawState& state) const {
