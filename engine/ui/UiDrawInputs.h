@@ -26,7 +26,8 @@ public:
     }
 
     bool operator==(const UiDrawInputs& other) const { return _bytes == other._bytes; }
-    void Swap(UiDrawInputs& other) { _bytes.swap(other._bytes); }
+    // A copy into the room this record already has: each canvas's record grows only with it.
+    void CopyFrom(const UiDrawInputs& other) { _bytes.assign(other._bytes.begin(), other._bytes.end()); }
 
 private:
     void Append(const void* data, std::size_t size) {

@@ -261,7 +261,7 @@ void UiModule::RefreshCanvas(Canvas& canvas, bool layout) {
         if (state.alpha > 0.0f) graphic.AddDrawCommands(*list, state);
     });
     canvas._drawListed = list != nullptr;
-    canvas._drawInputs.Swap(_drawInputs);
+    canvas._drawInputs.CopyFrom(_drawInputs);
 }
 
 bool UiModule::KeepPreviousList(const Canvas& canvas) {
