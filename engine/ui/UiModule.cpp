@@ -130,8 +130,9 @@ void RecordNode(const RectTransform& node, UiDrawInputs& inputs) {
     for (std::size_t i = 0; i < parts.children.size(); ++i) RecordNode(*parts.children[i], inputs);
 }
 
-void RecordCanvas(const Canvas& canvas, const RectTransform& root, UiDrawInputs& inputs) {
-    inputs.Clear();
+// True when the canvas's kept record came out the same.
+bool RecordCanvas(const Canvas& canvas, const RectTransform& root, UiDrawInputs& inputs) {
+    inputs.Begin();
     inputs.Add(canvas.renderMode);
     inputs.Add(canvas.scaleMode);
     inputs.Add(canvas.sortingOrder);
@@ -139,6 +140,7 @@ void RecordCanvas(const Canvas& canvas, const RectTransform& root, UiDrawInputs&
     AddVector(inputs, canvas.ReferenceResolution());
     inputs.Add(canvas.ScaleFactor());
     RecordNode(root, inputs);
+    return inputs.End();
 }
 } // namespace
 
@@ -245,13 +247,13 @@ void UiModule::RefreshCanvases(bool layout) {
 
 void UiModule::RefreshCanvas(Canvas& canvas, bool layout) {
     RectTransform& root = *canvas.GetComponent<RectTransform>();
-    RecordCanvas(canvas, root, _drawInputs);
-    if (_drawInputs == canvas._drawInputs && (!canvas._drawListed || KeepPreviousList(canvas))) return;
+    const bool unchanged = RecordCanvas(canvas, root, canvas._drawInputs);
+    if (unchanged && (!canvas._drawListed || KeepPreviousList(canvas))) return;
     if (layout) {
         // Twice, so that a group sized by its children sees their fitted sizes.
         LayoutNode(root, _fonts);
         LayoutNode(root, _fonts);
-        RecordCanvas(canvas, root, _drawInputs);
+        RecordCanvas(canvas, root, canvas._drawInputs);
     }
     UiDrawList* list = nullptr;
     UiDrawState start;
@@ -261,7 +263,6 @@ void UiModule::RefreshCanvas(Canvas& canvas, bool layout) {
         if (state.alpha > 0.0f) graphic.AddDrawCommands(*list, state);
     });
     canvas._drawListed = list != nullptr;
-    canvas._drawInputs.CopyFrom(_drawInputs);
 }
 
 bool UiModule::KeepPreviousList(const Canvas& canvas) {

@@ -79,7 +79,6 @@ private:
     std::vector<UiDrawList> _drawLists;
     std::vector<UiDrawList> _spareDrawLists;    // lists of canvases not shown now, with their room
     std::vector<UiDrawList> _previousDrawLists; // last frame's, while this frame's are made
-    UiDrawInputs _drawInputs;                   // a canvas's inputs as they are now
     mutable LiveList<Canvas> _canvases;         // enabled, in enable order
     mutable std::vector<Canvas*> _roots;
     mutable std::vector<Canvas*> _walkRoots;
