@@ -50,15 +50,10 @@ RectTransform* Graphic::rectTransform() const {
 
 void Graphic::AddDrawInputs(UiDrawInputs& inputs) const {
     inputs.Add(static_cast<const void*>(this));
-    inputs.Add(enabled());
-    for (const Color& c : {color, _tint}) {
-        inputs.Add(c.r);
-        inputs.Add(c.g);
-        inputs.Add(c.b);
-        inputs.Add(c.a);
-    }
-    inputs.Add(raycastTarget);
-    inputs.Add(drawOutsideMask);
+    const float colors[] = {color.r, color.g, color.b, color.a, _tint.r, _tint.g, _tint.b, _tint.a};
+    inputs.Add(colors);
+    inputs.Add(static_cast<unsigned>(enabled()) | static_cast<unsigned>(raycastTarget) << 1 |
+               static_cast<unsigned>(drawOutsideMask) << 2);
 }
 
 bool Graphic::Raycast(Vector2 p, const UiDrawState& state) const {

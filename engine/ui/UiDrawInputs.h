@@ -14,6 +14,7 @@ namespace engine {
 // writes catches every change, also to public fields.
 class UiDrawInputs {
 public:
+    void Reserve(std::size_t bytes) { _bytes.reserve(bytes); }
     void Begin() {
         _at = 0;
         _same = true;
@@ -30,6 +31,8 @@ public:
         static_assert(std::is_scalar_v<T>, "draw inputs are written one scalar at a time");
         Write(&value, sizeof value);
     }
+    // A run of floats in one comparison.
+    template <std::size_t N> void Add(const float (&values)[N]) { Write(values, sizeof values); }
     void Add(const std::string& text) {
         Add(text.size());
         Write(text.data(), text.size());

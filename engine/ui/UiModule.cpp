@@ -92,11 +92,10 @@ void RecordNode(const RectTransform& node, UiDrawInputs& inputs) {
     const bool active = node.gameObject().activeSelf();
     inputs.Add(active);
     if (!active) return;
-    AddVector(inputs, node.anchorMin);
-    AddVector(inputs, node.anchorMax);
-    AddVector(inputs, node.pivot);
-    AddVector(inputs, node.anchoredPosition);
-    AddVector(inputs, node.sizeDelta);
+    const float rect[] = {node.anchorMin.x, node.anchorMin.y, node.anchorMax.x,        node.anchorMax.y,
+                          node.pivot.x,     node.pivot.y,     node.anchoredPosition.x, node.anchoredPosition.y,
+                          node.sizeDelta.x, node.sizeDelta.y};
+    inputs.Add(rect);
     inputs.Add(node.transform().version());
     const UiNodeParts& parts = node.Parts();
     for (const CanvasGroup* group : parts.groups) {
@@ -177,7 +176,12 @@ Vector2 UiModule::screenSize() const {
     return UiRenderBridge::TargetSize(_runtime);
 }
 
-void UiModule::Register(Canvas& canvas) { _canvases.Add(canvas, canvas._uiSlot); }
+void UiModule::Register(Canvas& canvas) {
+    // Room for a small canvas's record: a pooled one (a floating text) shown for the first time in
+    // the middle of a level allocates nothing.
+    canvas._drawInputs.Reserve(512);
+    _canvases.Add(canvas, canvas._uiSlot);
+}
 
 void UiModule::Unregister(Canvas& canvas) { _canvases.Remove(canvas._uiSlot); }
 
@@ -235,6 +239,8 @@ void UiModule::RefreshCanvases(bool layout) {
     // The lists and their commands are refilled in place, so that a steady frame allocates nothing.
     _previousDrawLists.swap(_drawLists);
     _drawLists.clear();
+    // Both lists grow together, so that one more canvas shown costs one frame's allocation.
+    _drawLists.reserve(_previousDrawLists.capacity());
     // A copy of the root list, reused: a visit may ask for the canvases again.
     _walkRoots.assign(Canvases().begin(), Canvases().end());
     for (Canvas* canvas : _walkRoots) RefreshCanvas(*canvas, layout);
