@@ -14,7 +14,18 @@ namespace engine {
 // writes catches every change, also to public fields.
 class UiDrawInputs {
 public:
-    void Reserve(std::size_t bytes) { _bytes.reserve(bytes); }
+    // Hands the room over (the record is empty afterwards, so it never reads as unchanged), and
+    // takes over room given up by another.
+    std::vector<unsigned char> Release() {
+        std::vector<unsigned char> room = std::move(_bytes);
+        _bytes.clear();
+        room.clear();
+        return room;
+    }
+    void Adopt(std::vector<unsigned char>&& room) {
+        _bytes = std::move(room);
+        _bytes.clear();
+    }
     void Begin() {
         _at = 0;
         _same = true;
@@ -23,6 +34,8 @@ public:
     bool End() {
         const bool unchanged = _same && _at == _bytes.size();
         _bytes.resize(_at);
+        // Room to spare, so that a text growing by some letters later (a counter) allocates nothing.
+        if (_bytes.capacity() < _at + kSpare) _bytes.reserve(_at + _at / 2 + 2 * kSpare);
         return unchanged;
     }
 
@@ -39,6 +52,8 @@ public:
     }
 
 private:
+    static constexpr std::size_t kSpare = 64;
+
     void Write(const void* data, std::size_t size) {
         if (_same && _at + size <= _bytes.size() && std::memcmp(_bytes.data() + _at, data, size) == 0) {
             _at += size;

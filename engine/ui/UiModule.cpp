@@ -177,13 +177,18 @@ Vector2 UiModule::screenSize() const {
 }
 
 void UiModule::Register(Canvas& canvas) {
-    // Room for a small canvas's record: a pooled one (a floating text) shown for the first time in
-    // the middle of a level allocates nothing.
-    canvas._drawInputs.Reserve(512);
+    // A canvas shown again (a pooled floating text) takes the record room another left behind.
+    if (!_spareInputs.empty()) {
+        canvas._drawInputs.Adopt(std::move(_spareInputs.back()));
+        _spareInputs.pop_back();
+    }
     _canvases.Add(canvas, canvas._uiSlot);
 }
 
-void UiModule::Unregister(Canvas& canvas) { _canvases.Remove(canvas._uiSlot); }
+void UiModule::Unregister(Canvas& canvas) {
+    _spareInputs.push_back(canvas._drawInputs.Release());
+    _canvases.Remove(canvas._uiSlot);
+}
 
 const std::vector<Canvas*>& UiModule::Canvases() const {
     _roots.clear();

@@ -77,9 +77,10 @@ private:
     FontCache _fonts;
     Vector2 _screenSize;
     std::vector<UiDrawList> _drawLists;
-    std::vector<UiDrawList> _spareDrawLists;    // lists of canvases not shown now, with their room
-    std::vector<UiDrawList> _previousDrawLists; // last frame's, while this frame's are made
-    mutable LiveList<Canvas> _canvases;         // enabled, in enable order
+    std::vector<UiDrawList> _spareDrawLists;              // lists of canvases not shown now, with their room
+    std::vector<UiDrawList> _previousDrawLists;           // last frame's, while this frame's are made
+    std::vector<std::vector<unsigned char>> _spareInputs; // record room of canvases not shown now
+    mutable LiveList<Canvas> _canvases;                   // enabled, in enable order
     mutable std::vector<Canvas*> _roots;
     mutable std::vector<Canvas*> _walkRoots;
     std::unique_ptr<UiRasteriser> _rasteriser;
