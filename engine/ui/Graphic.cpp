@@ -49,7 +49,6 @@ RectTransform* Graphic::rectTransform() const {
 }
 
 void Graphic::AddDrawInputs(UiDrawInputs& inputs) const {
-    inputs.Add(static_cast<const void*>(this));
     const float colors[] = {color.r, color.g, color.b, color.a, _tint.r, _tint.g, _tint.b, _tint.a};
     inputs.Add(colors);
     inputs.Add(static_cast<unsigned>(enabled()) | static_cast<unsigned>(raycastTarget) << 1 |

@@ -3,6 +3,7 @@
 #include "engine/input/InputSystem.h"
 
 #include "engine/Runtime.h"
+#include "engine/object/HierarchyVersion.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -86,9 +87,9 @@ void AddVector(UiDrawInputs& inputs, Vector2 v) {
     inputs.Add(v.y);
 }
 
-// What layout and the draw walk read at one object and below it, in walk order.
+// What layout and the draw walk read at one object and below it, in walk order (the objects
+// themselves are those of the hierarchy count the canvas's record starts with).
 void RecordNode(const RectTransform& node, UiDrawInputs& inputs) {
-    inputs.Add(static_cast<const void*>(&node));
     const bool active = node.gameObject().activeSelf();
     inputs.Add(active);
     if (!active) return;
@@ -99,39 +100,34 @@ void RecordNode(const RectTransform& node, UiDrawInputs& inputs) {
     inputs.Add(node.transform().version());
     const UiNodeParts& parts = node.Parts();
     for (const CanvasGroup* group : parts.groups) {
-        inputs.Add(static_cast<const void*>(group));
         inputs.Add(group->enabled());
         inputs.Add(group->alpha);
         inputs.Add(group->interactable);
         inputs.Add(group->blocksRaycasts);
         inputs.Add(group->ignoreParentGroups);
     }
-    inputs.Add(static_cast<const void*>(parts.mask));
     if (parts.mask) {
         inputs.Add(parts.mask->enabled());
         inputs.Add(parts.mask->shape);
         inputs.Add(parts.mask->showMaskGraphic);
     }
-    inputs.Add(static_cast<const void*>(parts.rectMask));
     if (parts.rectMask) inputs.Add(parts.rectMask->enabled());
     for (const ContentSizeFitter* fitter : parts.fitters) {
-        inputs.Add(static_cast<const void*>(fitter));
         inputs.Add(fitter->enabled());
         inputs.Add(fitter->horizontalFit);
         inputs.Add(fitter->verticalFit);
     }
-    for (const LayoutGroup* group : parts.layoutGroups) {
-        inputs.Add(static_cast<const void*>(group));
-        group->AddLayoutInputs(inputs);
-    }
+    for (const LayoutGroup* group : parts.layoutGroups) group->AddLayoutInputs(inputs);
     for (const Graphic* graphic : parts.graphics) graphic->AddDrawInputs(inputs);
-    inputs.Add(parts.children.size());
     for (std::size_t i = 0; i < parts.children.size(); ++i) RecordNode(*parts.children[i], inputs);
 }
 
 // True when the canvas's kept record came out the same.
 bool RecordCanvas(const Canvas& canvas, const RectTransform& root, UiDrawInputs& inputs) {
     inputs.Begin();
+    // Which objects and components there are, and how they hang together: while the count stands,
+    // the walk below meets the same ones in the same order, so only their values are written.
+    inputs.Add(HierarchyVersion::Current());
     inputs.Add(canvas.renderMode);
     inputs.Add(canvas.scaleMode);
     inputs.Add(canvas.sortingOrder);
