@@ -54,16 +54,15 @@ public:
 private:
     static constexpr std::size_t kSpare = 64;
 
+    // The common case, that the value is what was kept, inline; the rest out of line.
     void Write(const void* data, std::size_t size) {
         if (_same && _at + size <= _bytes.size() && std::memcmp(_bytes.data() + _at, data, size) == 0) {
             _at += size;
             return;
         }
-        _same = false;
-        if (_at + size > _bytes.size()) _bytes.resize(_at + size);
-        if (size > 0) std::memcpy(_bytes.data() + _at, data, size);
-        _at += size;
+        Differ(data, size);
     }
+    void Differ(const void* data, std::size_t size);
 
     std::vector<unsigned char> _bytes;
     std::size_t _at = 0;
