@@ -113,10 +113,7 @@ void Agent::OnApplicationQuit() {
 }
 
 void Agent::Subscribe() {
-    if (auto* registry = GameLogicSingletonComponent::singleton.Get()) {
-        registry->RegisterUpdateableObject(this);
-        _registered = true;
-    } else {
+    if (!_registration.Join(GameLogicSingletonComponent::singleton.Get(), *this)) {
         engine::Log::Error("Agent on '" + gameObject().name() + "': the scene has no update registry");
     }
     if (_subscribed) return;
@@ -132,10 +129,7 @@ void Agent::Subscribe() {
 }
 
 void Agent::DestroyEvents() {
-    if (_registered) {
-        if (auto* registry = GameLogicSingletonComponent::singleton.Get()) registry->DeregisterUpdateableObject(this);
-        _registered = false;
-    }
+    _registration.Leave(*this);
     if (!_subscribed) return;
     _subscribed = false;
     DisableFaceDirection();

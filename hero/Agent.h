@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/framework/IUpdateable.h"
+#include "core/framework/UpdateRegistration.h"
 #include "core/values/References.h"
 #include "engine/math/Vector2.h"
 #include "engine/object/Behaviour.h"
@@ -150,6 +151,7 @@ public:
     static void Reflect(engine::TypeRegistry& registry);
 
 private:
+    UpdateRegistration _registration; // the registry it joined: leaving it searches nothing
     void InitializeAgent();
     void DisplayState();
     void Subscribe();
@@ -170,5 +172,4 @@ private:
     bool _delayDash = false;
     float _timer = 0.0f;
     bool _subscribed = false;
-    bool _registered = false;
 };

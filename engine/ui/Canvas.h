@@ -3,6 +3,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/object/Behaviour.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/UiDrawInputs.h"
 
 namespace engine {
 
@@ -52,6 +53,9 @@ public:
 private:
     friend class UiModule;
     int _uiSlot = -1; // place in the module's list while enabled
+    // What its draw list was last built from, and whether that build gave it a list.
+    UiDrawInputs _drawInputs;
+    bool _drawListed = false;
 };
 
 } // namespace engine

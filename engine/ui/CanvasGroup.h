@@ -2,6 +2,9 @@
 
 #include "engine/object/Behaviour.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace engine {
 
 class TypeRegistry;
@@ -29,6 +32,14 @@ public:
     };
     // The combined effect of the groups on the object and its ancestors.
     static State Of(const GameObject& object);
+    // The groups on an object and its ancestors, nearest first, each object's own followed by a
+    // null; gathered again only once the hierarchy has changed, so that asking each frame looks
+    // nothing up.
+    struct Chain {
+        std::uint64_t version = 0;
+        std::vector<CanvasGroup*> groups;
+    };
+    static State Of(const GameObject& object, Chain& kept);
 };
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiDrawInputs.h"
 
 namespace engine {
 
@@ -45,6 +46,13 @@ RectTransform* Graphic::rectTransform() const {
         _rectVersion = HierarchyVersion::Current();
     }
     return _rect;
+}
+
+void Graphic::AddDrawInputs(UiDrawInputs& inputs) const {
+    const float colors[] = {color.r, color.g, color.b, color.a, _tint.r, _tint.g, _tint.b, _tint.a};
+    inputs.Add(colors);
+    inputs.Add(static_cast<unsigned>(enabled()) | static_cast<unsigned>(raycastTarget) << 1 |
+               static_cast<unsigned>(drawOutsideMask) << 2);
 }
 
 bool Graphic::Raycast(Vector2 p, const UiDrawState& state) const {

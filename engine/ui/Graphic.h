@@ -14,6 +14,7 @@ class TypeRegistry;
 
 class Canvas;
 class RectTransform;
+class UiDrawInputs;
 
 // What the walk over a canvas tree knows at one object: accumulated group alpha and input flags,
 // the clip rectangle and the ellipse mask in force, all in canvas units.
@@ -53,6 +54,9 @@ public:
 
     RectTransform* rectTransform() const;
     virtual void AddDrawCommands(UiDrawList& list, const UiDrawState& state) const = 0;
+    // Writes what its draw commands are made from; a graphic with more fields adds them after
+    // the base's. An unchanged record lets the canvas keep its draw list.
+    virtual void AddDrawInputs(UiDrawInputs& inputs) const;
     // Whether a canvas point hits it, masks and clipping considered.
     bool Raycast(Vector2 canvasPoint, const UiDrawState& state) const;
 

@@ -3,6 +3,7 @@
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiDrawInputs.h"
 
 #include <algorithm>
 
@@ -25,6 +26,14 @@ void Image::AddDrawCommands(UiDrawList& list, const UiDrawState& state) const {
     state.Decorate(command, drawOutsideMask);
     if (command.color.a <= 0.0f) return;
     list.commands.push_back(std::move(command));
+}
+
+void Image::AddDrawInputs(UiDrawInputs& inputs) const {
+    Graphic::AddDrawInputs(inputs);
+    inputs.Add(static_cast<const void*>(sprite));
+    inputs.Add(type);
+    inputs.Add(fillAmount);
+    inputs.Add(static_cast<const void*>(_pixels.get()));
 }
 
 void Image::Reflect(TypeRegistry& registry) {

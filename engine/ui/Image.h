@@ -29,6 +29,7 @@ public:
     const std::shared_ptr<const PixelImage>& pixels() const { return _pixels; }
 
     void AddDrawCommands(UiDrawList& list, const UiDrawState& state) const override;
+    void AddDrawInputs(UiDrawInputs& inputs) const override;
 
 private:
     std::shared_ptr<const PixelImage> _pixels;

@@ -3,6 +3,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiDrawInputs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -107,6 +108,32 @@ Vector2 GridLayoutGroup::PreferredSize() const {
     const auto gaps = [](int n, float gap) { return n > 0 ? static_cast<float>(n - 1) * gap : 0.0f; };
     return {padding.left + padding.right + static_cast<float>(columns) * cellSize.x + gaps(columns, spacing.x),
             padding.top + padding.bottom + static_cast<float>(rows) * cellSize.y + gaps(rows, spacing.y)};
+}
+
+void LayoutGroup::AddLayoutInputs(UiDrawInputs& inputs) const {
+    inputs.Add(enabled());
+    inputs.Add(padding.left);
+    inputs.Add(padding.right);
+    inputs.Add(padding.top);
+    inputs.Add(padding.bottom);
+    inputs.Add(childAlignment);
+}
+
+void HorizontalLayoutGroup::AddLayoutInputs(UiDrawInputs& inputs) const {
+    LayoutGroup::AddLayoutInputs(inputs);
+    inputs.Add(spacing);
+    inputs.Add(childForceExpandWidth);
+    inputs.Add(childForceExpandHeight);
+}
+
+void GridLayoutGroup::AddLayoutInputs(UiDrawInputs& inputs) const {
+    LayoutGroup::AddLayoutInputs(inputs);
+    inputs.Add(cellSize.x);
+    inputs.Add(cellSize.y);
+    inputs.Add(spacing.x);
+    inputs.Add(spacing.y);
+    inputs.Add(constraint);
+    inputs.Add(constraintCount);
 }
 
 void GridLayoutGroup::Reflect(TypeRegistry& registry) {

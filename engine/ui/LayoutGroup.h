@@ -13,6 +13,7 @@ class TypeRegistry;
 template <class T> class TypeBuilder;
 
 class RectTransform;
+class UiDrawInputs;
 
 struct RectOffset {
     static void Reflect(TypeBuilder<RectOffset>& b);
@@ -34,6 +35,9 @@ public:
     virtual void Arrange() = 0;
     // The size the group needs for its children (used by a content size fitter).
     virtual Vector2 PreferredSize() const = 0;
+    // Writes what its arrangement is made from; a group type with more fields adds them after
+    // the base's.
+    virtual void AddLayoutInputs(UiDrawInputs& inputs) const;
 
 protected:
     // The active child rectangles, in order, in a list kept between frames (valid until the next call).
@@ -57,6 +61,7 @@ public:
 
     void Arrange() override;
     Vector2 PreferredSize() const override;
+    void AddLayoutInputs(UiDrawInputs& inputs) const override;
 };
 
 enum class GridConstraint { Flexible, FixedColumnCount, FixedRowCount };
@@ -73,6 +78,7 @@ public:
 
     void Arrange() override;
     Vector2 PreferredSize() const override;
+    void AddLayoutInputs(UiDrawInputs& inputs) const override;
     int Columns(std::size_t childCount) const;
 };
 

@@ -17,7 +17,7 @@ void Selectable::SetInteractable(bool value) {
     UpdateLook();
 }
 
-bool Selectable::IsInteractable() const { return interactable && CanvasGroup::Of(gameObject()).interactable; }
+bool Selectable::IsInteractable() const { return interactable && CanvasGroup::Of(gameObject(), _groups).interactable; }
 
 void Selectable::OnDisable() {
     _pressed = false;

@@ -3,6 +3,7 @@
 #include "engine/math/Color.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventHandlers.h"
 
 namespace engine {
@@ -56,6 +57,7 @@ public:
     void UpdateLook();
 
 private:
+    mutable CanvasGroup::Chain _groups;
     bool _pressed = false;
     bool _hovered = false;
 };

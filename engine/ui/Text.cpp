@@ -5,6 +5,7 @@
 #include "engine/ui/FontCache.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/UiDrawInputs.h"
 #include "engine/ui/UiModule.h"
 
 #include <algorithm>
@@ -181,6 +182,17 @@ void Text::AddDrawCommands(UiDrawList& list, const UiDrawState& state) const {
         command.pixelSize = std::max(1, static_cast<int>(std::lround(run.size * scale)));
         state.Decorate(command, drawOutsideMask);
     }
+}
+
+void Text::AddDrawInputs(UiDrawInputs& inputs) const {
+    Graphic::AddDrawInputs(inputs);
+    inputs.Add(text);
+    inputs.Add(font);
+    inputs.Add(fontSize);
+    inputs.Add(alignment);
+    inputs.Add(richText);
+    inputs.Add(wrap);
+    inputs.Add(lineSpacing);
 }
 
 void Text::Reflect(TypeRegistry& registry) {

@@ -49,6 +49,7 @@ public:
     Vector2 PreferredSize(FontCache& fonts) const;
 
     void AddDrawCommands(UiDrawList& list, const UiDrawState& state) const override;
+    void AddDrawInputs(UiDrawInputs& inputs) const override;
 
 private:
     // What a layout was made from.

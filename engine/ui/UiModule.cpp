@@ -3,6 +3,7 @@
 #include "engine/input/InputSystem.h"
 
 #include "engine/Runtime.h"
+#include "engine/object/HierarchyVersion.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -80,6 +81,62 @@ void LayoutNode(RectTransform& node, FontCache& fonts) {
     }
     for (std::size_t i = 0; i < node.Parts().children.size(); ++i) LayoutNode(*node.Parts().children[i], fonts);
 }
+
+void AddVector(UiDrawInputs& inputs, Vector2 v) {
+    inputs.Add(v.x);
+    inputs.Add(v.y);
+}
+
+// What layout and the draw walk read at one object and below it, in walk order (the objects
+// themselves are those of the hierarchy count the canvas's record starts with).
+void RecordNode(const RectTransform& node, UiDrawInputs& inputs) {
+    const bool active = node.gameObject().activeSelf();
+    inputs.Add(active);
+    if (!active) return;
+    const float rect[] = {node.anchorMin.x, node.anchorMin.y, node.anchorMax.x,        node.anchorMax.y,
+                          node.pivot.x,     node.pivot.y,     node.anchoredPosition.x, node.anchoredPosition.y,
+                          node.sizeDelta.x, node.sizeDelta.y};
+    inputs.Add(rect);
+    inputs.Add(node.transform().version());
+    const UiNodeParts& parts = node.Parts();
+    for (const CanvasGroup* group : parts.groups) {
+        inputs.Add(group->enabled());
+        inputs.Add(group->alpha);
+        inputs.Add(group->interactable);
+        inputs.Add(group->blocksRaycasts);
+        inputs.Add(group->ignoreParentGroups);
+    }
+    if (parts.mask) {
+        inputs.Add(parts.mask->enabled());
+        inputs.Add(parts.mask->shape);
+        inputs.Add(parts.mask->showMaskGraphic);
+    }
+    if (parts.rectMask) inputs.Add(parts.rectMask->enabled());
+    for (const ContentSizeFitter* fitter : parts.fitters) {
+        inputs.Add(fitter->enabled());
+        inputs.Add(fitter->horizontalFit);
+        inputs.Add(fitter->verticalFit);
+    }
+    for (const LayoutGroup* group : parts.layoutGroups) group->AddLayoutInputs(inputs);
+    for (const Graphic* graphic : parts.graphics) graphic->AddDrawInputs(inputs);
+    for (std::size_t i = 0; i < parts.children.size(); ++i) RecordNode(*parts.children[i], inputs);
+}
+
+// True when the canvas's kept record came out the same.
+bool RecordCanvas(const Canvas& canvas, const RectTransform& root, UiDrawInputs& inputs) {
+    inputs.Begin();
+    // Which objects and components there are, and how they hang together: while the count stands,
+    // the walk below meets the same ones in the same order, so only their values are written.
+    inputs.Add(HierarchyVersion::Current());
+    inputs.Add(canvas.renderMode);
+    inputs.Add(canvas.scaleMode);
+    inputs.Add(canvas.sortingOrder);
+    AddVector(inputs, canvas.ScreenSize());
+    AddVector(inputs, canvas.ReferenceResolution());
+    inputs.Add(canvas.ScaleFactor());
+    RecordNode(root, inputs);
+    return inputs.End();
+}
 } // namespace
 
 UiModule::UiModule(Runtime& runtime) : _runtime(runtime), _events(*this) {
@@ -115,9 +172,19 @@ Vector2 UiModule::screenSize() const {
     return UiRenderBridge::TargetSize(_runtime);
 }
 
-void UiModule::Register(Canvas& canvas) { _canvases.Add(canvas, canvas._uiSlot); }
+void UiModule::Register(Canvas& canvas) {
+    // A canvas shown again (a pooled floating text) takes the record room another left behind.
+    if (!_spareInputs.empty()) {
+        canvas._drawInputs.Adopt(std::move(_spareInputs.back()));
+        _spareInputs.pop_back();
+    }
+    _canvases.Add(canvas, canvas._uiSlot);
+}
 
-void UiModule::Unregister(Canvas& canvas) { _canvases.Remove(canvas._uiSlot); }
+void UiModule::Unregister(Canvas& canvas) {
+    _spareInputs.push_back(canvas._drawInputs.Release());
+    _canvases.Remove(canvas._uiSlot);
+}
 
 const std::vector<Canvas*>& UiModule::Canvases() const {
     _roots.clear();
@@ -165,34 +232,71 @@ Graphic* UiModule::Raycast(Vector2 screenPosition) const {
 }
 
 const std::vector<UiDrawList>& UiModule::BuildDrawLists() {
-    // The lists and their commands are refilled in place, so that a steady frame allocates nothing.
-    for (UiDrawList& list : _drawLists) list.Recycle();
-    std::size_t used = 0;
-    const Canvas* current = nullptr;
-    WalkCanvases([&](Graphic& graphic, const UiDrawState& state) {
-        if (state.canvas != current) {
-            current = state.canvas;
-            if (used == _drawLists.size()) {
-                if (_spareDrawLists.empty()) {
-                    _drawLists.emplace_back();
-                } else {
-                    _drawLists.push_back(std::move(_spareDrawLists.back()));
-                    _spareDrawLists.pop_back();
-                }
-            }
-            UiDrawList& list = _drawLists[used++];
-            list.canvas = current;
-            list.worldSpace = !current->IsScreenSpace();
-            list.sortingOrder = current->sortingOrder;
-        }
-        if (state.alpha > 0.0f) graphic.AddDrawCommands(_drawLists[used - 1], state);
-    });
-    // Lists not needed this frame keep their room for a canvas that shows again.
-    while (_drawLists.size() > used) {
-        _spareDrawLists.push_back(std::move(_drawLists.back()));
-        _drawLists.pop_back();
-    }
+    RefreshCanvases(false);
     return _drawLists;
+}
+
+void UiModule::RefreshCanvases(bool layout) {
+    // The lists and their commands are refilled in place, so that a steady frame allocates nothing.
+    _previousDrawLists.swap(_drawLists);
+    _drawLists.clear();
+    // Both lists grow together, so that one more canvas shown costs one frame's allocation.
+    _drawLists.reserve(_previousDrawLists.capacity());
+    // A copy of the root list, reused: a visit may ask for the canvases again.
+    _walkRoots.assign(Canvases().begin(), Canvases().end());
+    for (Canvas* canvas : _walkRoots) RefreshCanvas(*canvas, layout);
+    // Lists not needed this frame keep their room for a canvas that shows again.
+    for (UiDrawList& list : _previousDrawLists) {
+        if (list.canvas) _spareDrawLists.push_back(std::move(list));
+    }
+    _previousDrawLists.clear();
+}
+
+void UiModule::RefreshCanvas(Canvas& canvas, bool layout) {
+    RectTransform& root = *canvas.GetComponent<RectTransform>();
+    const bool unchanged = RecordCanvas(canvas, root, canvas._drawInputs);
+    if (unchanged && (!canvas._drawListed || KeepPreviousList(canvas))) return;
+    if (layout) {
+        // Twice, so that a group sized by its children sees their fitted sizes.
+        LayoutNode(root, _fonts);
+        LayoutNode(root, _fonts);
+        RecordCanvas(canvas, root, canvas._drawInputs);
+    }
+    UiDrawList* list = nullptr;
+    UiDrawState start;
+    start.canvas = &canvas;
+    WalkNode(root, start, [&](Graphic& graphic, const UiDrawState& state) {
+        if (!list) list = &FreshList(canvas);
+        if (state.alpha > 0.0f) graphic.AddDrawCommands(*list, state);
+    });
+    canvas._drawListed = list != nullptr;
+}
+
+bool UiModule::KeepPreviousList(const Canvas& canvas) {
+    for (UiDrawList& list : _previousDrawLists) {
+        if (list.canvas != &canvas) continue;
+        _drawLists.push_back(std::move(list));
+        list.canvas = nullptr; // taken
+        return true;
+    }
+    return false;
+}
+
+UiDrawList& UiModule::FreshList(const Canvas& canvas) {
+    if (!KeepPreviousList(canvas)) {
+        if (_spareDrawLists.empty()) {
+            _drawLists.emplace_back();
+        } else {
+            _drawLists.push_back(std::move(_spareDrawLists.back()));
+            _spareDrawLists.pop_back();
+        }
+    }
+    UiDrawList& list = _drawLists.back();
+    list.Recycle();
+    list.canvas = &canvas;
+    list.worldSpace = !canvas.IsScreenSpace();
+    list.sortingOrder = canvas.sortingOrder;
+    return list;
 }
 
 void UiModule::DispatchInput(Runtime& runtime) {
@@ -217,8 +321,7 @@ void UiModule::DispatchInput(Runtime& runtime) {
 
 void UiModule::UpdateCamera(Runtime&) {
     if (!_overlay) _overlay = UiRenderBridge::Attach(_runtime, *this);
-    UpdateLayout();
-    BuildDrawLists();
+    RefreshCanvases(true);
 }
 
 } // namespace engine

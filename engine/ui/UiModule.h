@@ -6,6 +6,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/FontCache.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UiDrawInputs.h"
 #include "engine/ui/UiDrawList.h"
 
 #include <functional>
@@ -50,6 +51,8 @@ public:
     // The topmost raycast target of the screen-space canvases at a screen point.
     Graphic* Raycast(Vector2 screenPosition) const;
 
+    // Rebuilds the lists of the canvases whose objects, rectangles or graphics changed since
+    // their last build; the others keep theirs.
     const std::vector<UiDrawList>& BuildDrawLists();
     const std::vector<UiDrawList>& drawLists() const { return _drawLists; }
     // Draws the lists over whatever the renderer holds: world-space canvases through
@@ -63,7 +66,8 @@ public:
 
     // Touches of this frame (fingers, and the mouse on desktop) become pointer events.
     void DispatchInput(Runtime& runtime) override;
-    // Built after LateUpdate, before any renderer draws.
+    // Built after LateUpdate, before any renderer draws; an unchanged canvas is neither laid out
+    // nor walked.
     void UpdateCamera(Runtime& runtime) override;
     void SceneUnloading(Runtime&, Scene&) override { _events.Reset(); }
 
@@ -73,14 +77,20 @@ private:
     FontCache _fonts;
     Vector2 _screenSize;
     std::vector<UiDrawList> _drawLists;
-    std::vector<UiDrawList> _spareDrawLists; // lists of canvases not shown now, with their room
-    mutable LiveList<Canvas> _canvases;      // enabled, in enable order
+    std::vector<UiDrawList> _spareDrawLists;              // lists of canvases not shown now, with their room
+    std::vector<UiDrawList> _previousDrawLists;           // last frame's, while this frame's are made
+    std::vector<std::vector<unsigned char>> _spareInputs; // record room of canvases not shown now
+    mutable LiveList<Canvas> _canvases;                   // enabled, in enable order
     mutable std::vector<Canvas*> _roots;
     mutable std::vector<Canvas*> _walkRoots;
     std::unique_ptr<UiRasteriser> _rasteriser;
     int _overlay = 0; // the render module's pass that draws us
     UiRasteriser& Rasteriser();
     template <class Visit> void WalkCanvases(const Visit& visit) const;
+    void RefreshCanvases(bool layout);
+    void RefreshCanvas(Canvas& canvas, bool layout);
+    bool KeepPreviousList(const Canvas& canvas);
+    UiDrawList& FreshList(const Canvas& canvas);
 };
 
 } // namespace engine

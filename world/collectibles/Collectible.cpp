@@ -47,13 +47,11 @@ void Collectible::Awake() {
 }
 
 void Collectible::Register(bool on) {
-    GameLogicSingletonComponent* registry = GameLogicSingletonComponent::singleton.Get();
-    if (!registry || on == _registered) return;
+    if (on == _registration.joined()) return;
     if (on)
-        registry->RegisterUpdateableObject(this);
+        _registration.Join(GameLogicSingletonComponent::singleton.Get(), *this);
     else
-        registry->DeregisterUpdateableObject(this);
-    _registered = on;
+        _registration.Leave(*this);
 }
 
 void Collectible::OnEnable() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/framework/IUpdateable.h"
+#include "core/framework/UpdateRegistration.h"
 #include "core/interfaces/ISpawnedItem.h"
 #include "core/values/References.h"
 #include "engine/math/Vector2.h"
@@ -84,6 +85,7 @@ public:
     static void Reflect(engine::TypeRegistry& registry);
 
 private:
+    UpdateRegistration _registration; // the registry it joined: leaving it searches nothing
     void PerformPickup(engine::Collider2D& collider);
     void DoPickup();
     void ItemCollected();
@@ -99,5 +101,4 @@ private:
     engine::Vector2 _boxCastSize{1, 1};
     bool _startCollisionDelay = false;
     float _timer = 0.0f;
-    bool _registered = false;
 };

@@ -23,18 +23,16 @@ void BounceObject::Start() {
 }
 
 void BounceObject::OnEnable() {
-    if (auto* registry = GameLogicSingletonComponent::singleton.Get()) registry->RegisterUpdateableObject(this);
+    _registration.Join(GameLogicSingletonComponent::singleton.Get(), *this);
     if (autoPlay) _nextShot = true;
 }
 
 void BounceObject::OnDisable() {
-    if (auto* registry = GameLogicSingletonComponent::singleton.Get()) registry->DeregisterUpdateableObject(this);
+    _registration.Leave(*this);
     if (started()) Rest();
 }
 
-void BounceObject::OnDestroy() {
-    if (auto* registry = GameLogicSingletonComponent::singleton.Get()) registry->DeregisterUpdateableObject(this);
-}
+void BounceObject::OnDestroy() { _registration.Leave(*this); }
 
 void BounceObject::OnUpdate(float deltaTime) {
     if (!_nextShot) return;

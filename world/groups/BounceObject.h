@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/framework/IUpdateable.h"
+#include "core/framework/UpdateRegistration.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/object/Behaviour.h"
@@ -48,6 +49,7 @@ public:
     static void Reflect(engine::TypeRegistry& registry);
 
 private:
+    UpdateRegistration _registration; // the registry it joined: leaving it searches nothing
     void Rest();
     void Splash();
 

@@ -45,13 +45,9 @@ void ChainedFallingObject::Start() {
     if (look && chosen) look->SetSprite(chosen);
 }
 
-void ChainedFallingObject::OnEnable() {
-    if (auto* registry = GameLogicSingletonComponent::singleton.Get()) registry->RegisterUpdateableObject(this);
-}
+void ChainedFallingObject::OnEnable() { _registration.Join(GameLogicSingletonComponent::singleton.Get(), *this); }
 
-void ChainedFallingObject::OnDisable() {
-    if (auto* registry = GameLogicSingletonComponent::singleton.Get()) registry->DeregisterUpdateableObject(this);
-}
+void ChainedFallingObject::OnDisable() { _registration.Leave(*this); }
 
 void ChainedFallingObject::OnDestroy() { OnDisable(); }
 

@@ -28,13 +28,9 @@ void FireDragonStatue::Awake() {
     if (_pointLight) _pointLight->SetIntensity(0.0f);
 }
 
-void FireDragonStatue::OnEnable() {
-    if (auto* registry = GameLogicSingletonComponent::singleton.Get()) registry->RegisterUpdateableObject(this);
-}
+void FireDragonStatue::OnEnable() { _registration.Join(GameLogicSingletonComponent::singleton.Get(), *this); }
 
-void FireDragonStatue::OnDisable() {
-    if (auto* registry = GameLogicSingletonComponent::singleton.Get()) registry->DeregisterUpdateableObject(this);
-}
+void FireDragonStatue::OnDisable() { _registration.Leave(*this); }
 
 void FireDragonStatue::OnDestroy() { OnDisable(); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/framework/IUpdateable.h"
+#include "core/framework/UpdateRegistration.h"
 #include "engine/object/Ref.h"
 #include "world/hazards/SpawnDirection.h"
 #include "world/hazards/Statue.h"
@@ -48,6 +49,7 @@ public:
     static void Reflect(engine::TypeRegistry& registry);
 
 private:
+    UpdateRegistration _registration; // the registry it joined: leaving it searches nothing
     void Glow(float step);
 
     engine::Ref<engine::Light2D> _pointLight;

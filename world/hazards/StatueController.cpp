@@ -5,13 +5,11 @@
 #include "world/hazards/Statue.h"
 
 void StatueController::Start() {
-    if (auto* registry = GameLogicSingletonComponent::singleton.Get()) registry->RegisterUpdateableObject(this);
+    _registration.Join(GameLogicSingletonComponent::singleton.Get(), *this);
     if (playOnStart) _statueAttack = true;
 }
 
-void StatueController::OnDestroy() {
-    if (auto* registry = GameLogicSingletonComponent::singleton.Get()) registry->DeregisterUpdateableObject(this);
-}
+void StatueController::OnDestroy() { _registration.Leave(*this); }
 
 void StatueController::OnUpdate(float deltaTime) {
     if (!_statueAttack) return;

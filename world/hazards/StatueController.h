@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/framework/IUpdateable.h"
+#include "core/framework/UpdateRegistration.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 
@@ -26,6 +27,7 @@ public:
     static void Reflect(engine::TypeRegistry& registry);
 
 private:
+    UpdateRegistration _registration; // the registry it joined: leaving it searches nothing
     bool _statueAttack = false;
     float _timer = 0.0f;
 };

@@ -22,13 +22,9 @@ void FollowAndRepelBehavior::Start() {
     _verticalRepelAmount = easy ? easyVerticalRepelAmount : verticalRepelAmount;
 }
 
-void FollowAndRepelBehavior::OnEnable() {
-    if (auto* registry = GameLogicSingletonComponent::singleton.Get()) registry->RegisterUpdateableObject(this);
-}
+void FollowAndRepelBehavior::OnEnable() { _registration.Join(GameLogicSingletonComponent::singleton.Get(), *this); }
 
-void FollowAndRepelBehavior::OnDisable() {
-    if (auto* registry = GameLogicSingletonComponent::singleton.Get()) registry->DeregisterUpdateableObject(this);
-}
+void FollowAndRepelBehavior::OnDisable() { _registration.Leave(*this); }
 
 void FollowAndRepelBehavior::CanFollow(bool val) {
     _canFollow = val;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/framework/IUpdateable.h"
+#include "core/framework/UpdateRegistration.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Event.h"
 #include "engine/object/Ref.h"
@@ -46,6 +47,7 @@ public:
     static void Reflect(engine::TypeRegistry& registry);
 
 private:
+    UpdateRegistration _registration; // the registry it joined: leaving it searches nothing
     bool _canFollow = false;
     float _followSpeed = 0.0f;
     float _repelSpeed = 0.0f;
