@@ -119,14 +119,7 @@ bool BossFightBot::Run(const std::string& scene, engine::InputRecording& recordi
         }
     }
     if (card) card->OnBossTitleDefeatEndEvent.RemoveListener(this);
-    // The fight over, every key is let go: the next level starts with none held.
-    bool releasing = false;
-    for (int k = 0; k < kKeys; ++k) {
-        if (!held[k]) continue;
-        input->QueueKey(kKeyNames[k], false);
-        releasing = true;
-    }
-    if (releasing) _runtime.Frame(kFrame);
+    RouteBot::LetGoOfKeys(_runtime, kKeyNames, held); // the next level starts with no key held
     recording = input->StopRecording();
     if (!ended)
         error = "the boss fight in '" + scene + "' reached no level end in " + std::to_string(frame / 60) + " s";

@@ -203,9 +203,8 @@ bool LevelTour::ClickNamed(const char* name, const char* leg) {
     return ClickWhenReachable(*button, leg);
 }
 
-// The game starts from the home screen's own play button and the mode, act and level screens'
-// buttons; the story intro the first level opens with is skipped.
-bool LevelTour::StartFromHome(int act) {
+// The home screen's own play button, pressed once nothing covers it.
+bool LevelTour::PressPlayOnTheHome() {
     auto* home = _runtime.FindObjectOfType<ScreenManagement::HomeScreen>();
     engine::Button* play =
         home && home->playButton ? home->playButton->gameObject().GetComponent<engine::Button>() : nullptr;
@@ -214,7 +213,13 @@ bool LevelTour::StartFromHome(int act) {
         return false;
     }
     Report("tour: press play on the home screen");
-    if (!ClickWhenReachable(*play, "pressing play on the home screen")) return false;
+    return ClickWhenReachable(*play, "pressing play on the home screen");
+}
+
+// The game starts from the home screen's own play button and the mode, act and level screens'
+// buttons; the story intro the first level opens with is skipped.
+bool LevelTour::StartFromHome(int act) {
+    if (!PressPlayOnTheHome()) return false;
     const std::string actButton = "Act" + std::to_string(act) + "Button";
     for (const char* name : {"StoryModeButton", actButton.c_str(), "LevelSlot1"}) {
         if (!ClickNamed(name, "choosing the mode, the act and the level")) return false;
@@ -336,15 +341,7 @@ bool LevelTour::PlayChallenges() {
             continue;
         }
         if (!ReachScene(kHome, "back to the home scene")) return false;
-        auto* home = _runtime.FindObjectOfType<ScreenManagement::HomeScreen>();
-        engine::Button* play =
-            home && home->playButton ? home->playButton->gameObject().GetComponent<engine::Button>() : nullptr;
-        if (!play) {
-            Report("tour failed: the home scene has no home screen with a play button");
-            return false;
-        }
-        Report("tour: press play on the home screen");
-        if (!ClickWhenReachable(*play, "pressing play on the home screen")) return false;
+        if (!PressPlayOnTheHome()) return false;
         const std::string slot = "ChallengeLevel" + std::to_string(n);
         for (const char* name : {"ChallengeModeButton", slot.c_str()}) {
             if (!ClickNamed(name, "choosing the challenge level")) return false;

@@ -59,6 +59,7 @@ private:
     bool ReachScene(int buildIndex, const char* leg);
     bool Step(const std::function<bool()>& until, const char* leg);
     bool PlayToLevelEnd(int buildIndex);
+    bool PressPlayOnTheHome();
     bool StartFromHome(int act);
     bool PlayStory(int firstAct, int lastAct);
     bool PlayChallenges();

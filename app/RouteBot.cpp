@@ -427,14 +427,19 @@ bool RouteBot::Run(const std::string& scene, engine::InputRecording& recording, 
         }
         _runtime.Frame(kFrameDelta);
     }
-    // A player lifts every finger at the flag: the run leaves no key held for whatever follows it.
-    bool releasing = false;
-    for (int key = 0; key < KeyCount; ++key) {
-        if (!held[key]) continue;
-        input->QueueKey(kKeyNames[key], false);
-        releasing = true;
-    }
-    if (releasing) _runtime.Frame(kFrameDelta);
+    LetGoOfKeys(_runtime, kKeyNames, held); // a player lifts every finger at the flag
     stop();
     return true;
+}
+
+void RouteBot::LetGoOfKeys(engine::Runtime& runtime, std::span<const char* const> keyNames,
+                           std::span<const bool> held) {
+    auto* input = runtime.GetModule<engine::InputSystem>();
+    bool releasing = false;
+    for (std::size_t key = 0; key < keyNames.size() && key < held.size(); ++key) {
+        if (!held[key] || !input) continue;
+        input->QueueKey(keyNames[key], false);
+        releasing = true;
+    }
+    if (releasing) runtime.Frame(kFrameDelta);
 }

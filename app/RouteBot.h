@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,11 @@ public:
     // seeded and the physics steps in phase with the frames, so that a replay in a runtime that
     // has run other scenes before (the tour) meets the same level the bot met.
     static void AlignStart(engine::Runtime& runtime, std::uint32_t seed);
+
+    // Where a run ends: every key still held (held[i] for keyNames[i]) is let go and one frame runs,
+    // so the recording leaves no key down for whatever follows it.
+    static void LetGoOfKeys(engine::Runtime& runtime, std::span<const char* const> keyNames,
+                            std::span<const bool> held);
 
     // Runs the level until its finale has been reached (true) or the hero is stuck (false, said
     // why in error). The level must have run its first frame; the bot aligns the start, and the
