@@ -352,6 +352,13 @@ class Level:
         self.route("switch", (c0 + 6) * T + 8)
         return g
 
+    def last_chest(self):
+        """The level's third chest on a flat before its last fight; returns the flat's first column."""
+        c0 = self.flat(12)
+        self.route("wait 150", c0 * T + 8)  # a hero flashing after a hit would pass through the chest
+        self.chest("Purple", 2, (c0 + 3) * T, multiple=False)
+        return c0
+
     def finale(self):
         c0 = self.flat(14, coins=5)
         self.box("Goals", "LevelEnd", "world/FinaleBanner", (c0 + 10) * T, SURFACE, 24, 40, [prop("Banner.OnFinaleEvent", [
@@ -618,9 +625,7 @@ def level8():
     lv.far_crystals((c + 4) * T)
     lv.stairs(4, key="collectibles/PurpleKey", child=3)
     lv.pool(6)
-    c = lv.flat(12)
-    lv.route("wait 150", c * T + 8)  # a hero flashing after a hit would pass through the chest
-    lv.chest("Purple", 2, (c + 3) * T, multiple=False)
+    c = lv.last_chest()
     lv.enemy("enemies/large/Bat", (c + 8) * T, SURFACE - 40)
     lv.finale()
     return lv
@@ -660,9 +665,7 @@ def level9():
     lv.enemy("enemies/large/Bat", (c + 7) * T, SURFACE - 40)
     lv.stairs(4, key="collectibles/PurpleKey", child=3)
     lv.spring_pit(3)
-    c = lv.flat(12)
-    lv.route("wait 150", c * T + 8)  # a hero flashing after a hit would pass through the chest
-    lv.chest("Purple", 2, (c + 3) * T, multiple=False)
+    c = lv.last_chest()
     lv.enemy("enemies/large/Swordsman", (c + 9) * T)
     lv.route("fight", (c + 7) * T)
     lv.finale()
@@ -704,9 +707,7 @@ def level10():
     c = lv.flat(8)
     lv.checkpoint((c + 4) * T)
     lv.stairs(4, key="collectibles/PurpleKey", child=3)
-    c = lv.flat(12)
-    lv.route("wait 150", c * T + 8)  # a hero flashing after a hit would pass through the chest
-    lv.chest("Purple", 2, (c + 3) * T, multiple=False)
+    c = lv.last_chest()
     lv.enemy("enemies/large/Gunner", (c + 9) * T)
     lv.route("fight", (c + 7) * T)
     lv.finale()
@@ -749,9 +750,7 @@ def level11():
     lv.enemy("enemies/CaveSlug", (c + 7) * T)
     lv.stairs(4, key="collectibles/PurpleKey", child=3)
     lv.slide_spikes(4, rate=0.25)
-    c = lv.flat(12)
-    lv.route("wait 150", c * T + 8)  # a hero flashing after a hit would pass through the chest
-    lv.chest("Purple", 2, (c + 3) * T, multiple=False)
+    c = lv.last_chest()
     lv.enemy("enemies/large/Swordsman", (c + 9) * T)
     lv.route("fight", (c + 7) * T)
     lv.finale()
@@ -797,9 +796,7 @@ def level12():
     lv.pickup("collectibles/Heart", (c + 6) * T, SURFACE - 20)
     lv.stairs(4, key="collectibles/PurpleKey", child=3)
     lv.slide_spikes(5, rate=0.2)
-    c = lv.flat(12)
-    lv.route("wait 150", c * T + 8)  # a hero flashing after a hit would pass through the chest
-    lv.chest("Purple", 2, (c + 3) * T, multiple=False)
+    c = lv.last_chest()
     lv.enemy("enemies/large/Swordsman", (c + 8) * T)
     lv.enemy("enemies/CaveSlug", (c + 11) * T)
     lv.route("fight", (c + 6) * T)
