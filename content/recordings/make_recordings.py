@@ -25,12 +25,14 @@ END_SLACK = 600   # frames past the last action's estimate, for what a level slo
 #   ("hold", key, x, n)    hold a key for n frames while running on
 #   ("wait", x, n)         let go of D for n frames (the hero stops), then run on
 #   ("tap", key, x)        press and release a key on the next frame
+#                          (Q swaps weapons: the knife picked up is stored, auto-pickup being off
+#                          by default, so the hero takes it in hand before the throws)
 #   ("slow", x, n)         no key change: the hero is held up about n frames around x (water, a
 #                          block to push, a wall to climb), so every later action moves by n
 SECTIONS = {
     "Level2": {
         "hero": [("jump", 240), ("jump", 985), ("jump", 1090, 24), ("jump", 1130, 20), ("wait", 1240, 44), ("slow", 1290, 83)],
-        "items": [("slow", 1720, 87)],
+        "items": [("slow", 1720, 87), ("tap", "q", 1880)],
         "motion": [("tap", "enter", 1905), ("slow", 1906, 32),
                    ("tap", "enter", 2094), ("slow", 2095, 32), ("tap", "enter", 2100), ("slow", 2101, 32),
                    ("tap", "enter", 2102), ("slow", 2103, 32),
@@ -43,7 +45,7 @@ SECTIONS = {
     "Level3": {
         "hero": [("jump", 140), ("jump", 176), ("slow", 270, 80), ("hold", "w", 424, 160), ("wait", 425, 8),
                  ("slow", 430, 178), ("tap", "lshift", 545), ("jump", 1150), ("slow", 1160, 19)],
-        "items": [("slow", 1720, 87)],
+        "items": [("slow", 1720, 87), ("tap", "q", 1880)],
         "motion": [("tap", "enter", 1905), ("slow", 1906, 32),
                    ("tap", "enter", 2090), ("slow", 2091, 32), ("tap", "enter", 2092), ("slow", 2093, 32),
                    ("tap", "enter", 2094), ("slow", 2095, 32)],

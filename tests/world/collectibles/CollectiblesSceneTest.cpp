@@ -10,6 +10,7 @@
 #include "hero/Agent.h"
 #include "hero/health/Damageable.h"
 #include "hero/health/ForceFieldController.h"
+#include "hero/weapons/AgentWeaponManager.h"
 #include "hero/weapons/WeaponData.h"
 #include "tests/core/CoreWorld.h"
 #include "world/collectibles/AgentSpawnItems.h"
@@ -82,7 +83,9 @@ TEST_F(CollectiblesSceneTest, WalkingThroughThePickupsCountsEachOnce) {
 
     RunTo(430);
     EXPECT_EQ(levelData()->KeysCollected, (std::vector<std::string>{"gold", "blue", "purple", "red", "green"}));
-    EXPECT_EQ(agent->CurrentWeapon()->weaponName, "Throwing Knife") << "the weapon pickup is in the hand";
+    EXPECT_EQ(agent->agentWeaponManager->GetPlayerWeaponNames(), (std::vector<std::string>{"Fists", "ThrowingKnife"}))
+        << "the weapon pickup is the hero's";
+    EXPECT_EQ(agent->CurrentWeapon()->weaponName, "Fists") << "auto-pickup is off unless the player turns it on";
     Collectible* heart = Item("Heart");
     EXPECT_FALSE(heart->Collected()) << "full health leaves the heart where it is";
 
