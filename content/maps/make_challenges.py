@@ -197,6 +197,8 @@ class Level:
                 ("Main Camera:Camera.backgroundColor", "color", self.sky),
                 # The story levels' child icons make no sense against the clock.
                 ("Screens/ChallengeMode:ChallengeModeUIController.worldCounterFrame", "string", "#1/HUD/ChildIcons"),
+                # Against the clock the difficulty stays what it is.
+                ("Screens/SettingsScreen:SettingsScreen.isChallengeMode", "bool", True),
             ]),
             "rotation": 0, "type": "levels/LevelCore", "visible": True, "width": 0,
             "x": CLIFF * T, "y": self.ground_y(CLIFF),

@@ -36,8 +36,8 @@ protected:
     std::filesystem::path folder = interfacetest::FreshDataFolder(harness);
     ScreenManagement::ScreensController* screens = nullptr;
 
-    void Pause() {
-        ASSERT_EQ(harness.LoadScene(kLevel), "");
+    void Pause(int scene = kLevel) {
+        ASSERT_EQ(harness.LoadScene(scene), "");
         harness.StepSeconds(2.0f);
         screens = harness.runtime().FindObjectOfType<ScreenManagement::ScreensController>();
         ASSERT_NE(screens, nullptr);
@@ -144,6 +144,28 @@ TEST_F(PauseSettings, ABossFightLocksTheCameraButton) {
         EXPECT_EQ(hub->cameraButton->GetComponent<engine::Button>()->interactable, cameraFree);
         EXPECT_TRUE(hub->difficultyButton->GetComponent<engine::Button>()->interactable);
     }
+}
+
+// Against the clock the difficulty is not the player's to change: in every challenge level the
+// hub's difficulty button cannot be pressed, while the camera stays free.
+TEST_F(PauseSettings, AChallengeLevelLocksTheDifficultyButton) {
+    auto* render = harness.runtime().GetModule<engine::RenderModule>();
+    render->SetTargetSize(1280, 720);
+    for (int scene = 20; scene <= 24; ++scene) {
+        SCOPED_TRACE(scene);
+        Pause(scene);
+        ASSERT_TRUE(Press("SettingsButton"));
+        ASSERT_EQ(Current(), "SettingsScreen");
+        auto* hub = harness.runtime().FindObjectOfType<ScreenManagement::SettingsScreen>(true);
+        ASSERT_TRUE(hub && hub->cameraButton && hub->difficultyButton);
+        EXPECT_FALSE(hub->difficultyButton->GetComponent<engine::Button>()->interactable);
+        EXPECT_TRUE(hub->cameraButton->GetComponent<engine::Button>()->interactable);
+        Press("Difficulty");
+        EXPECT_EQ(Current(), "SettingsScreen") << "the press leads nowhere";
+    }
+    const auto dir = std::filesystem::path(PLATFORMER_BINARY_DIR) / "test-output";
+    std::filesystem::create_directories(dir);
+    EXPECT_EQ(render->SaveScreenshot((dir / "challenge-settings.png").string()), "");
 }
 
 // Headless screenshots of the pause screen, the hub over the paused level and the difficulty
