@@ -254,8 +254,125 @@ def controls_screen():
         oid = "controls" + label.replace("-", "").capitalize()
         p.button(oid, "controlsJoystick", label, (-110 + 110 * i, 0), [call(target, "JoystickSelection", arg)], (104, 30), mark=True)
     p.add("controlsPadNote", "GamePadImage", "controlsPanel", [rect((0, -20), (320, 40)), text("Keyboard and gamepad: see Keyboard keys", 12)])
+    # Shown while touch is chosen.
+    p.button("controlsEdit", "controlsPanel", "Edit layout", (0, -66), [raise_event("LaunchEditMobileControlsScreen")], (140, 28))
+    manager["fields"]["mobileEditButton"] = "#controlsEdit"
     p.back("controlsBack", "controls", "LaunchSettingsScreen")
     p.write("ControlsScreen")
+
+
+TOUCH = "sprites/touch.sheet.json#"
+HUD = "sprites/hud.sheet.json#"
+LAYOUT_SAVED = "events/controls/TouchLayoutSaved.json"
+
+
+def mobile_layout_screen():
+    """The touch layout editor: edit copies of the HUD's touch controls, placed as the HUD places
+    its live ones, that drag and resize while the screen is up. Leaving saves the layout and raises
+    LAYOUT_SAVED, which a level's HUD answers by putting it on its live controls."""
+    layout = "#mobile:TouchScreenControlsManager"
+    draggable_ids = []
+    resizer_ids = []
+    fields = {"menuData": "data/MenuData.json", "backButton": "#mobileBack:RectTransform", "backButtonPositions": [-380, -280],
+              "backButtonElement": "#mobileBack:Button", "resetButtonPanel": "#mobileTools:RectTransform",
+              "resetButtonPanelPositions": [260, 146],
+              "MobileEditEnterEvent": "events/controls/MobileEditEnter.json",
+              "MobileEditExitEvent": "events/controls/MobileEditExit.json"}
+    manager = {"type": "TouchScreenControlsManager", "fields": {
+        "mobileControlsData": "data/MobileControlsData.json", "controlOptionsController": "#mobile:ControlOptionsController",
+        "directionalPadObject": "#mobilePadArea", "fixedJoystickObject": "#mobileStickArea", "actionButtonsObject": "#mobileActionArea",
+        "resizeButtonImage": "#mobileResize:Image", "resizeBtnActiveSprite": TOUCH + "resize_on",
+        "resizeBtnInactiveSprite": TOUCH + "resize_off",
+        "fixedJoystick": "#mobileStick", "jumpButton": "#mobileJump", "attackButton": "#mobileAttack", "dashButton": "#mobileDash",
+        "switchButton": "#mobileSwitch", "swapWeaponButton": "#mobileSwap", "skipTextButton": "#mobileSkip",
+        "dPadLeftButton": "#mobilePadLeft", "dPadRightButton": "#mobilePadRight",
+        "resetButtons": "events/ResetTouchLayout.json", "toggleResizeButtons": "events/ToggleResizeButtons.json"}}
+    p = Prefab("mobile", "EditMobileControlsScreen", "EditMobileControlsScreen", fields, [
+        control_options_bridge(), manager,
+        {"type": "GameEventListener", "fields": {"Event": "events/controls/MobileEditEnter.json",
+                                                 "Response": [call(layout, "ToggleEditMode", True)]}},
+        {"type": "GameEventListener", "fields": {"Event": "events/controls/MobileEditExit.json",
+                                                 "Response": [call(layout, "HideResizeButtons"), call(layout, "ToggleEditMode", False)]}}])
+
+    def area(oid, name, anchor, pos, size, active=False):
+        p.add(oid, name, "mobile", [{"type": "RectTransform", "fields": {"anchorMin": list(anchor), "anchorMax": list(anchor),
+                                                                          "anchoredPosition": list(pos), "sizeDelta": list(size)}}])
+        if not active:
+            p.objects[-1]["active"] = False
+
+    def draggable(oid, name, parent, anchor, pos, size, sprite, position_value, scale_value=None, scale=None, color=None):
+        image_fields = {"sprite": sprite} if sprite else {"color": color}
+        components = [rect(pos, size, anchor), {"type": "Image", "fields": image_fields}, {"type": "Button", "fields": {}},
+                      {"type": "EventTrigger", "fields": {}},
+                      {"type": "DragHandler", "fields": {"positionData": "values/controls/" + position_value + ".json"}}]
+        if scale_value:
+            components.append({"type": "ButtonResizer", "fields": {
+                "scaleData": "values/controls/" + scale_value + ".json", "button": "#" + oid, "buttonSize": scale,
+                "resizeButtons": ["#" + oid + "Plus", "#" + oid + "Minus"]}})
+            resizer_ids.append(oid)
+        p.add(oid, name, parent, components)
+        if scale:
+            p.objects[-1]["scale"] = [scale, scale, 1]
+        draggable_ids.append(oid)
+        if scale_value:
+            for sign, x, method in (("Plus", 24, "IncreaseButtonSize"), ("Minus", -24, "DecreaseButtonSize")):
+                p.add(oid + sign, sign, oid, [rect((x, 12), (22, 22), (0.5, 1)), {"type": "Image", "fields": {"sprite": TOUCH + sign.lower()}},
+                                              {"type": "Button", "fields": {"onClick": [call("#" + oid + ":ButtonResizer", method)]}}])
+                p.objects[-1]["active"] = False
+
+    # As content/prefabs/interface/HUD.prefab.json lays out the live controls.
+    area("mobileStickArea", "FixedJoystickEdit", (0, 0), (132, 70), (264, 140))
+    draggable("mobileStick", "StickEdit", "mobileStickArea", (1, 0), (-131, 52), (80, 80), HUD + "stick_base", "FixedJoystickPosition")
+    p.add("mobileStickHandle", "StickHandle", "mobileStick", [rect((0, 0), (36, 36)), {"type": "Image", "fields": {
+        "sprite": HUD + "stick_handle", "raycastTarget": False}}])
+    area("mobilePadArea", "DPadEdit", (0, 0), (156, 70), (200, 130))
+    draggable("mobilePadLeft", "PadLeftEdit", "mobilePadArea", (0.5, 0.5), (-42, 0), (56, 56), TOUCH + "pad_left", "DPadLeftPosition",
+              "DPadLeftScale", 0.7)
+    draggable("mobilePadRight", "PadRightEdit", "mobilePadArea", (0.5, 0.5), (42, 0), (56, 56), TOUCH + "pad_right", "DPadRightPosition",
+              "DPadRightScale", 0.7)
+    area("mobileActionArea", "ActionButtonsEdit", (1, 0), (-150, 70), (300, 140))
+    draggable("mobileJump", "JumpEdit", "mobileActionArea", (1, 0), (-131, 52), (64, 64), HUD + "button_jump", "JumpButtonPosition",
+              "JumpButtonScale", 0.9)
+    draggable("mobileAttack", "AttackEdit", "mobileActionArea", (1, 0), (-184, 70), (60, 60), HUD + "button_attack",
+              "AttackButtonPosition", "AttackButtonScale", 0.8)
+    draggable("mobileDash", "DashEdit", "mobileActionArea", (1, 0), (-157, 149), (60, 60), HUD + "button_dash", "DashButtonPosition",
+              "DashButtonScale", 0.7)
+    draggable("mobileSwap", "SwapEdit", "mobileActionArea", (1, 0), (-75, 125), (60, 60), HUD + "button_swap",
+              "SwapWeaponButtonPosition", "SwapWeaponButtonScale", 0.7)
+    area("mobileContextArea", "ContextButtonsEdit", (0.5, 0.5), (0, 0), (0, 0), active=True)
+    p.objects[-1]["components"][0]["fields"].update({"anchorMin": [0, 0], "anchorMax": [1, 1]})
+    for oid, name, value, label, color in (("mobileSwitch", "SwitchEdit", "Switch", "USE", "#3d7be0cc"),
+                                           ("mobileSkip", "SkipEdit", "SkipText", "SKIP", "#e0a03dcc")):
+        draggable(oid, name, "mobileContextArea", (1, 0), (-283, 42), (60, 60), None, value + "ButtonPosition", value + "ButtonScale",
+                  0.7, color)
+        next(o for o in p.objects if o["id"] == oid)["active"] = False
+        p.add(oid + "Label", "Label", oid, [{"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
+                                             {"type": "Text", "fields": {"text": label, "fontSize": 12, "color": "#ffffff", "alignment": 4}}])
+    for o in p.objects:
+        if o["id"] in ("mobileDash", "mobileSwap"):
+            o["active"] = False  # as on the HUD: the edit mode shows them
+
+    # The tools above the controls: what to do, reset, resize.
+    p.add("mobileTools", "ResetButtonPanel", "mobile", [rect((0, 260), (300, 56)), image("panel")])
+    p.add("mobileToolsTitle", "Title", "mobileTools", [rect((0, 14), (280, 20)), text("<color=#ffd866>Drag the controls</color>", 14)])
+    p.button("mobileReset", "mobileTools", "Reset", (-40, -10), [call(layout, "ResetControls")], (90, 24))
+    p.add("mobileResize", "ResizeToggle", "mobileTools", [rect((40, -10), (24, 24)), {"type": "Image", "fields": {"sprite": TOUCH + "resize_off"}},
+                                                         {"type": "Button", "fields": {"onClick": [call(layout, "ToggleResizeButtons")],
+                                                                                       "targetGraphic": "#mobileResize:Image"}}])
+    p.add("mobileBack", "BackButton", "mobile", [rect((-380, 140), (40, 40)), image("button_round"), {"type": "Button", "fields": {
+        "onClick": [raise_event("LaunchControlsScreen")], "targetGraphic": "#mobileBack:Image", "interactable": False}}])
+    p.add("mobileBackIcon", "Icon", "mobileBack", [rect((0, 0), (24, 24)), image("icon_back", False)])
+
+    fields["OnScreenEnterEvent"] = [call("#" + d + ":DragHandler", "EnableDrag") for d in draggable_ids]
+    fields["OnScreenExitEvent"] = [call("#" + d + ":DragHandler", "DisableDrag") for d in draggable_ids] + [
+        {"target": LAYOUT_SAVED, "method": "Raise"}]
+    p.add("mobileOnResize", "OnResize", "mobile", [{"type": "RectTransform", "fields": {}}, {"type": "GameBoolEventListener", "fields": {
+        "Event": "events/ToggleResizeButtons.json",
+        "TriggerBool": [call("#" + d + ":ButtonResizer", "ToggleResizeButtons") for d in resizer_ids]}}])
+    p.add("mobileOnReset", "OnReset", "mobile", [{"type": "RectTransform", "fields": {}}, {"type": "GameEventListener", "fields": {
+        "Event": "events/ResetTouchLayout.json",
+        "Response": [call("#" + d + ":ButtonResizer", "ResetScale") for d in resizer_ids]}}])
+    p.write("EditMobileControlsScreen")
 
 
 def reset_screen():
@@ -284,4 +401,5 @@ if __name__ == "__main__":
     audio_screen()
     keyboard_screen()
     controls_screen()
+    mobile_layout_screen()
     reset_screen()
