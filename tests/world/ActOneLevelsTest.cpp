@@ -129,6 +129,7 @@ TEST_F(ActChestTotals, MatchWhatTheActsLevelsHold) {
         int firstScene, lastScene;
     };
     const Act acts[] = {{1, &GameManagerDataSO::Act1TotalChests, 2, 6},
+                        {2, &GameManagerDataSO::Act2TotalChests, 8, 12},
                         {3, &GameManagerDataSO::Act3TotalChests, 14, 18}};
     for (const Act& act : acts) {
         int placed = 0;
