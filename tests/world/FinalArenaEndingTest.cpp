@@ -1,5 +1,6 @@
 #include "enemies/body/Enemy.h"
 #include "engine/object/GameObject.h"
+#include "engine/input/InputSystem.h"
 #include "engine/object/Transform.h"
 #include "engine/render/RenderModule.h"
 #include "engine/ui/Button.h"
@@ -95,6 +96,37 @@ TEST_F(FinalArenaEnding, TheDefeatLeadsThroughTheEndingAndTheCreditsHome) {
     const std::vector<int> scenes = StepUntilScene(kHome, 60 * 60);
     EXPECT_EQ(activeScene(), kHome) << "the credits roll home";
     EXPECT_EQ(scenes.front(), kLastArena);
+}
+
+// From the ending on the hero is the ending's: a key held since the fight and keys pressed later
+// move it no more (it stays at the run's start, out of harm's way), and it counts as having cleared
+// the game.
+TEST_F(FinalArenaEnding, TheHeroIsNoLongerSteeredOnceTheEndingStarts) {
+    Enter(kLastArena);
+    auto* text = world.runtime().FindObjectOfType<EndingTextController>();
+    auto* hero = world.runtime().FindObjectOfType<Agent>();
+    ASSERT_TRUE(text && text->endText && hero);
+    engine::GameObject& dawn = text->endText->gameObject().transform().parent()->gameObject();
+    world.runtime().FindObjectOfType<Enemy>()->GetHit(nullptr, 100000, {});
+    auto& input = *world.runtime().GetModule<engine::InputSystem>();
+    input.QueueKey("d", true); // held on into the ending
+    ASSERT_TRUE(StepUntil([&] { return dawn.activeSelf(); }, 30.0f));
+    EXPECT_TRUE(hero->GameCleared());
+    world.StepSeconds(0.2f);
+    float start = hero->transform().position().x;
+    world.StepSeconds(1.5f);
+    EXPECT_NEAR(hero->transform().position().x, start, 1.0f) << "the key held since the fight";
+    input.QueueKey("d", false);
+    world.StepSeconds(0.2f);
+    start = hero->transform().position().x;
+    input.QueueKey("a", true);
+    input.QueueKey("space", true);
+    world.StepSeconds(1.5f);
+    input.QueueKey("space", false);
+    input.QueueKey("a", false);
+    world.StepSeconds(0.5f);
+    EXPECT_NEAR(hero->transform().position().x, start, 1.0f) << "keys pressed in the ending";
+    EXPECT_EQ(activeScene(), kLastArena);
 }
 
 } // namespace
