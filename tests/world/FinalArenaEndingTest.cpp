@@ -1,6 +1,6 @@
 #include "enemies/body/Enemy.h"
-#include "engine/object/GameObject.h"
 #include "engine/input/InputSystem.h"
+#include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/render/RenderModule.h"
 #include "engine/ui/Button.h"
