@@ -73,6 +73,7 @@ protected:
         EXPECT_EQ(harness.Find("Editlayout"), nullptr) << "keys and pads have no layout to edit";
         ASSERT_TRUE(Press("Touch"));
         ASSERT_TRUE(Press("Fixed"));
+        Shot("touch-layout-controls.png");
         ASSERT_TRUE(Press("Editlayout"));
         ASSERT_EQ(Current(), "EditMobileControlsScreen");
     }
