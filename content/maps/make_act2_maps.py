@@ -709,7 +709,7 @@ def level10():
     lv.stairs(4, key="collectibles/PurpleKey", child=3)
     c = lv.last_chest()
     lv.enemy("enemies/large/Gunner", (c + 9) * T)
-    lv.route("fight", (c + 7) * T)
+    lv.route("fight", (c + 9) * T - 20)  # a gunner stands still: strike from within reach
     lv.finale()
     return lv
 
@@ -766,7 +766,7 @@ def level12():
     lv.slide_spikes(4, rate=0.2)
     c = lv.flat(9)
     lv.enemy("enemies/large/Gunner", (c + 6) * T)
-    lv.route("fight", (c + 3) * T)
+    lv.route("fight", (c + 6) * T - 20)
     lv.pickup("collectibles/GoldKey", (c + 8) * T, SURFACE - 20)
     lv.raft_crossing(13, chute=True, wisps=3)
     c = lv.flat(8)
