@@ -10,11 +10,11 @@
 #include "world/motion/ShakeTransform.h"
 #include "world/platforms/FadingObject.h"
 #include "world/platforms/FadingPlatformController.h"
-#include "world/platforms/TogglePlatforms.h"
 #include "world/platforms/MovingObject.h"
 #include "world/platforms/MovingPlatform.h"
 #include "world/platforms/RotatingObject.h"
 #include "world/platforms/SpinningObjectController.h"
+#include "world/platforms/TogglePlatforms.h"
 
 #include <gtest/gtest.h>
 
