@@ -1,3 +1,4 @@
+#include "core/camera/CameraShake.h"
 #include "core/data/AgentDataSO.h"
 #include "core/values/BoolVariable.h"
 #include "core/values/StringVariable.h"
@@ -218,4 +219,23 @@ TEST_F(CavernObjectsTest, TheSlimesUnderTheGemBlockCanBeStomped) {
     EXPECT_LT(slimes[0]->Health, before);
     EXPECT_TRUE(bounced);
     EXPECT_EQ(health->currentHealth, hearts);
+}
+
+// The hero's death trembles its picture for a moment (the shake that sits on the sprite) and
+// leaves it where it was.
+TEST_F(CavernObjectsTest, TheHerosDeathTremblesItsPicture) {
+    Enter(9);
+    auto* shake = hero->gameObject().GetComponentInChildren<CameraShake>();
+    ASSERT_NE(shake, nullptr);
+    ASSERT_EQ(CameraShake::instance(), shake);
+    engine::Transform& picture = shake->transform();
+    const engine::Vector3 rest = picture.localPosition();
+    health->GetHit(nullptr, 100, {});
+    float farthest = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        world.Step();
+        farthest = std::max(farthest, (picture.localPosition() - rest).magnitude());
+    }
+    EXPECT_GT(farthest, 0.5f);
+    EXPECT_EQ(picture.localPosition(), rest);
 }
