@@ -631,6 +631,27 @@ class Level:
         self.route("fight", (c0 + 15) * T)
         return c0
 
+    def plank_pit(self):
+        """A shaft crossed on a rope bridge; once the hero comes near, a loose rock drops from the roof,
+        through the planks (feet stand on them, a rock does not), and bursts on the shaft's floor."""
+        c0, n = self.x, 4  # the bridge is four tiles long
+        self.ground(c0, c0 + n, top=GROUND + 4)
+        for c in range(c0, c0 + n):
+            self.tiles["Ground"][GROUND + 4][c] = 0
+            self.put("Walls", c, GROUND + 4, WALL)
+        for r in range(GROUND + 1, GROUND + 5):
+            self.put("Ground", c0 - 1, r, FACE_R)
+            self.put("Ground", c0 + n, r, FACE_L)
+        self.roof(c0, c0 + n)
+        cx = c0 * T + n * T // 2
+        self.obj("Platforms", "PlankBridge", "world/PlankBridge", cx, SURFACE, point=True)
+        rock = self.obj("Hazards", "LooseRock", "hazards/LooseRock", cx, 7 * T - 2, point=True)  # under the roof
+        self.obj("Hazards", "RockTrigger", "", cx - 48, SURFACE - 20, point=True, props=[
+            prop("BoxDetector.layerMask", ["Player"]), prop("BoxDetector.boxCastWidth", 8), prop("BoxDetector.boxCastHeight", 40),
+            prop("BoxDetector.OnCollisionEnterEvent", [{"target": "#%d:Rigidbody2D" % rock, "method": "SetGravityScale", "arg": 40}])])
+        self.x += n
+        return c0
+
     def waterfall(self, cx):
         self.obj("Ambience", "CaveWaterfall", "world/CaveWaterfall", cx, SURFACE - 30, point=True)
 
@@ -762,11 +783,14 @@ def level9():
 
 
 def level10():
-    """Ledges that take turns, a fire trap, an orbiting ball, a turret pair on a pillar."""
+    """Ledges that take turns, a fire trap, an orbiting ball, a turret pair on a pillar, a rope bridge a
+    falling rock goes through."""
     lv = Level(10)
     lv.start(CAVE_TRACK)
     lv.flat(6, coins=3)
     lv.spring_pit(4)
+    lv.flat(6)
+    lv.plank_pit()
     c = lv.flat(10)
     lv.orbit((c + 5) * T)
     lv.enemy("enemies/large/Boar", (c + 8) * T)

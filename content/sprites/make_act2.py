@@ -2,7 +2,8 @@
 """Writes the sprite sheet of act 2's cavern objects (drawn here in code): the raft that carries the
 hero, the lift, the blinking crystal slab, the flip slab, sliding and springing spikes, ground
 flames, the wisp, the spiked ball, the swinging blade, the worm, bubbles, the waterfall, the
-boulder chute, the background crystals and drips, the rune plate, and the tiles of the rune steps
+boulder chute, the background crystals and drips, the rune plate, the rope bridge's
+planks, the loose rock, and the tiles of the rune steps
 and of the cracked rock.
 
 Run from anywhere: python3 content/sprites/make_act2.py
@@ -256,6 +257,28 @@ def cracked_rock(x, y):
     return base
 
 
+def plank(x, y):
+    """A board of the rope bridge: worn planks with dark gaps, a rope along the top."""
+    if y < 8 or y > 12:
+        return None
+    if y == 8:
+        return (222, 200, 140, 255)
+    if x % 5 == 4:
+        return (60, 40, 24, 255)
+    return (140, 92, 50, 255) if y < 12 else (100, 64, 34, 255)
+
+
+def loose_rock(x, y):
+    """A loose boulder wedged in the roof: rough grey-brown with a cracked face."""
+    d = math.hypot(x - 7.5, y - 7.5)
+    if d > 7:
+        return None
+    if abs(x - y) <= 0 and 4 <= x <= 10:
+        return (45, 38, 34, 255)
+    base = (128, 112, 96, 255)
+    return shade(base, 1.25 if x + y < 10 else 0.75 if x + y > 20 else 1.0)
+
+
 def main():
     os.makedirs(HERE, exist_ok=True)
     frames = [
@@ -268,7 +291,8 @@ def main():
         ("Falls_0", frame(falls(0))), ("Falls_1", frame(falls(1))), ("Chute", frame(chute)),
         ("BackCrystals", frame(back_crystals)), ("Drip", frame(drip)),
     ]
-    frames += [("PlateOff", frame(plate(False))), ("PlateOn", frame(plate(True)))]
+    frames += [("PlateOff", frame(plate(False))), ("PlateOn", frame(plate(True))), ("Plank", frame(plank)),
+               ("LooseRock", frame(loose_rock))]
     write_strip_sheet(HERE, "act2", S, frames)
     print("act2.png: %d frames" % len(frames))
     # The map tiles of act 2's own layers (tileset maps/tilesets/cavetiles.tsj): the rune steps, the cracked rock.

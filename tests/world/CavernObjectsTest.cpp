@@ -239,3 +239,27 @@ TEST_F(CavernObjectsTest, TheHerosDeathTremblesItsPicture) {
     EXPECT_GT(farthest, 0.5f);
     EXPECT_EQ(picture.localPosition(), rest);
 }
+
+// Level 10's rope bridge holds the hero while the rock that the hero's approach drops from the
+// roof falls through its planks and bursts on the shaft's stone floor.
+TEST_F(CavernObjectsTest, TheFallingRockGoesThroughTheRopeBridgeAndBurstsBelow) {
+    Enter(10);
+    auto there = [&](const char* name) { return world.runtime().Find(name) != nullptr; };
+    const float bridge = Object("PlankBridge").transform().position().x;
+    ASSERT_TRUE(there("LooseRock"));
+    world.Step(60);
+    EXPECT_TRUE(there("LooseRock")) << "it hangs until the hero comes";
+    PutHeroAt(bridge - 60);
+    FaceRight();
+    Key("d", true);
+    world.Step(40);
+    Key("d", false);
+    float lowest = 1000;
+    for (int frame = 0; frame < 120 && there("LooseRock"); ++frame) {
+        lowest = std::min(lowest, Object("LooseRock").transform().position().y);
+        world.Step();
+    }
+    EXPECT_LT(lowest, 100) << "through the planks, down the shaft";
+    EXPECT_FALSE(there("LooseRock")) << "burst on the floor";
+    EXPECT_GT(hero->transform().position().y, 120) << "the hero is on the bridge or past it";
+}
