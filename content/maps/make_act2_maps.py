@@ -570,14 +570,14 @@ class Level:
         not there): climbed in time they lead to a ledge of gems under the roof, too high to jump to."""
         c0 = self.flat(24)
         self.flat_roof(c0, c0 + 24, 3)
-        rows = (GROUND - 2, GROUND - 4, GROUND - 6, GROUND - 8)
+        rows = (GROUND - 2, GROUND - 4, GROUND - 6)
         for i, row in enumerate(rows):
             for k in range(3):
                 self.put_cave_tile("Steps", c0 + 6 + i * 3 + k, row, LIGHT_STEP)
-        self.ledge(c0 + 18, c0 + 22, GROUND - 10)
-        self.pickup("collectibles/GreenGem", (c0 + 18) * T + 12, (GROUND - 10) * T - 20)
-        self.pickup("collectibles/BlueGem", (c0 + 20) * T, (GROUND - 10) * T - 20)
-        self.pickup("collectibles/GreenGem", (c0 + 21) * T + 4, (GROUND - 10) * T - 20)
+        self.ledge(c0 + 15, c0 + 19, GROUND - 9)  # 144 over the ground: above a double jump
+        self.pickup("collectibles/GreenGem", (c0 + 15) * T + 12, (GROUND - 9) * T - 20)
+        self.pickup("collectibles/BlueGem", (c0 + 17) * T, (GROUND - 9) * T - 20)
+        self.pickup("collectibles/GreenGem", (c0 + 18) * T + 4, (GROUND - 9) * T - 20)
         steps = "#layer-%d-toggled:TogglePlatforms" % (TILE_LAYERS.index(("Steps", "toggled")) + 1)
         plate = self.next_id
         self.obj("Platforms", "StepPlate", "world/StepPlate", (c0 + 3) * T, SURFACE - 8, point=True, props=[
