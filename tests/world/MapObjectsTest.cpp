@@ -25,7 +25,7 @@
 
 namespace {
 // A map level on "hard", with the hero moved about by hand.
-struct CavernObjectsTest : LevelObjectWorld {
+struct MapObjectsTest : LevelObjectWorld {
     void Enter(int scene) {
         ASSERT_EQ(world.LoadScene(scene), "");
         for (auto* screen : world.runtime().FindObjectsOfType<ScreenManagement::DifficultySettingScreen>(true))
@@ -80,7 +80,7 @@ struct CavernObjectsTest : LevelObjectWorld {
 
 // A gunner in an act-1 and an act-2 level fires its volley from the level's own shot pool, and
 // the shots hurt the hero.
-TEST_F(CavernObjectsTest, GunnersShootInTheMapLevels) {
+TEST_F(MapObjectsTest, GunnersShootInTheMapLevels) {
     for (int scene : {4, 10}) {
         SCOPED_TRACE(scene);
         Enter(scene);
@@ -105,7 +105,7 @@ TEST_F(CavernObjectsTest, GunnersShootInTheMapLevels) {
 
 // The rune plate on level 9's way raises the glowing steps for eight seconds: solid and drawn
 // full while they stand, faint and passed through before and after.
-TEST_F(CavernObjectsTest, TheRunePlateRaisesTheStepsForAWhile) {
+TEST_F(MapObjectsTest, TheRunePlateRaisesTheStepsForAWhile) {
     Enter(9);
     auto toggles = ByX<TogglePlatforms>();
     ASSERT_EQ(toggles.size(), 1u);
@@ -134,7 +134,7 @@ TEST_F(CavernObjectsTest, TheRunePlateRaisesTheStepsForAWhile) {
 
 // Level 9's niche is walled off by cracked rock: the hero takes the knives lying on the ledge
 // before it, throws them at the wall and walks in to the gems and the sword behind it.
-TEST_F(CavernObjectsTest, KnivesBreakTheCrackedRockIntoTheNiche) {
+TEST_F(MapObjectsTest, KnivesBreakTheCrackedRockIntoTheNiche) {
     Enter(9);
     auto walls = ByX<BreakableTiles>();
     ASSERT_EQ(walls.size(), 1u);
@@ -166,7 +166,7 @@ TEST_F(CavernObjectsTest, KnivesBreakTheCrackedRockIntoTheNiche) {
 
 // Level 11's block of gems lies past a gap under a low roof: a dash from the shelf reaches it, a
 // run with both jumps does not.
-TEST_F(CavernObjectsTest, OnlyADashReachesTheGemBlock) {
+TEST_F(MapObjectsTest, OnlyADashReachesTheGemBlock) {
     for (bool dash : {true, false}) {
         SCOPED_TRACE(dash ? "dash" : "run and jumps");
         Enter(11);
@@ -202,7 +202,7 @@ TEST_F(CavernObjectsTest, OnlyADashReachesTheGemBlock) {
 }
 
 // Under the block the slimes wait for a hero who comes down on them with the stomp.
-TEST_F(CavernObjectsTest, TheSlimesUnderTheGemBlockCanBeStomped) {
+TEST_F(MapObjectsTest, TheSlimesUnderTheGemBlockCanBeStomped) {
     Enter(11);
     const auto slimes = Named("Slime");
     ASSERT_EQ(slimes.size(), 2u);
@@ -223,7 +223,7 @@ TEST_F(CavernObjectsTest, TheSlimesUnderTheGemBlockCanBeStomped) {
 
 // The hero's death trembles its picture for a moment (the shake that sits on the sprite) and
 // leaves it where it was.
-TEST_F(CavernObjectsTest, TheHerosDeathTremblesItsPicture) {
+TEST_F(MapObjectsTest, TheHerosDeathTremblesItsPicture) {
     Enter(9);
     auto* shake = hero->gameObject().GetComponentInChildren<CameraShake>();
     ASSERT_NE(shake, nullptr);
@@ -242,7 +242,7 @@ TEST_F(CavernObjectsTest, TheHerosDeathTremblesItsPicture) {
 
 // Level 10's rope bridge holds the hero while the rock that the hero's approach drops from the
 // roof falls through its planks and bursts on the shaft's stone floor.
-TEST_F(CavernObjectsTest, TheFallingRockGoesThroughTheRopeBridgeAndBurstsBelow) {
+TEST_F(MapObjectsTest, TheFallingRockGoesThroughTheRopeBridgeAndBurstsBelow) {
     Enter(10);
     auto there = [&](const char* name) { return world.runtime().Find(name) != nullptr; };
     const float bridge = Object("PlankBridge").transform().position().x;
