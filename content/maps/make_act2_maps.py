@@ -24,7 +24,12 @@ DECOR = list(range(24, 32))
 
 TILE_LAYERS = [("Ground", "ground"), ("Ledges", "oneway"), ("Ladders", "ladder"), ("Ceilings", "ceiling"),
                ("Water", "water"), ("Spikes", "hazard"), ("Lava", "lava"), ("PhaseA", "oneway"), ("PhaseB", "oneway"),
-               ("Walls", "wall"), ("Decoration", None)]
+               ("Walls", "wall"), ("Decoration", None), ("Steps", "toggled"), ("Cracked", "breakable")]
+# Layers whose colliders start switched off (a TogglePlatforms switches them on).
+NOT_SOLID = {"Steps"}
+# Tiles of the second tileset, tilesets/cavetiles.tsj (gid = CAVE_TILES + id).
+CAVE_TILES = 33
+LIGHT_STEP, CRACKED_ROCK = range(2)
 PHASE_A, PHASE_B = "#layer-8:Tilemap", "#layer-9:Tilemap"  # the layers' scene ids follow their order
 OBJECT_LAYERS = ["Core", "Items", "Goals", "Gates", "Platforms", "Hazards", "Enemies", "Ambience", "Route"]
 
@@ -63,6 +68,18 @@ class Level:
     def put(self, layer, col, row, tile):
         if 0 <= col < self.width and 0 <= row < H:
             self.tiles[layer][row][col] = tile + 1
+
+    def put_cave_tile(self, layer, col, row, tile):
+        if 0 <= col < self.width and 0 <= row < H:
+            self.tiles[layer][row][col] = CAVE_TILES + tile
+
+    def flat_roof(self, c0, c1, bottom):
+        """A roof with a level underside at row `bottom`, where a jump must not bump a ragged one."""
+        for c in range(c0, c1):
+            for r in range(0, GROUND - 8):
+                self.tiles["Ground"][r][c] = 0
+            self.rock(c, c + 1, 0, bottom)
+            self.put("Ground", c, bottom, UNDERSIDE)
 
     def rock(self, c0, c1, r0, r1):
         """Solid rock over columns c0..c1-1 and rows r0..r1-1 (fill only)."""
@@ -548,6 +565,93 @@ class Level:
         self.route("", (p + 4) * T)
         return c0
 
+    def rune_steps(self):
+        """A rune plate on the way raises glowing steps for a few seconds (drawn faint while they are
+        not there): climbed in time they lead to a ledge of gems under the roof, too high to jump to."""
+        c0 = self.flat(24)
+        self.flat_roof(c0, c0 + 24, 3)
+        rows = (GROUND - 2, GROUND - 4, GROUND - 6)
+        for i, row in enumerate(rows):
+            for k in range(3):
+                self.put_cave_tile("Steps", c0 + 6 + i * 3 + k, row, LIGHT_STEP)
+        self.ledge(c0 + 15, c0 + 19, GROUND - 9)  # 144 over the ground: above a double jump
+        self.pickup("collectibles/GreenGem", (c0 + 15) * T + 12, (GROUND - 9) * T - 20)
+        self.pickup("collectibles/BlueGem", (c0 + 17) * T, (GROUND - 9) * T - 20)
+        self.pickup("collectibles/GreenGem", (c0 + 18) * T + 4, (GROUND - 9) * T - 20)
+        steps = "#layer-%d-toggled:TogglePlatforms" % (TILE_LAYERS.index(("Steps", "toggled")) + 1)
+        plate = self.next_id
+        self.obj("Platforms", "StepPlate", "world/StepPlate", (c0 + 3) * T, SURFACE - 8, point=True, props=[
+            prop("BoxDetector.OnCollisionEnterEvent", [
+                {"target": "#%d:SpriteRenderer" % plate, "method": "SetSprite", "arg": {"ref": "sprites/act2/act2.sheet.json#PlateOn"}},
+                {"target": "#%d:TimedEventController" % plate, "method": "RunTimer", "arg": True},
+                {"target": steps, "method": "EnablePlatform"}]),
+            prop("TimedEventController.DispatchCustomEvent", [
+                {"target": "#%d:SpriteRenderer" % plate, "method": "SetSprite", "arg": {"ref": "sprites/act2/act2.sheet.json#PlateOff"}},
+                {"target": "#%d:TimedEventController" % plate, "method": "RunTimer", "arg": False},
+                {"target": steps, "method": "DisablePlatform"}]),
+            prop("TimedEventController.time", 8.0)])
+        return c0
+
+    def cracked_niche(self):
+        """A rock hanging from the roof over the way with a niche in it, walled off by cracked rock that
+        thrown knives break: knives lie on the ledge before it, a sword and gems wait inside."""
+        c0 = self.flat(18)
+        self.ledge(c0 + 1, c0 + 4, GROUND - 2)
+        self.ledge(c0 + 4, c0 + 7, GROUND - 4)
+        r0, r1 = GROUND - 7, GROUND - 4  # the niche's rows; its floor is the rock's underside row
+        self.rock(c0 + 7, c0 + 15, 0, GROUND - 3)
+        for c in range(c0 + 7, c0 + 15):
+            self.put("Ground", c, GROUND - 4, UNDERSIDE)
+            for r in range(r0, r1):
+                self.tiles["Ground"][r][c] = 0 if c < c0 + 14 else self.tiles["Ground"][r][c]
+        for r in range(r0, r1):
+            self.put_cave_tile("Cracked", c0 + 7, r, CRACKED_ROCK)
+        self.pickup("collectibles/KnifePickup", (c0 + 5) * T + 8, (GROUND - 4) * T - 20)
+        self.pickup("collectibles/SwordPickup", (c0 + 12) * T + 8, (GROUND - 4) * T - 20)
+        self.pickup("collectibles/GreenGem", (c0 + 9) * T + 8, (GROUND - 4) * T - 20)
+        self.pickup("collectibles/GreenGem", (c0 + 10) * T + 8, (GROUND - 4) * T - 20)
+        self.pickup("collectibles/PurpleGem", (c0 + 13) * T + 8, (GROUND - 4) * T - 20)
+        return c0
+
+    def dash_gap(self):
+        """Ledges up to a shelf under a low roof; past a gap too long to jump under it, a block of gems
+        that only a dash reaches (the shop's upgrade). Slimes below, for a hero who drops on them (the stomp)."""
+        c0 = self.flat(24)
+        self.flat_roof(c0 + 4, c0 + 21, 5)
+        self.ledge(c0 + 2, c0 + 5, GROUND - 3)
+        self.ledge(c0 + 5, c0 + 8, GROUND - 6)
+        self.ledge(c0 + 8, c0 + 12, GROUND - 9)  # the shelf
+        for c in range(c0 + 15, c0 + 19):  # the block, three tiles past the shelf
+            self.put("Ground", c, GROUND - 9, TOP_L if c == c0 + 15 else TOP_R if c == c0 + 18 else TOP)
+        for k in range(3):
+            self.pickup("collectibles/GreenGem" if k != 1 else "collectibles/BlueGem", (c0 + 16 + k) * T, (GROUND - 9) * T - 20)
+        self.enemy("enemies/large/Slime", (c0 + 13) * T)
+        self.enemy("enemies/large/Slime", (c0 + 17) * T)
+        self.route("fight", (c0 + 11) * T)
+        self.route("fight", (c0 + 15) * T)
+        return c0
+
+    def plank_pit(self):
+        """A shaft crossed on a rope bridge; once the hero comes near, a loose rock drops from the roof,
+        through the planks (feet stand on them, a rock does not), and bursts on the shaft's floor."""
+        c0, n = self.x, 4  # the bridge is four tiles long
+        self.ground(c0, c0 + n, top=GROUND + 4)
+        for c in range(c0, c0 + n):
+            self.tiles["Ground"][GROUND + 4][c] = 0
+            self.put("Walls", c, GROUND + 4, WALL)
+        for r in range(GROUND + 1, GROUND + 5):
+            self.put("Ground", c0 - 1, r, FACE_R)
+            self.put("Ground", c0 + n, r, FACE_L)
+        self.roof(c0, c0 + n)
+        cx = c0 * T + n * T // 2
+        self.obj("Platforms", "PlankBridge", "world/PlankBridge", cx, SURFACE, point=True)
+        rock = self.obj("Hazards", "LooseRock", "hazards/LooseRock", cx, 7 * T - 2, point=True)  # under the roof
+        self.obj("Hazards", "RockTrigger", "", cx - 48, SURFACE - 20, point=True, props=[
+            prop("BoxDetector.layerMask", ["Player"]), prop("BoxDetector.boxCastWidth", 8), prop("BoxDetector.boxCastHeight", 40),
+            prop("BoxDetector.OnCollisionEnterEvent", [{"target": "#%d:Rigidbody2D" % rock, "method": "SetGravityScale", "arg": 40}])])
+        self.x += n
+        return c0
+
     def waterfall(self, cx):
         self.obj("Ambience", "CaveWaterfall", "world/CaveWaterfall", cx, SURFACE - 30, point=True)
 
@@ -568,6 +672,8 @@ class Level:
             props = [prop("order", order)]
             if word:
                 props.append(prop("physics", word))
+            if name in NOT_SOLID:
+                props.append(prop("solid", False))
             data = [cell for row in self.tiles[name] for cell in row[:self.width]]
             layers.append({"data": data, "height": H, "id": lid, "name": name, "opacity": 1,
                            "properties": props, "type": "tilelayer", "visible": True, "width": self.width,
@@ -580,7 +686,8 @@ class Level:
         doc = {"backgroundcolor": "#1c1a2a", "compressionlevel": -1, "height": H, "infinite": False,
                "layers": layers, "nextlayerid": lid, "nextobjectid": self.next_id, "orientation": "orthogonal",
                "renderorder": "right-down", "tiledversion": "1.8.2", "tileheight": T,
-               "tilesets": [{"firstgid": 1, "source": "tilesets/cavern.tsj"}], "tilewidth": T, "type": "map",
+               "tilesets": [{"firstgid": 1, "source": "tilesets/cavern.tsj"},
+                            {"firstgid": CAVE_TILES, "source": "tilesets/cavetiles.tsj"}], "tilewidth": T, "type": "map",
                "version": "1.8", "width": self.width}
         path = os.path.join(HERE, "Level%d.tmj" % self.scene)
         with open(path, "w") as f:
@@ -632,7 +739,8 @@ def level8():
 
 
 def level9():
-    """Flip slabs over water, sliding and springing spikes, a worm on a ledge, wisps over the lava."""
+    """Flip slabs over water, sliding and springing spikes, a worm on a ledge, wisps over the lava, rune
+    steps to a ledge of gems, a niche behind cracked rock."""
     lv = Level(9)
     lv.start(CAVE_TRACK)
     lv.flat(6, coins=3)
@@ -647,6 +755,7 @@ def level9():
     lv.child(1, (c + 8) * T)
     lv.drips((c + 5) * T)
     lv.spring_pit(4)
+    lv.rune_steps()
     lv.worm_ledge()
     lv.secret_room("Blue", 1, "collectibles/BlueKey", "LevelNineSecret")
     c = lv.flat(8)
@@ -660,6 +769,7 @@ def level9():
     lv.child(2, (c + 5) * T)
     lv.blade((c + 3) * T)
     lv.slide_spikes(4, rate=0.3)
+    lv.cracked_niche()
     c = lv.flat(8)
     lv.checkpoint((c + 4) * T)
     lv.enemy("enemies/large/Bat", (c + 7) * T, SURFACE - 40)
@@ -673,11 +783,14 @@ def level9():
 
 
 def level10():
-    """Ledges that take turns, a fire trap, an orbiting ball, a turret pair on a pillar."""
+    """Ledges that take turns, a fire trap, an orbiting ball, a turret pair on a pillar, a rope bridge a
+    falling rock goes through."""
     lv = Level(10)
     lv.start(CAVE_TRACK)
     lv.flat(6, coins=3)
     lv.spring_pit(4)
+    lv.flat(6)
+    lv.plank_pit()
     c = lv.flat(10)
     lv.orbit((c + 5) * T)
     lv.enemy("enemies/large/Boar", (c + 8) * T)
@@ -709,13 +822,14 @@ def level10():
     lv.stairs(4, key="collectibles/PurpleKey", child=3)
     c = lv.last_chest()
     lv.enemy("enemies/large/Gunner", (c + 9) * T)
-    lv.route("fight", (c + 7) * T)
+    lv.route("fight", (c + 9) * T - 20)  # a gunner stands still: strike from within reach
     lv.finale()
     return lv
 
 
 def level11():
-    """Deeper: two rafts, turret groups, a worm, flames and turns of ledges, more fighting."""
+    """Deeper: two rafts, turret groups, a worm, flames and turns of ledges, more fighting, a block of gems
+    only a dash reaches."""
     lv = Level(11)
     lv.start(CAVE_TRACK, camera_layers=True)
     lv.flat(6, coins=3)
@@ -744,6 +858,7 @@ def level11():
     c = lv.flat(10)
     lv.child(2, (c + 5) * T)
     lv.orbit((c + 2) * T)
+    lv.dash_gap()
     lv.raft_crossing(14, wisps=3)
     c = lv.flat(8)
     lv.checkpoint((c + 4) * T)
@@ -766,7 +881,7 @@ def level12():
     lv.slide_spikes(4, rate=0.2)
     c = lv.flat(9)
     lv.enemy("enemies/large/Gunner", (c + 6) * T)
-    lv.route("fight", (c + 3) * T)
+    lv.route("fight", (c + 6) * T - 20)
     lv.pickup("collectibles/GoldKey", (c + 8) * T, SURFACE - 20)
     lv.raft_crossing(13, chute=True, wisps=3)
     c = lv.flat(8)

@@ -2,7 +2,9 @@
 """Writes the sprite sheet of act 2's cavern objects (drawn here in code): the raft that carries the
 hero, the lift, the blinking crystal slab, the flip slab, sliding and springing spikes, ground
 flames, the wisp, the spiked ball, the swinging blade, the worm, bubbles, the waterfall, the
-boulder chute and the background crystals and drips.
+boulder chute, the background crystals and drips, the rune plate, the rope bridge's
+planks, the loose rock, and the tiles of the rune steps
+and of the cracked rock.
 
 Run from anywhere: python3 content/sprites/make_act2.py
 Frames are 16x16 pixels at one pixel a world unit, pivot in the middle.
@@ -216,6 +218,67 @@ def drip(x, y):
     return None
 
 
+def plate(lit):
+    """A low stone plate with a rune groove: dark when idle, glowing cyan while its steps stand."""
+    def paint(x, y):
+        if y < 12 or x < 1 or x > 14:
+            return None
+        if y == 12 and (x == 1 or x == 14):
+            return None
+        if 4 <= x <= 11 and y == 13 and x % 2 == 0:
+            return (120, 250, 255, 255) if lit else (70, 64, 90, 255)
+        stone = (105, 100, 120, 255)
+        return shade(stone, 1.25 if y == 12 else 0.7 if y == 15 else 1.0)
+    return paint
+
+
+def light_step(x, y):
+    """A tile of the rune steps: a glassy cyan slab with a bright rim, plainly not rock."""
+    if y > 7:
+        return None
+    if y == 0 or x in (0, 15):
+        return (200, 255, 255, 255)
+    if (x + y * 3) % 7 == 0:
+        return (150, 245, 255, 255)
+    return (60, 190, 220, 235) if y < 6 else (40, 140, 180, 235)
+
+
+def cracked_rock(x, y):
+    """A tile of the wall that knives break: ochre rock split by dark cracks."""
+    crack = {(3, 2), (4, 3), (4, 4), (5, 5), (6, 5), (7, 6), (7, 7), (8, 8), (9, 8), (10, 9), (10, 10), (11, 11),
+             (12, 12), (6, 9), (5, 10), (4, 11), (4, 12), (12, 3), (11, 4), (13, 5)}
+    if (x, y) in crack or (x - 1, y) in crack:
+        return (40, 26, 18, 255)
+    base = (176, 128, 70, 255) if (x * 5 + y * 3) % 9 else (150, 104, 56, 255)
+    if y == 0 or x == 0:
+        return shade(base, 1.2)
+    if y == 15 or x == 15:
+        return shade(base, 0.7)
+    return base
+
+
+def plank(x, y):
+    """A board of the rope bridge: worn planks with dark gaps, a rope along the top."""
+    if y < 8 or y > 12:
+        return None
+    if y == 8:
+        return (222, 200, 140, 255)
+    if x % 5 == 4:
+        return (60, 40, 24, 255)
+    return (140, 92, 50, 255) if y < 12 else (100, 64, 34, 255)
+
+
+def loose_rock(x, y):
+    """A loose boulder wedged in the roof: rough grey-brown with a cracked face."""
+    d = math.hypot(x - 7.5, y - 7.5)
+    if d > 7:
+        return None
+    if abs(x - y) <= 0 and 4 <= x <= 10:
+        return (45, 38, 34, 255)
+    base = (128, 112, 96, 255)
+    return shade(base, 1.25 if x + y < 10 else 0.75 if x + y > 20 else 1.0)
+
+
 def main():
     os.makedirs(HERE, exist_ok=True)
     frames = [
@@ -228,8 +291,12 @@ def main():
         ("Falls_0", frame(falls(0))), ("Falls_1", frame(falls(1))), ("Chute", frame(chute)),
         ("BackCrystals", frame(back_crystals)), ("Drip", frame(drip)),
     ]
+    frames += [("PlateOff", frame(plate(False))), ("PlateOn", frame(plate(True))), ("Plank", frame(plank)),
+               ("LooseRock", frame(loose_rock))]
     write_strip_sheet(HERE, "act2", S, frames)
     print("act2.png: %d frames" % len(frames))
+    # The map tiles of act 2's own layers (tileset maps/tilesets/cavetiles.tsj): the rune steps, the cracked rock.
+    write_strip_sheet(HERE, "cavetiles", S, [("LightStep", frame(light_step)), ("CrackedRock", frame(cracked_rock))])
 
 
 if __name__ == "__main__":

@@ -197,9 +197,11 @@ TiledMapImporter::LayerProperties TiledMapImporter::ReadLayerProperties(const nl
             out.sortingLayer = value.get<std::string>();
         } else if (name == "order" && value.is_number_integer()) {
             out.order = value.get<int>();
+        } else if (name == "solid" && tileLayer && value.is_boolean()) {
+            out.solid = value.get<bool>();
         } else {
             Fail("layer property '" + name + "' is unknown or of the wrong type (known: " +
-                 (tileLayer ? "physics string, " : "") + "sortingLayer string, order int)");
+                 (tileLayer ? "physics string, solid bool, " : "") + "sortingLayer string, order int)");
         }
     }
     return out;
@@ -390,6 +392,7 @@ void TiledMapImporter::ReadTileLayer(const nlohmann::json& layer, nlohmann::json
                                    {"fields",
                                     {{"cellSize", Vec(static_cast<float>(_tileWidth), static_cast<float>(_tileHeight))},
                                      {"rows", rows[word]}}}};
+        if (!properties.solid) collider["enabled"] = false;
         Emit(ColliderEntry(id + "-" + word, name + " " + word, id, Word(word), std::move(collider)));
     }
     for (std::size_t s = 0; s < shapes.size(); ++s) {
@@ -397,6 +400,7 @@ void TiledMapImporter::ReadTileLayer(const nlohmann::json& layer, nlohmann::json
         nlohmann::json points = nlohmann::json::array();
         for (Vector2 p : shape.points) points.push_back(Vec(p.x, p.y));
         nlohmann::json collider = {{"type", "PolygonCollider2D"}, {"fields", {{"points", std::move(points)}}}};
+        if (!properties.solid) collider["enabled"] = false;
         nlohmann::json piece =
             ColliderEntry("", name + " " + shape.word + " shape", id, Word(shape.word), std::move(collider));
         piece["position"] = Vec(static_cast<float>(shape.column * _tileWidth),

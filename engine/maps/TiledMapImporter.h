@@ -54,6 +54,7 @@ private:
         std::string physics;
         std::string sortingLayer = "Default";
         int order = 0;
+        bool solid = true; // false: the layer's colliders start switched off
     };
     struct Tileset {
         unsigned firstGid = 0;

@@ -4,13 +4,17 @@
 #include "core/data/BreakableDataSO.h"
 #include "core/utils/Utils.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/TilemapCollider2D.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/render/Tilemap.h"
 
 void BreakableTiles::Start() {
-    breakableTilemap = GetComponent<engine::Tilemap>();
+    // A map keeps a layer's collider on a child of the layer's tiles.
+    engine::Tilemap* tiles = GetComponent<engine::Tilemap>();
+    if (!tiles && transform().parent()) tiles = transform().parent()->gameObject().GetComponent<engine::Tilemap>();
+    breakableTilemap = tiles;
     _collider = GetComponent<engine::TilemapCollider2D>();
 }
 

@@ -115,6 +115,17 @@ TEST_F(MapImportTest, TileLayersDrawAndCollideAsTheirPhysicsWordSays) {
     EXPECT_EQ(hills->ParallaxShift({100, 192}), (Vector2{50, 0}));
 }
 
+// A tile layer with `solid` false is drawn and has its collider, switched off until a scene
+// response turns it on.
+TEST_F(MapImportTest, ALayerThatIsNotSolidStartsWithItsColliderOff) {
+    EXPECT_EQ(Object("Bridge").GetComponent<Tilemap>()->tileCount(), 3u);
+    auto* bridge = Object("Bridge ground").GetComponent<TilemapCollider2D>();
+    ASSERT_NE(bridge, nullptr);
+    EXPECT_TRUE(bridge->HasTile({12, 6}));
+    EXPECT_FALSE(bridge->enabled());
+    EXPECT_TRUE(Object("Ground ground").GetComponent<TilemapCollider2D>()->enabled());
+}
+
 // A map in the build list loads as its scenes do, a few objects a frame, named after its file.
 TEST(MapBuildListTest, AMapLoadsAsynchronouslyByItsBuildIndex) {
     engine::testing::Harness h{MapWorld()};

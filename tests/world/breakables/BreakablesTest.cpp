@@ -11,6 +11,7 @@
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/TilemapCollider2D.h"
+#include "engine/render/Tilemap.h"
 #include "engine/testing/Harness.h"
 #include "tests/core/CoreWorld.h"
 #include "world/breakables/Breakable.h"
@@ -142,6 +143,36 @@ TEST_F(BreakablesTest, ProjectilesClearExactlyTheTouchedTilesAndABodyThenFallsTh
     body->SetVelocity({200, 0});
     world.StepSeconds(0.3f);
     EXPECT_GT(knife.transform().position().x, 20) << "through the gap";
+}
+
+// On a map the layer's tiles are drawn by the layer and its collider sits on a child: a struck
+// cell goes from both.
+TEST_F(BreakablesTest, AMapLayerLosesTheStruckTileFromItsPictureToo) {
+    GameObject& layer = world.Create("Cracked");
+    auto* picture = layer.AddComponent<engine::Tilemap>();
+    GameObject& word = world.Create("Cracked breakable");
+    word.transform().SetParent(&layer.transform());
+    auto* tiles = word.AddComponent<engine::TilemapCollider2D>();
+    tiles->SetCellSize({16, 16});
+    picture->cellSize = {16, 16};
+    for (int y = 0; y < 2; ++y) {
+        tiles->SetTile({0, y}, true);
+        picture->SetTile({0, y, 0}, nullptr);
+    }
+    auto* breakable = word.AddComponent<BreakableTiles>();
+    GameObject& knife = world.Create("Knife");
+    knife.SetTag("Throwing_Knife");
+    world.Step(1);
+    const std::size_t drawn = picture->tileCount();
+    engine::ContactPoint2D point;
+    point.point = {0, 8};
+    point.normal = {1, 0};
+    engine::Collision2D collision;
+    collision.gameObject = &knife;
+    collision.contacts = {&point, 1};
+    breakable->OnCollisionEnter2D(collision);
+    EXPECT_FALSE(tiles->HasTile({0, 0}));
+    EXPECT_EQ(picture->tileCount(), drawn - 1);
 }
 
 TEST_F(BreakablesTest, EachContactPointBreaksTheCellItsNormalPointsInto) {

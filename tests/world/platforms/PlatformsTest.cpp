@@ -14,6 +14,7 @@
 #include "world/platforms/MovingPlatform.h"
 #include "world/platforms/RotatingObject.h"
 #include "world/platforms/SpinningObjectController.h"
+#include "world/platforms/TogglePlatforms.h"
 
 #include <gtest/gtest.h>
 
@@ -265,6 +266,27 @@ TEST_F(PlatformsTest, ASwapSwitchesTheCollidersALayerKeepsOnItsChildren) {
     EXPECT_FALSE(controller->onStateVisible());
     EXPECT_FALSE(solid(on));
     EXPECT_TRUE(solid(off));
+}
+
+// A toggled layer is drawn faint while its collider is off, as it starts when the map says so,
+// and as the map draws it while solid.
+TEST_F(PlatformsTest, AToggledLayerLooksSolidOnlyWhileItsColliderIsOn) {
+    GameObject& layer = world.Create("Bridge");
+    auto* tiles = layer.AddComponent<engine::Tilemap>();
+    tiles->SetColor({1, 1, 1, 0.8f});
+    GameObject& word = world.Create("Bridge ground");
+    word.transform().SetParent(&layer.transform());
+    auto* collider = word.AddComponent<engine::TilemapCollider2D>();
+    collider->SetEnabled(false);
+    auto* toggle = word.AddComponent<TogglePlatforms>();
+    world.Step();
+    EXPECT_NEAR(tiles->color.a, 0.8f * toggle->offAlpha, 1e-5f);
+    toggle->EnablePlatform();
+    EXPECT_TRUE(collider->enabled());
+    EXPECT_NEAR(tiles->color.a, 0.8f, 1e-5f);
+    toggle->DisablePlatform();
+    EXPECT_FALSE(collider->enabled());
+    EXPECT_NEAR(tiles->color.a, 0.8f * toggle->offAlpha, 1e-5f);
 }
 
 // The hero on a shuttle in the air rides it for several seconds without falling off.
