@@ -133,7 +133,7 @@ TEST_F(MapObjectsTest, TheRunePlateRaisesTheStepsForAWhile) {
 }
 
 // Level 9's niche is walled off by cracked rock: the hero takes the knives lying on the ledge
-// before it, throws them at the wall and walks in to the gems and the sword behind it.
+// before it, takes them in hand, throws them at the wall and walks in to the gems and the sword behind it.
 TEST_F(MapObjectsTest, KnivesBreakTheCrackedRockIntoTheNiche) {
     Enter(9);
     auto walls = ByX<BreakableTiles>();
@@ -152,6 +152,8 @@ TEST_F(MapObjectsTest, KnivesBreakTheCrackedRockIntoTheNiche) {
     world.Step(10);
     ASSERT_FALSE(there("KnifePickup")) << "the knives are picked up";
     EXPECT_LT(hero->transform().position().x, wallX) << "the wall stops the hero";
+    Tap("q"); // auto-pickup is off by default: the knives are stored until taken in hand
+    world.Step(5);
     for (int throwN = 0; throwN < 6; ++throwN) {
         Tap("enter");
         world.Step(30);
