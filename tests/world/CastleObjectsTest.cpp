@@ -39,15 +39,17 @@ struct CastleObjectsTest : LevelObjectWorld {
         health = hero->GetComponent<Damageable>();
         ASSERT_NE(health, nullptr);
     }
-    // Puts the hero down just above the ground a little before `x`, facing right.
-    void PutHeroAt(float x) {
+    // Puts the hero down at `x`, a little above `object` (a thing on the floor there), to fall onto
+    // the floor.
+    void PutHeroAt(float x, const engine::Component& object) {
         auto* body = hero->GetComponent<engine::Rigidbody2D>();
         body->SetVelocity({0, 0});
-        body->SetPosition({x, 128});
+        body->SetPosition({x, object.transform().position().y + 16});
         world.Step(2);
     }
+    // Switched-off ones too: the hero's occlusion keeps the far enemies inactive until it comes near.
     template <class T> std::vector<T*> ByX() {
-        auto found = world.runtime().FindObjectsOfType<T>();
+        auto found = world.runtime().FindObjectsOfType<T>(true);
         std::sort(found.begin(), found.end(),
                   [](T* a, T* b) { return a->transform().position().x < b->transform().position().x; });
         return found;
@@ -69,15 +71,16 @@ TEST_F(CastleObjectsTest, RunesLiftThePortcullisByTheDifficulty) {
         auto* bars = doors[0]->GetComponent<engine::BoxCollider2D>();
         auto* look = doors[0]->GetComponent<engine::Animator>();
         for (int lit = 1; lit <= 2; ++lit) {
-            PutHeroAt(runes[static_cast<std::size_t>(lit - 1)]->transform().position().x);
+            const CollisionTrigger* rune = runes[static_cast<std::size_t>(lit - 1)];
+            PutHeroAt(rune->transform().position().x, *rune);
             world.Step(10);
             const bool open = lit >= runesToOpen;
             EXPECT_EQ(bars->enabled(), !open) << lit << " lit";
             EXPECT_EQ(look->GetInteger("AnimState"), open ? 1 : 0) << lit << " lit";
         }
         // Walking back over a lit rune counts nothing more.
-        PutHeroAt(runes[0]->transform().position().x + 40);
-        PutHeroAt(runes[0]->transform().position().x);
+        PutHeroAt(runes[0]->transform().position().x + 40, *runes[0]);
+        PutHeroAt(runes[0]->transform().position().x, *runes[0]);
         world.Step(10);
         EXPECT_EQ(doors[0]->sequenceCount, 2);
     }
@@ -94,10 +97,10 @@ TEST_F(CastleObjectsTest, TheShieldGuardDucksWhileTheHeroIsAhead) {
     const float at = guard->transform().position().x;
     EXPECT_EQ(pose->GetInteger("AnimState"), 0);
     health->trainingMode = true; // the guard's touch would throw the hero back out of the box
-    PutHeroAt(at + 30);
+    PutHeroAt(at + 30, *guard);
     world.Step(20);
     EXPECT_EQ(pose->GetInteger("AnimState"), 1) << "the hero stands ahead";
-    PutHeroAt(at + 200);
+    PutHeroAt(at + 200, *guard);
     world.Step(20);
     EXPECT_EQ(pose->GetInteger("AnimState"), 0) << "the hero has gone";
 }
@@ -108,7 +111,7 @@ TEST_F(CastleObjectsTest, TheCrossbowAimsAtTheHeroAndItsBoltsHurt) {
     const auto arms = ByX<AimActionAI>();
     ASSERT_EQ(arms.size(), 1u);
     const float at = arms[0]->transform().position().x;
-    PutHeroAt(at - 90);
+    PutHeroAt(at - 90, *arms[0]);
     const int before = health->currentHealth;
     for (int frame = 0; frame < 600 && health->currentHealth == before; ++frame) world.Step();
     EXPECT_LT(health->currentHealth, before);
@@ -125,7 +128,7 @@ TEST_F(CastleObjectsTest, FlameJetsBurstInTurnAndGoOut) {
     for (const auto& flame : rows[0]->stompObjects) flames.push_back(flame.Get());
     ASSERT_EQ(flames.size(), 3u);
     for (engine::GameObject* flame : flames) EXPECT_FALSE(flame->activeSelf());
-    PutHeroAt(flames[1]->transform().position().x);
+    PutHeroAt(flames[1]->transform().position().x, *rows[0]);
     const int before = health->currentHealth;
     std::vector<int> litAt(3, -1), outAt(3, -1);
     for (int frame = 0; frame < 420; ++frame) {
@@ -163,4 +166,16 @@ TEST_F(CastleObjectsTest, TheCameraSwitchesOffTheLightsFarFromTheView) {
     }
     EXPECT_GT(near, 0);
     EXPECT_GT(far, 0);
+}
+
+// The hero's body carries the castle's occlusion: an enemy far from the hero is switched off and
+// wakes once the hero comes near.
+TEST_F(CastleObjectsTest, FarEnemiesSleepUntilTheHeroComesNear) {
+    Enter("hard");
+    const auto arms = ByX<AimActionAI>();
+    ASSERT_EQ(arms.size(), 1u);
+    world.Step(2);
+    EXPECT_FALSE(arms[0]->gameObject().activeInHierarchy()) << "the archer is far from the level's start";
+    PutHeroAt(arms[0]->transform().position().x - 150, *arms[0]);
+    EXPECT_TRUE(arms[0]->gameObject().activeInHierarchy()) << "the hero has come near";
 }
