@@ -297,6 +297,36 @@ class Castle(cave.Level):
         self.x += n
         return c0
 
+    def crumbling_gap(self, depth=5):
+        """A gap over spikes with a crumbling slab in it; a loose stone rests on the slab's far end
+        and falls into the spikes once the slab gives way under the hero."""
+        c0 = self.x
+        n = 5  # one column of gap, the slab's three, one more
+        self.ground(c0, c0 + n, top=self.row + depth)
+        for c in range(c0, c0 + n):
+            self.put("Spikes", c, self.row + depth - 1, SPIKES)
+        for r in range(self.row + 1, self.row + depth):
+            self.put("Ground", c0 - 1, r, FACE_R)
+            self.put("Ground", c0 + n, r, FACE_L)
+        self.put("Ground", c0 - 1, self.row, TOP_R)
+        self.put("Ground", c0 + n, self.row, TOP_L)
+        slab = c0 + 1
+        self.obj("Platforms", "CrumblingPlatform", "world/CrumblingPlatform", slab * T, self.surface - 10, 48, 16)
+        self.obj("Castle", "LedgeStone", "world/LedgeStone", (slab + 2) * T, self.surface - 16, 16, 16)
+        self.route("jump 12", c0 * T - 10)
+        self.route("jump", slab * T + 6)
+        self.route("airjump", (slab + 2) * T)
+        self.roof(c0, c0 + n)
+        self.x += n
+        return c0
+
+    def loose_stones(self, *xs):
+        """Cracked stones in the vault that drop when the hero comes near, then are drawn back up."""
+        y = (self.row - self.vault + 2) * T
+        for x in xs:
+            self.obj("Hazards", "LooseStone", "hazards/LooseStone", x - 8, y, 16, 16,
+                     [prop("DetectDistance.target", HERO)])
+
     # The castle's objects ---------------------------------------------------------------------
     def decor(self, kind, cx, cy, size=24, props=()):
         return self.obj("Castle", kind.split("/")[-1], kind, cx - size / 2, cy - size / 2, size, size, list(props))
@@ -454,6 +484,7 @@ def level15():
     lv.spike_notch(4)
     c = lv.flat(8)
     lv.wisp((c + 5) * T)
+    lv.loose_stones((c + 3) * T)
     lv.gate("Fifteen")
     c = lv.cells(12, captive=False)
     lv.child(2, (c + 6) * T)
@@ -534,6 +565,8 @@ def level17():
     c = lv.tower(2)
     lv.chest("Gold", 0, (c + 3) * T)
     lv.child(1, (c + 5) * T)
+    lv.crumbling_gap()
+    lv.flat(3, decor=False)
     lv.wall_walk(2, gap=4)
     c = lv.flat(12)
     lv.flame_jets((c + 6) * T)

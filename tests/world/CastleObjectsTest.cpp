@@ -1,3 +1,4 @@
+#include "core/scene/DetectDistance.h"
 #include "core/scene/LightOcclusion.h"
 #include "core/values/StringVariable.h"
 #include "enemies/attacks/AimActionAI.h"
@@ -10,6 +11,9 @@
 #include "hero/Agent.h"
 #include "hero/health/Damageable.h"
 #include "tests/world/LevelObjectWorld.h"
+#include "world/breakables/BreakablePlatform.h"
+#include "world/detectors/GravityDetector.h"
+#include "world/groups/CollapsibleObject.h"
 #include "world/hazards/StompController.h"
 #include "world/switches/SequenceRelays.h"
 
@@ -26,8 +30,8 @@ constexpr int kCastleScene = 17; // holds one of each of the castle's own object
 
 // The castle level on a chosen difficulty, with the hero moved about by hand.
 struct CastleObjectsTest : LevelObjectWorld {
-    void Enter(const std::string& difficulty) {
-        ASSERT_EQ(world.LoadScene(kCastleScene), "");
+    void Enter(const std::string& difficulty, int scene = kCastleScene) {
+        ASSERT_EQ(world.LoadScene(scene), "");
         // The choice as the options file would give it: the level's difficulty screen, which would
         // apply the fresh file's default at its start, is left out.
         for (auto* screen : world.runtime().FindObjectsOfType<ScreenManagement::DifficultySettingScreen>(true))
@@ -178,4 +182,48 @@ TEST_F(CastleObjectsTest, FarEnemiesSleepUntilTheHeroComesNear) {
     EXPECT_FALSE(arms[0]->gameObject().activeInHierarchy()) << "the archer is far from the level's start";
     PutHeroAt(arms[0]->transform().position().x - 150, *arms[0]);
     EXPECT_TRUE(arms[0]->gameObject().activeInHierarchy()) << "the hero has come near";
+}
+
+// The loose stone on the crumbling slab holds while the slab does and falls once it gives way under
+// the hero.
+TEST_F(CastleObjectsTest, TheLedgeStoneFallsWhenItsSlabGivesWay) {
+    Enter("hard");
+    const auto stones = ByX<GravityDetector>();
+    const auto slabs = ByX<BreakablePlatform>();
+    ASSERT_EQ(stones.size(), 1u);
+    ASSERT_EQ(slabs.size(), 1u);
+    auto* body = stones[0]->GetComponent<engine::Rigidbody2D>();
+    const float restsAt = stones[0]->transform().position().y;
+    PutHeroAt(slabs[0]->transform().position().x - 60, *slabs[0]);
+    world.Step(60);
+    EXPECT_NEAR(stones[0]->transform().position().y, restsAt, 0.5f) << "the slab still holds it";
+    slabs[0]->CollapsePlatform();
+    world.Step(120);
+    EXPECT_EQ(body->bodyType(), engine::RigidbodyType2D::Dynamic);
+    EXPECT_LT(stones[0]->transform().position().y, restsAt - 32) << "it fell into the gap";
+}
+
+// A loose stone in the dungeon's vault holds until the hero comes within its reach, drops to the
+// floor, then is drawn back up (and drops again while the hero is still near).
+TEST_F(CastleObjectsTest, TheVaultsLooseStoneDropsWhenTheHeroComesNear) {
+    constexpr int kDungeonScene = 15;
+    Enter("hard", kDungeonScene);
+    std::vector<CollapsibleObject*> stones;
+    for (CollapsibleObject* stone : ByX<CollapsibleObject>())
+        if (stone->GetComponent<DetectDistance>()) stones.push_back(stone);
+    ASSERT_EQ(stones.size(), 1u);
+    const engine::Vector3 hangs = stones[0]->transform().position();
+    health->trainingMode = true;
+    world.Step(60);
+    EXPECT_NEAR(stones[0]->transform().position().y, hangs.y, 0.5f) << "the hero is far";
+    PutHeroAt(hangs.x - 40, *stones[0]);
+    float lowest = hangs.y;
+    for (int frame = 0; frame < 90; ++frame) {
+        world.Step();
+        lowest = std::min(lowest, stones[0]->transform().position().y);
+    }
+    EXPECT_LT(lowest, hangs.y - 64) << "it dropped toward the floor";
+    PutHeroAt(hangs.x + 400, *stones[0]); // out of reach, or it drops again once back
+    world.Step(600);
+    EXPECT_NEAR(stones[0]->transform().position().y, hangs.y, 1.0f) << "drawn back up";
 }
