@@ -259,7 +259,7 @@ class Castle(cave.Level):
         for c in range(c0 + 12, c0 + n - 12):
             if c % 4 == 0:
                 self.put("Decoration", c, self.row - 1, DECOR[5])
-        self.coins((c0 + 13) * T, (self.row - 11) * T - 20, 4)
+        self.coins((c0 + 11) * T, (self.row - 11) * T - 20, 3)
         self.route("jump 12", (c0 + 2) * T - 8)
         self.route("jump 12", (c0 + 5) * T - 4, (self.row - 4) * T - 14)
         self.route("jump 12", (c0 + 10) * T, (self.row - 8) * T - 14)
@@ -291,8 +291,8 @@ class Castle(cave.Level):
         self.put("Ground", c0 - 1, self.row, TOP_R)
         self.put("Ground", c0 + n, self.row, TOP_L)
         self.ledge(c0, c0 + n, self.row)
-        for c in range(c0 + 2, c0 + n, 4):
-            self.put("Decoration", c, self.row - 1, DECOR[2])
+        for c in range(c0 + 2, c0 + n, 4):  # a railing
+            self.put("Decoration", c, self.row - 1, DECOR[5])
         self.roof(c0, c0 + n)
         self.x += n
         return c0
@@ -534,7 +534,7 @@ def level16():
     lv.watching_eye((c + 3) * T)
     lv.gate("Sixteen")
     c = lv.hall(28)
-    lv.child(2, (c + 14) * T, bottom=(lv.row - 11) * T)  # on the high gallery
+    lv.child(2, (c + 16) * T, bottom=(lv.row - 11) * T)  # on the high gallery
     lv.torches(c, lv.x, every=8)
     lv.pillars(2, height=2)
     c = lv.flat(12)
@@ -569,12 +569,14 @@ def level17():
     lv.flat(3, decor=False)
     lv.wall_walk(2, gap=4)
     c = lv.flat(12)
+    lv.torches(c, lv.x)
     lv.flame_jets((c + 6) * T)
     lv.foe("enemies/large/Boar", (c + 10) * T)
     lv.route("fight", (c + 8) * T)
     lv.step_down(8)
     lv.secret_room("Blue", 1, "collectibles/BlueKey", "LevelSeventeenSecret")
     c = lv.flat(10)
+    lv.torches(c, lv.x)
     lv.checkpoint((c + 2) * T)
     lv.firebar((c + 6) * T)
     lv.shield_guard((c + 9) * T)
@@ -595,7 +597,7 @@ def level17():
     c = lv.runes_and_portcullis(18)
     lv.crossbowman((c + 10) * T)
     lv.route("fight", (c + 8) * T)
-    lv.torches(0, lv.x, every=30)
+    lv.torches(c, lv.x)
     lv.finale()
     return lv
 
@@ -617,6 +619,7 @@ def level18():
     lv.chest("Gold", 0, (c + 2) * T)
     lv.child(1, (c + 5) * T)
     c = lv.flat(10)
+    lv.torches(c, lv.x)
     lv.flame_jets((c + 5) * T)
     lv.checkpoint((c + 1) * T)
     lv.secret_room("Blue", 1, "collectibles/BlueKey", "LevelEighteenSecret")
@@ -629,6 +632,7 @@ def level18():
     lv.gargoyle((c + 2) * T)
     lv.bridge(14)
     c = lv.flat(10)
+    lv.torches(c, lv.x)
     lv.checkpoint((c + 2) * T)
     lv.firebar((c + 6) * T)
     lv.foe("enemies/large/Knight", (c + 9) * T, fight_from=(c + 7) * T)
@@ -639,7 +643,7 @@ def level18():
     lv.watching_eye((c + 9) * T)
     c = lv.runes_and_portcullis(16)
     lv.crossbowman((c + 13) * T)
-    lv.torches(0, lv.x, every=25)
+    lv.torches(c, lv.x)
     lv.finale()
     return lv
 
