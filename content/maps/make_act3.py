@@ -12,10 +12,12 @@ the maps with tiled (scripts/reexport-maps.sh) and re-record the routes:
 """
 import json
 import os
+import sys
 
-import make_act2_maps as cave
-from make_act2_maps import (DECOR, FACE_L, FACE_R, LADDER, LADDER_TOP, LEDGE, LEDGE_L, LEDGE_R, SPIKES, T, TIP,
-                            TOP, TOP_L, TOP_R, UNDERSIDE, WALL, WALL_TOP, WATER, WATER_TOP, file_prop, prop)
+sys.dont_write_bytecode = True  # no cache of the act-2 script beside the maps
+import make_act2_maps as cave  # noqa: E402
+from make_act2_maps import (DECOR, FACE_L, FACE_R, LADDER, LADDER_TOP, SPIKES, T, TOP_L, TOP_R, WALL, WALL_TOP,
+                            WATER, WATER_TOP, file_prop, prop)  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CORE = "#1"
@@ -83,7 +85,6 @@ class Castle(cave.Level):
 
     # Sections of the castle ------------------------------------------------------------------
     def start(self, tour=None):
-        c0 = 0
         self.rock(0, 10, 0, self.rows)
         for r in range(self.row - 11 if self.indoors else 0, self.row + 1):
             self.put("Ground", 9, r, FACE_R)
@@ -111,7 +112,7 @@ class Castle(cave.Level):
             prop("BackgroundTrigger.player", ["Player", "PlayerInvincible"])])
         self.decorate(12, 30)
         self.coins(250, self.surface - 20, 4)
-        self.torch((c0 + 20) * T)
+        self.torch(20 * T)
         self.x = 30
 
     def step_up(self, rows, n=8):
@@ -212,8 +213,7 @@ class Castle(cave.Level):
 
     def cistern(self, n=8):
         """Flooded floor, swum through."""
-        c0 = self.pool(n)
-        return c0
+        return self.pool(n)
 
     def tower(self, storeys, width=10, rise=5):
         """The inside of a tower: floors of ledges `rise` rows apart, a ladder up from each on
@@ -265,7 +265,7 @@ class Castle(cave.Level):
         self.route("jump 12", (c0 + 10) * T, (self.row - 8) * T - 14)
         self.route("", (c0 + n - 12) * T, (self.row - 11) * T - 14)
         self.route("", (c0 + n - 4) * T, self.surface - 14)
-        for i, c in enumerate((c0 + 9, c0 + n // 2, c0 + n - 9)):
+        for c in (c0 + 9, c0 + n // 2, c0 + n - 9):
             self.decor("world/Chandelier", c * T, (self.row - 14) * T + 16, 32)
         self.x += n
         return c0
