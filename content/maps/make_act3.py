@@ -246,6 +246,42 @@ class Castle(cave.Level):
         self.route("", (out + 3) * T)
         return out
 
+    def hook_climb(self, storeys, width=8, rise=5):
+        """A shaft climbed by hooks: from each floor the hero jumps to a hook by the wall, hangs,
+        and jumps on up through the ledges of the next floor."""
+        self.flat(2, decor=False)
+        t0 = self.x
+        bottom = self.row
+        top = bottom - storeys * rise
+        self.ground(t0, t0 + width)
+        super().roof(t0, t0 + width, max(top - 8, 1))
+        for r in range(max(top - 8, 1), bottom - 3):
+            self.put("Walls", t0 - 1, r, WALL)
+        floor = bottom
+        for s in range(storeys):
+            left = s % 2 == 0
+            hook = t0 + 1 if left else t0 + width - 2
+            upper = floor - rise
+            hx, hy = hook * T + 8, floor * T - 50  # where the hero hangs; the ring is a head higher
+            self.obj("Castle", "HangHook", "world/HangHook", hx - 12, hy - 12, 24, 24)
+            self.ledge(t0, t0 + width, upper)
+            # Stand under it, jump straight up and hang there, then jump on across the shaft.
+            self.route("wait 20", hx + (4 if left else -4), floor * T - 14)
+            self.route("jump", hx, floor * T - 14)
+            self.route("wait 40", hx, floor * T - 14)
+            self.route("airjump", hx, hy)
+            after = t0 + width - 2 if left else t0 + 1
+            self.route("", after * T + 8, upper * T - 14)
+            self.torch((t0 + width // 2) * T, upper * T)
+            floor = upper
+        self.floor(top)
+        self.x = t0 + width
+        out = self.flat(6)
+        for r in range(top + 1, cave.H):
+            self.put("Ground", out, r, FACE_L)
+        self.route("", (out + 3) * T)
+        return out
+
     def hall(self, n=30):
         """The great hall: a high vault, a long table, galleries of ledges at both ends, pillars."""
         c0 = self.x
@@ -605,7 +641,7 @@ def level17():
 def level18():
     """The keep: its tower climbed storey by storey, then the high bridge over the chasm to the
     last gate, with all of the castle's foes closer together."""
-    lv = Castle(18, rows=48, floor=42)
+    lv = Castle(18, rows=52, floor=46)
     lv.start()
     c = lv.flat(8, coins=3)
     lv.shield_guard((c + 6) * T)
@@ -627,7 +663,7 @@ def level18():
     lv.wisp((c + 5) * T)
     lv.force_field((c + 2) * T)
     lv.gate("Eighteen")
-    c = lv.tower(3)
+    c = lv.hook_climb(2)
     lv.child(2, (c + 4) * T)
     lv.gargoyle((c + 2) * T)
     lv.bridge(14)

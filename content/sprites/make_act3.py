@@ -192,6 +192,11 @@ def loose_stone(x, y):
     return STONE_DARK if edge or crack else STONE
 
 
+# Hang hook: an iron ring on a wall bracket, gripped from below.
+IRON, IRON_DARK = (120, 125, 140, 255), (50, 52, 64, 255)
+hook = layered(box(10, 3, 13, 7, IRON_DARK), ring(12, 12, 5, 1.2, IRON), box(11, 8, 12, 9, IRON_DARK))
+
+
 FRAMES = [("Archer", archer), ("ArcherDraw", archer_draw), ("Crossbow", crossbow), ("Bolt", bolt), ("SerpentHead", serpent_head),
           ("SerpentBody", serpent_body), ("GuardStand", guard_stand), ("GuardCrouch", guard_crouch),
           ("Wisp_0", wisp(0)), ("Wisp_1", wisp(2)), ("Ember", ember), ("Pivot", pivot), ("Chandelier", chandelier),
@@ -200,7 +205,7 @@ FRAMES = [("Archer", archer), ("ArcherDraw", archer_draw), ("Crossbow", crossbow
           ("Flame_0", flame(0)), ("Flame_1", flame(1)), ("Flame_2", flame(2)), ("GargoyleAsleep", gargoyle(False)),
           ("GargoyleAwake", gargoyle(True)), ("Torch_0", torch(0)), ("Torch_1", torch(1)),
           ("DeadTree", dead_tree(0)), ("DeadTreeFrost", dead_tree(1)), ("DeadTreeSnow", dead_tree(2)),
-          ("LooseStone", loose_stone)]
+          ("LooseStone", loose_stone), ("Hook", hook)]
 
 
 def clip(frames, rate=8, loop=True, events=None):

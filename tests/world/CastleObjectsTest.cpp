@@ -227,3 +227,21 @@ TEST_F(CastleObjectsTest, TheVaultsLooseStoneDropsWhenTheHeroComesNear) {
     world.Step(600);
     EXPECT_NEAR(stones[0]->transform().position().y, hangs.y, 1.0f) << "drawn back up";
 }
+
+// A hero jumping up under a keep's hook grips it and hangs on, the ring a head above it.
+TEST_F(CastleObjectsTest, TheHeroHangsFromAHookItJumpsTo) {
+    constexpr int kKeepScene = 18;
+    Enter("hard", kKeepScene);
+    auto* hook = world.Find<engine::BoxCollider2D>("HangHook");
+    ASSERT_NE(hook, nullptr);
+    const engine::Vector3 at = hook->transform().position();
+    auto* body = hero->GetComponent<engine::Rigidbody2D>();
+    body->SetVelocity({0, 0});
+    body->SetPosition({at.x, at.y - 30}); // drops to the floor under the hook
+    world.Step(30);
+    ASSERT_FALSE(hero->AgentIsHanging());
+    body->SetVelocity({0, 290}); // a jump
+    world.Step(60);
+    EXPECT_TRUE(hero->AgentIsHanging()) << "still hanging a second later";
+    EXPECT_NEAR(hero->transform().position().y, at.y, 0.5f);
+}
