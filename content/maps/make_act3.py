@@ -238,6 +238,7 @@ class Castle(cave.Level):
             self.route("", after * T + 8, upper * T - 14)
             self.torch((t0 + width // 2) * T, upper * T)
             floor = upper
+        self.decor("world/Chandelier", (t0 + 2) * T, (top - 4) * T, 32)  # under the tower's vault, off its torch
         self.floor(top)
         self.x = t0 + width
         out = self.flat(6)
@@ -504,6 +505,7 @@ def level15():
     lv.pickup("collectibles/GoldKey", (c + 4) * T, lv.surface - 20)
     lv.watching_eye((c + 6) * T)
     c = lv.cells(14)
+    lv.decor("world/Chandelier", (c + 9) * T, lv.surface - 120, 32)
     lv.chest("Gold", 0, (c + 7) * T)
     lv.child(1, (c + 11) * T)
     lv.torches(c, lv.x, every=7)
@@ -564,6 +566,7 @@ def level16():
     c = lv.flat(12)
     lv.flame_jets((c + 6) * T)
     lv.checkpoint((c + 2) * T)
+    lv.decor("world/Sigil", (c + 9) * T, lv.surface - 100, 32)
     lv.secret_room("Blue", 1, "collectibles/BlueKey", "LevelSixteenSecret")
     c = lv.flat(8)
     lv.wisp((c + 5) * T)
@@ -621,6 +624,7 @@ def level17():
     c = lv.flat(8)
     lv.child(2, (c + 4) * T)
     lv.wisp((c + 6) * T)
+    lv.decor("world/Sigil", (c + 2) * T, lv.surface - 90, 32)
     c = lv.tower(2)
     lv.gargoyle((c + 4) * T)
     lv.wall_walk(1, gap=4)
@@ -662,6 +666,7 @@ def level18():
     c = lv.flat(8)
     lv.wisp((c + 5) * T)
     lv.force_field((c + 2) * T)
+    lv.decor("world/Sigil", (c + 4) * T, lv.surface - 100, 32)
     lv.gate("Eighteen")
     c = lv.hook_climb(2)
     lv.child(2, (c + 4) * T)
