@@ -283,6 +283,31 @@ class Castle(cave.Level):
         self.route("", (out + 3) * T)
         return out
 
+    def chimney(self, rows=11):
+        """A narrow shaft between two walls climbed by wall jumps: up the far wall, across to the
+        near one, and out over the far wall's top."""
+        self.flat(2, decor=False)
+        left = self.x  # the near wall's column; the shaft's three columns follow, then the far wall
+        right = left + 4
+        top = self.row - rows
+        self.ground(left, right)
+        super().roof(left, right, max(top - 6, 1))
+        for r in range(max(top - 6, 1), self.row - 3):  # open at its foot to walk in
+            self.put("Walls", left, r, WALL)
+        for r in range(top + 1, self.row + 1):
+            self.tiles["Ground"][r][right] = 0
+            self.put("Walls", right, r, WALL)
+        self.route("jump", (left + 1) * T + 12)
+        self.route("wait 12", right * T - 7)
+        self.route("airjump", right * T - 7)
+        self.route("wait 12", (left + 1) * T + 7)
+        self.route("airjump", (left + 1) * T + 7)
+        self.floor(top)
+        self.x = right
+        out = self.flat(8)
+        self.route("", (out + 4) * T)
+        return out
+
     def hall(self, n=30):
         """The great hall: a high vault, a long table, galleries of ledges at both ends, pillars."""
         c0 = self.x
@@ -576,6 +601,7 @@ def level16():
     lv.child(2, (c + 16) * T, bottom=(lv.row - 11) * T)  # on the high gallery
     lv.torches(c, lv.x, every=8)
     lv.pillars(2, height=2)
+    lv.chimney()
     c = lv.flat(12)
     lv.checkpoint((c + 2) * T)
     lv.gargoyle((c + 6) * T)
