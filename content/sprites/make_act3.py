@@ -182,6 +182,21 @@ def torch(stage):
                    box(10, 13, 13, 14, (90, 90, 95, 255)), box(11, 15, 12, 23, WOOD))
 
 
+# Loose stone: a cracked grey block of the castle's vault or wall, darker than its bricks.
+STONE, STONE_DARK = (150, 150, 162, 255), (70, 70, 84, 255)
+def loose_stone(x, y):
+    if not (4 <= x <= 19 and 4 <= y <= 19):
+        return CLEAR
+    edge = x in (4, 19) or y in (4, 19)
+    crack = (x == y and 6 <= x <= 12) or (x + y == 26 and 11 <= x <= 17) or (x == 12 and 12 <= y <= 16)
+    return STONE_DARK if edge or crack else STONE
+
+
+# Hang hook: an iron ring on a wall bracket, gripped from below.
+IRON, IRON_DARK = (120, 125, 140, 255), (50, 52, 64, 255)
+hook = layered(box(10, 3, 13, 7, IRON_DARK), ring(12, 12, 5, 1.2, IRON), box(11, 8, 12, 9, IRON_DARK))
+
+
 FRAMES = [("Archer", archer), ("ArcherDraw", archer_draw), ("Crossbow", crossbow), ("Bolt", bolt), ("SerpentHead", serpent_head),
           ("SerpentBody", serpent_body), ("GuardStand", guard_stand), ("GuardCrouch", guard_crouch),
           ("Wisp_0", wisp(0)), ("Wisp_1", wisp(2)), ("Ember", ember), ("Pivot", pivot), ("Chandelier", chandelier),
@@ -189,7 +204,8 @@ FRAMES = [("Archer", archer), ("ArcherDraw", archer_draw), ("Crossbow", crossbow
           ("PortcullisShut", portcullis(False)), ("PortcullisOpen", portcullis(True)), ("Grate", grate),
           ("Flame_0", flame(0)), ("Flame_1", flame(1)), ("Flame_2", flame(2)), ("GargoyleAsleep", gargoyle(False)),
           ("GargoyleAwake", gargoyle(True)), ("Torch_0", torch(0)), ("Torch_1", torch(1)),
-          ("DeadTree", dead_tree(0)), ("DeadTreeFrost", dead_tree(1)), ("DeadTreeSnow", dead_tree(2))]
+          ("DeadTree", dead_tree(0)), ("DeadTreeFrost", dead_tree(1)), ("DeadTreeSnow", dead_tree(2)),
+          ("LooseStone", loose_stone), ("Hook", hook)]
 
 
 def clip(frames, rate=8, loop=True, events=None):
