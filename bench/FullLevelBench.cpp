@@ -1,8 +1,8 @@
 // The first level of the build list as a player runs it (the hero holds right), loaded further with
 // N large knights with their brains on a floor of their own far below, M pooled enemy shots in
-// flight high above (P more parked in their pool) and K coins in rows above that. Reports microseconds and heap allocations per
-// steady frame (the goal for the allocations is zero), and how long tearing the level down takes
-// with N knights in it.
+// flight high above (P more parked in their pool) and K coins in rows above that. Reports
+// microseconds and heap allocations per steady frame (the goal for the allocations is zero), and
+// how long tearing the level down takes with N knights in it.
 #include "bench/BenchWorld.h"
 #include "engine/asset/Prefab.h"
 #include "engine/input/InputSystem.h"

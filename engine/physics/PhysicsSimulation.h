@@ -30,8 +30,9 @@ class Runtime;
 class PhysicsWorld2D;
 
 // What stands behind PhysicsWorld2D: a Box2D world in metres, the records of the bodies and
-// colliders in it, our own layer matrix, trigger overlaps tracked each step, and contact callbacks
-// queued during the step and delivered after it, in the order of the colliders' creation. Only
+// colliders in it, our own layer matrix, the touching pairs kept from step to step (changed by what
+// began or ended), and contact callbacks delivered after the step in the order of the colliders'
+// creation. Only
 // engine/physics uses it: the components join and leave through it, the world forwards to it.
 class PhysicsSimulation final {
 public:

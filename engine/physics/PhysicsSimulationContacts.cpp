@@ -43,6 +43,15 @@ bool Before(std::uint64_t a1, std::uint64_t b1, std::uint64_t a2, std::uint64_t 
 template <class T> bool SameIds(const T& x, std::uint64_t idA, std::uint64_t idB) {
     return x.idA == idA && x.idB == idB;
 }
+
+// Box2D's overlap test, with both shapes moved so that the first body stands at the origin: far
+// from it the rounding of world coordinates can leave a shape centred inside another a few
+// micrometres "apart", which the test takes for no overlap.
+bool ShapesOverlap(const b2Shape& a, int childA, b2Transform xfA, const b2Shape& b, int childB, b2Transform xfB) {
+    xfB.p -= xfA.p;
+    xfA.p.SetZero();
+    return b2TestOverlap(&a, childA, &b, childB, xfA, xfB);
+}
 } // namespace
 
 PhysicsSimulation::Pair* PhysicsSimulation::FindPair(std::uint64_t idA, std::uint64_t idB) {
@@ -108,8 +117,8 @@ void PhysicsSimulation::CollectWatchedOverlaps() {
                 FixtureInfo* fb = FixtureInfo::Of(fixtureB);
                 if (!fa || !fb || (fa->record != c && fb->record != c) || fa->record == fb->record) continue;
                 hasContacts = true;
-                if (!b2TestOverlap(&fa->exact(), contact->GetChildIndexA(), &fb->exact(), contact->GetChildIndexB(),
-                                   fixtureA->GetBody()->GetTransform(), fixtureB->GetBody()->GetTransform()))
+                if (!ShapesOverlap(fa->exact(), contact->GetChildIndexA(), fixtureA->GetBody()->GetTransform(),
+                                   fb->exact(), contact->GetChildIndexB(), fixtureB->GetBody()->GetTransform()))
                     continue;
                 ColliderRecord* a = fa->record;
                 ColliderRecord* b = fb->record;
@@ -152,7 +161,7 @@ void PhysicsSimulation::CollectKinematicOverlaps() {
                     bool overlap = false;
                     for (int k = 0; k < candidate.info->childCount() && !overlap; ++k) {
                         if (candidate.child >= 0 && k != candidate.child) continue;
-                        overlap = b2TestOverlap(&shape, child, &candidate.info->exact(), k, xf, otherXf);
+                        overlap = ShapesOverlap(shape, child, xf, candidate.info->exact(), k, otherXf);
                     }
                     if (!overlap) continue;
                     bool low = id < otherId;
@@ -236,7 +245,8 @@ void PhysicsSimulation::UpdatePairs() {
     _nextPoints.clear();
     std::sort(_begins.begin(), _begins.end(),
               [](const BeginRecord& x, const BeginRecord& y) { return x.contact < y.contact; });
-    std::sort(_added.begin(), _added.end(), [](const Pair& x, const Pair& y) { return Before(x.idA, x.idB, y.idA, y.idB); });
+    std::sort(_added.begin(), _added.end(),
+              [](const Pair& x, const Pair& y) { return Before(x.idA, x.idB, y.idA, y.idB); });
     std::uint64_t listenVersion = HierarchyVersion::Current() + _attachChanges;
     bool listenersMayHaveChanged = listenVersion != _listenVersion;
     _listenVersion = listenVersion;
@@ -323,9 +333,9 @@ void PhysicsSimulation::PurgePairs(ColliderRecord& c) {
         return true;
     });
     _pairs.erase(it, _pairs.end());
-    _added.erase(std::remove_if(_added.begin(), _added.end(),
-                                [&](const Pair& pair) { return pair.a == &c || pair.b == &c; }),
-                 _added.end());
+    _added.erase(
+        std::remove_if(_added.begin(), _added.end(), [&](const Pair& pair) { return pair.a == &c || pair.b == &c; }),
+        _added.end());
 }
 
 void PhysicsSimulation::Deliver() {
