@@ -32,8 +32,8 @@ class PhysicsWorld2D;
 // What stands behind PhysicsWorld2D: a Box2D world in metres, the records of the bodies and
 // colliders in it, our own layer matrix, the touching pairs kept from step to step (changed by what
 // began or ended), and contact callbacks delivered after the step in the order of the colliders'
-// creation. Only
-// engine/physics uses it: the components join and leave through it, the world forwards to it.
+// creation. Only engine/physics uses it: the components join and leave through it, the world
+// forwards to it.
 class PhysicsSimulation final {
 public:
     PhysicsSimulation(Runtime& runtime, PhysicsWorld2D& world);

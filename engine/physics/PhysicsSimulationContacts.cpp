@@ -7,6 +7,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/FixtureInfo.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/ShapesOverlap.h"
 
 #include <algorithm>
 
@@ -42,15 +43,6 @@ bool Before(std::uint64_t a1, std::uint64_t b1, std::uint64_t a2, std::uint64_t 
 
 template <class T> bool SameIds(const T& x, std::uint64_t idA, std::uint64_t idB) {
     return x.idA == idA && x.idB == idB;
-}
-
-// Box2D's overlap test, with both shapes moved so that the first body stands at the origin: far
-// from it the rounding of world coordinates can leave a shape centred inside another a few
-// micrometres "apart", which the test takes for no overlap.
-bool ShapesOverlap(const b2Shape& a, int childA, b2Transform xfA, const b2Shape& b, int childB, b2Transform xfB) {
-    xfB.p -= xfA.p;
-    xfA.p.SetZero();
-    return b2TestOverlap(&a, childA, &b, childB, xfA, xfB);
 }
 } // namespace
 
