@@ -1,8 +1,8 @@
 // The first level of the build list as a player runs it (the hero holds right), loaded further with
 // N large knights with their brains on a floor of their own far below, M pooled enemy shots in
-// flight high above and K coins in rows above that. Reports microseconds and heap allocations per
-// steady frame (the goal for the allocations is zero), and how long tearing the level down takes
-// with N knights in it.
+// flight high above (P more parked in their pool) and K coins in rows above that. Reports
+// microseconds and heap allocations per steady frame (the goal for the allocations is zero), and
+// how long tearing the level down takes with N knights in it.
 #include "bench/BenchWorld.h"
 #include "engine/asset/Prefab.h"
 #include "engine/input/InputSystem.h"
@@ -59,6 +59,7 @@ void BM_FullLevel(benchmark::State& state) {
     const auto knights = static_cast<int>(state.range(0));
     const auto shots = static_cast<int>(state.range(1));
     const auto coins = static_cast<int>(state.range(2));
+    const auto parked = static_cast<int>(state.range(3));
     const std::vector<std::string> levels = content_scenes::Levels();
     if (levels.empty()) return state.SkipWithError("the build list holds no level");
     engine::testing::Harness world(bench::GameWorld());
@@ -66,7 +67,7 @@ void BM_FullLevel(benchmark::State& state) {
     world.Step(1); // the level's own objects wake first
     std::string error = PlaceKnights(world, knights);
     if (error.empty()) error = PlaceCoins(world, coins);
-    if (error.empty() && shots > 0) error = bullet_volley::Fire(world, shots);
+    if (error.empty() && shots + parked > 0) error = bullet_volley::Fire(world, shots, parked);
     if (!error.empty()) return state.SkipWithError(error.c_str());
     world.runtime().GetModule<engine::InputSystem>()->QueueKey("d", true);
     world.Step(600); // warm: the hero lands and runs, the knights settle, buffers reach their size
@@ -74,6 +75,7 @@ void BM_FullLevel(benchmark::State& state) {
     state.counters["knights"] = knights;
     state.counters["shots"] = shots;
     state.counters["coins"] = coins;
+    state.counters["parked"] = parked;
 }
 
 // The level with N knights torn down: the whole run ends, as when the game quits.
@@ -100,15 +102,17 @@ void BM_TeardownOfKnights(benchmark::State& state) {
 BENCHMARK(BM_TeardownOfKnights)->ArgName("knights")->Arg(100)->Arg(800)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_FullLevel)
-    ->ArgNames({"knights", "shots", "coins"})
-    ->Args({0, 0, 0})
-    ->Args({50, 0, 0})
-    ->Args({200, 0, 0})
-    ->Args({800, 0, 0})
-    ->Args({0, 1000, 0})
-    ->Args({0, 2000, 0})
-    ->Args({0, 0, 500})
-    ->Args({200, 1000, 500})
+    ->ArgNames({"knights", "shots", "coins", "parked"})
+    ->Args({0, 0, 0, 0})
+    ->Args({50, 0, 0, 0})
+    ->Args({200, 0, 0, 0})
+    ->Args({800, 0, 0, 0})
+    ->Args({0, 1000, 0, 0})
+    ->Args({0, 0, 0, 1000})
+    ->Args({0, 500, 0, 500})
+    ->Args({0, 2000, 0, 0})
+    ->Args({0, 0, 500, 0})
+    ->Args({200, 1000, 500, 0})
     ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -12,15 +12,16 @@
 
 namespace bullet_volley {
 
-// What kept the volley from flying, or an empty string.
-inline std::string Fire(engine::testing::Harness& world, int count) {
+// What kept the volley from flying, or an empty string. The pool holds `parked` more shots than
+// fly, left inactive in it.
+inline std::string Fire(engine::testing::Harness& world, int count, int parked = 0) {
     auto* prefab = world.runtime().assets.Load<engine::Prefab>("prefabs/projectiles/EnemyShot.prefab.json");
     auto* data = world.runtime().assets.Load<BulletDataSO>("data/projectiles/EnemyShot.json");
     if (!prefab || !data) return "the enemy shot or its data did not load";
     data->AttackRange = 0; // no range limit: they stay in flight
     auto* pools = world.Create("Pools").AddComponent<PoolManager>();
     world.Step(1);
-    pools->CreatePool(prefab, count, "Bullet");
+    pools->CreatePool(prefab, count + parked, "Bullet");
     for (int i = 0; i < count; ++i) {
         // Rows of a hundred, flying right and a little up: they meet nothing.
         engine::Vector3 at{-400.0f + 8.0f * static_cast<float>(i % 100), 400.0f + 10.0f * static_cast<float>(i / 100),

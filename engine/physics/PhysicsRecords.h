@@ -50,6 +50,7 @@ struct ColliderRecord {
     int layer = 0;
     std::uint64_t listenStep = ~0ull;
     bool listens = false;
+    bool watched = false; // in the simulation's list of triggers with contacts in Box2D
     std::uint64_t syncedVersion = 0;
     float affine[6] = {1, 0, 0, 1, 0, 0}; // collider local to body local, game units
 };

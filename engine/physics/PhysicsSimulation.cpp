@@ -45,8 +45,8 @@ ShapeBuilder& Builder() {
 }
 } // namespace
 
-// Our layer matrix in place of Box2D's category bits, the one-way platforms, and the relative
-// velocity of each contact at its first touch.
+// Our layer matrix in place of Box2D's category bits, the one-way platforms, the relative
+// velocity of each contact at its first touch, and the solid contacts that began or ended.
 class PhysicsSimulation::Callbacks final : public b2ContactFilter, public b2ContactListener {
 public:
     explicit Callbacks(PhysicsSimulation& world) : _world(world) {}
@@ -55,24 +55,32 @@ public:
         FixtureInfo* a = FixtureInfo::Of(fixtureA);
         FixtureInfo* b = FixtureInfo::Of(fixtureB);
         if (!a || !b) return true;
-        const ColliderRecord* ra = a->record;
-        const ColliderRecord* rb = b->record;
-        // Trigger overlaps are tracked by the world itself.
-        if (ra == rb || ra->collider->isTrigger() || rb->collider->isTrigger()) return false;
+        ColliderRecord* ra = a->record;
+        ColliderRecord* rb = b->record;
+        if (ra == rb) return false;
         if (!_world.LayersCollide(ra->layer, rb->layer)) return false;
-        return _world._ignoredPairs.empty() ||
-               !_world.IgnoredPair(ra->collider->GetInstanceID(), rb->collider->GetInstanceID());
+        if (!_world._ignoredPairs.empty() &&
+            _world.IgnoredPair(ra->collider->GetInstanceID(), rb->collider->GetInstanceID()))
+            return false;
+        // A trigger's contacts are kept as candidates: the overlap itself is tested by the world.
+        if (ra->collider->isTrigger()) _world.Watch(*ra);
+        if (rb->collider->isTrigger()) _world.Watch(*rb);
+        return true;
     }
 
     void BeginContact(b2Contact* contact) override {
+        if (contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor()) return;
         b2Vec2 va = contact->GetFixtureA()->GetBody()->GetLinearVelocity();
         b2Vec2 vb = contact->GetFixtureB()->GetBody()->GetLinearVelocity();
         _world._begins.push_back({contact, _world.ToUnits(vb - va)});
+        _world.SolidContactChanged(contact, true);
     }
 
     void EndContact(b2Contact* contact) override {
+        if (contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor()) return;
         auto& passing = _world._passing;
         passing.erase(std::remove(passing.begin(), passing.end(), contact), passing.end());
+        _world.SolidContactChanged(contact, false);
     }
 
     void PreSolve(b2Contact* contact, const b2Manifold*) override {
@@ -81,7 +89,10 @@ public:
         if (!a || !b) return;
         bool platformIsA = a->effector != nullptr;
         PlatformEffector2D* effector = platformIsA ? a->effector : b->effector;
-        if (!effector || !effector->useOneWay) return;
+        if (!effector) return;
+        // Whether it is let through is decided anew at each step: the pair is looked at again.
+        _world.SolidContactChanged(contact, false);
+        if (!effector->useOneWay) return;
         auto& passing = _world._passing;
         if (std::find(passing.begin(), passing.end(), contact) != passing.end()) {
             contact->SetEnabled(false);
@@ -356,6 +367,8 @@ void PhysicsSimulation::AddCollider(Collider2D& component, ColliderRecord*& slot
 
 void PhysicsSimulation::RemoveCollider(ColliderRecord& c) {
     PurgePairs(c);
+    if (c.watched) _watched.erase(std::remove(_watched.begin(), _watched.end(), &c), _watched.end());
+    c.watched = false;
     Detach(c);
     if (c.queued) _dirty.erase(std::remove(_dirty.begin(), _dirty.end(), &c), _dirty.end());
     c.queued = false;
@@ -481,6 +494,7 @@ void PhysicsSimulation::Attach(ColliderRecord& c) {
         if (c.rigidbody == found->rigidbody && c.body == found->body) return;
         Detach(c);
         c.attachDirty = false;
+        ++_attachChanges;
         c.rigidbody = found->rigidbody;
         c.bodyRecord = found;
         c.body = found->body;
@@ -489,6 +503,7 @@ void PhysicsSimulation::Attach(ColliderRecord& c) {
     if (c.ownBody) return;
     Detach(c);
     c.attachDirty = false;
+    ++_attachChanges;
     b2BodyDef def;
     def.type = b2_staticBody;
     c.ownBody = c.body = _world.CreateBody(&def);
@@ -681,12 +696,14 @@ void PhysicsSimulation::SyncBody(BodyRecord& rb) {
 
 void PhysicsSimulation::BeforeStep(float dt) {
     _begins.clear();
+    _kinematic.clear();
     for (auto& rb : _bodies) {
         b2Body* b = rb->body;
         if (!b->IsEnabled() || b->GetType() == b2_staticBody) {
             rb->hasMoveTarget = rb->hasMoveRotation = false;
             continue;
         }
+        if (b->GetType() == b2_kinematicBody) _kinematic.push_back(b);
         if (rb->hasMoveTarget) {
             rb->savedVelocity = ToUnits(b->GetLinearVelocity());
             b->SetLinearVelocity((1.0f / dt) * (ToMetres(rb->moveTarget) - b->GetPosition()));
@@ -786,15 +803,19 @@ void PhysicsSimulation::FixedStep(float dt) {
     _world.Step(dt, _owner.velocityIterations, _owner.positionIterations);
     ++_stepCount;
     AfterStep();
-    CollectPairs();
-    DiffPairs();
+    CollectOverlaps();
+    UpdatePairs();
     Deliver();
     // Colliders leaving between steps end their pairs at once: room for all of them ending.
     if (_pendingExits.capacity() < _pairs.size())
         _pendingExits.reserve(std::max(_pairs.size(), 2 * _pendingExits.capacity()));
-    Headroom(_raw);
     Headroom(_pairs);
+    Headroom(_added);
     Headroom(_current);
+    Headroom(_overlaps);
+    Headroom(_watched);
+    Headroom(_kinematic);
+    Headroom(_pairContacts);
     Headroom(_points);
     Headroom(_nextPoints);
     Headroom(_events);

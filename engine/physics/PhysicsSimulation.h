@@ -30,9 +30,10 @@ class Runtime;
 class PhysicsWorld2D;
 
 // What stands behind PhysicsWorld2D: a Box2D world in metres, the records of the bodies and
-// colliders in it, our own layer matrix, trigger overlaps tracked each step, and contact callbacks
-// queued during the step and delivered after it, in the order of the colliders' creation. Only
-// engine/physics uses it: the components join and leave through it, the world forwards to it.
+// colliders in it, our own layer matrix, the touching pairs kept from step to step (changed by what
+// began or ended), and contact callbacks delivered after the step in the order of the colliders'
+// creation. Only engine/physics uses it: the components join and leave through it, the world
+// forwards to it.
 class PhysicsSimulation final {
 public:
     PhysicsSimulation(Runtime& runtime, PhysicsWorld2D& world);
@@ -111,21 +112,23 @@ private:
         TriggerExit
     };
 
-    struct RawPair {
-        std::uint64_t idA, idB;
-        ColliderRecord* a;
-        ColliderRecord* b;
-        b2Contact* contact;  // null for a trigger overlap
-        std::uint64_t order; // fixtures and children, for a stable order of contact points
-    };
+    // A pair of colliders whose contacts or overlap are kept between steps, low id first. In
+    // `_pairs` only pairs touching as of the last delivery; pairs that began since wait in `_added`.
     struct Pair {
         std::uint64_t idA, idB;
         ColliderRecord* a;
         ColliderRecord* b;
         bool trigger;
         bool heard;               // someone besides the physics components listens on either side
+        bool dirty;               // a solid contact of the pair began, ended or was let through
         Vector2 relativeVelocity; // b's velocity minus a's
         std::uint32_t firstContact, contactCount;
+    };
+    // A trigger overlap found in this step.
+    struct Overlap {
+        std::uint64_t idA, idB;
+        ColliderRecord* a;
+        ColliderRecord* b;
     };
     struct PendingEvent {
         EventKind kind;
@@ -163,9 +166,20 @@ private:
     // Step helpers.
     void BeforeStep(float dt);
     void AfterStep();
-    void CollectPairs();
-    void CollectTriggerPairs();
-    void DiffPairs();
+    // Solid contacts: Box2D reports their beginnings and ends; the pair is looked at again after the step.
+    void SolidContactChanged(b2Contact* contact, bool began);
+    Pair* FindPair(std::uint64_t idA, std::uint64_t idB);
+    // Trigger overlaps of this step, from the trigger contacts Box2D keeps (at least one dynamic
+    // body) and from the colliders of kinematic bodies (the pairs Box2D does not keep).
+    void Watch(ColliderRecord& trigger);
+    void CollectOverlaps();
+    void CollectWatchedOverlaps();
+    void CollectKinematicOverlaps();
+    // Builds this step's pairs from the last ones, what began or ended, and the overlaps; queues
+    // the enters, stays and exits in the pairs' order.
+    void UpdatePairs();
+    // Counts the pair's touching solid contacts and, when it is heard, appends their points.
+    bool GatherContacts(Pair& pair, bool withPoints);
     void Deliver();
     void DeliverEvent(const PendingEvent& event);
     void DeliverTo(Collider2D& self, Rigidbody2D* body, Collider2D& other, EventKind kind,
@@ -212,15 +226,25 @@ private:
     std::vector<ColliderRecord*> _dirty;
     std::vector<b2Body*> _massDirty;
 
-    std::vector<RawPair> _raw;
-    std::vector<Pair> _pairs;   // as of the last step, sorted by ids
+    std::vector<Pair> _pairs;   // touching as of the last delivery, sorted by ids
+    std::vector<Pair> _added;   // solid pairs begun since, not yet in `_pairs`
     std::vector<Pair> _current; // being built
+    std::vector<Overlap> _overlaps;
+    std::vector<ColliderRecord*> _watched; // triggers with contacts in Box2D
+    std::vector<b2Body*> _kinematic;       // enabled kinematic bodies of this step
+    struct PairContact {
+        b2Contact* contact;
+        std::uint64_t order; // fixtures and children, for a stable order of contact points
+    };
+    std::vector<PairContact> _pairContacts;
     std::vector<ContactPoint2D> _points, _nextPoints, _flipped;
     std::vector<PendingEvent> _events, _pendingExits;
     std::vector<BeginRecord> _begins;
     std::vector<b2Contact*> _passing; // one-way contacts let through until they end
     std::vector<Behaviour*> _receivers;
     bool _delivering = false;
+    std::uint64_t _listenVersion = 0; // hierarchy version and attachments the pairs' `heard` was found at
+    std::uint64_t _attachChanges = 0;
 
     std::vector<Candidate> _candidates;
     struct Match {

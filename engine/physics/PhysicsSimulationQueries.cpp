@@ -5,6 +5,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/FixtureInfo.h"
 #include "engine/physics/PhysicsWorld2D.h"
+#include "engine/physics/ShapesOverlap.h"
 
 #include <box2d/b2_distance.h>
 
@@ -160,7 +161,7 @@ int PhysicsSimulation::ShapeCast(const b2Shape& shape, Vector2 origin, float ang
         const b2Shape& other = candidate.info->exact();
         const b2Transform& xf = record->body->GetTransform();
         for (int child = 0; child < candidate.info->childCount(); ++child) {
-            if (b2TestOverlap(&shape, 0, &other, child, start, xf)) {
+            if (ShapesOverlap(shape, 0, start, other, child, xf)) {
                 if (_owner.queriesStartInColliders) _matches.push_back({c, 0.0f, origin, -d, origin});
                 break;
             }
@@ -246,7 +247,7 @@ int PhysicsSimulation::OverlapShape(const b2Shape& shape, const b2Transform& xf,
         if (!Accept(*c, mask, useTriggers)) continue;
         const b2Transform& other = c->body->GetTransform();
         for (int child = 0; child < candidate.info->childCount(); ++child) {
-            if (b2TestOverlap(&shape, 0, &candidate.info->exact(), child, xf, other)) {
+            if (ShapesOverlap(shape, 0, xf, candidate.info->exact(), child, other)) {
                 _matches.push_back({c->collider, 0.0f, {}, {}, {}});
                 break;
             }
@@ -304,7 +305,7 @@ int PhysicsSimulation::OverlapCollider(const Collider2D& collider, const Contact
                 if (c == self || !Accept(*c, mask, filter.useTriggers)) continue;
                 const b2Transform& other = c->body->GetTransform();
                 for (int k = 0; k < candidate.info->childCount(); ++k) {
-                    if (b2TestOverlap(&info.exact(), child, &candidate.info->exact(), k, xf, other)) {
+                    if (ShapesOverlap(info.exact(), child, xf, candidate.info->exact(), k, other)) {
                         _matches.push_back({c->collider, 0.0f, {}, {}, {}});
                         break;
                     }

@@ -3,6 +3,7 @@
 #include "enemies/spawners/AgentSpawnProjectile.h"
 #include "enemies/spawners/BossBulletsController.h"
 #include "engine/asset/Prefab.h"
+#include "engine/physics/PhysicsWorld2D.h"
 #include "hero/projectiles/Bullet.h"
 #include "tests/enemies/EnemyWorld.h"
 
@@ -57,6 +58,29 @@ TEST_F(PooledVolley, EveryThrowFliesAlsoFromReusedSlots) {
             EXPECT_EQ(Flying(), thrown) << c.name << ", round " << round;
         }
     }
+}
+
+// Shots waiting in their pool are out of the physics world: a pool of any size costs the physics
+// only the shots in flight.
+TEST_F(PooledVolley, ParkedShotsAreOutOfThePhysicsWorld) {
+    auto* physics = world.runtime().GetModule<engine::PhysicsWorld2D>();
+    auto* ring = thrower.AddComponent<AgentSpawnProjectile>();
+    ring->spawnObjectData = world.runtime().assets.Create<SpawnObjectDataSO>("RingShots");
+    ring->spawnObjectData->SpawnObject = shot;
+    ring->bulletAmount = 3;
+    ring->projectilePointTransform = &thrower.transform();
+    world.Step(1);
+    const std::size_t withAllParked = physics->simulatedBodyCount();
+    ring->SpawnSpiralBulletProjectiles();
+    world.Step(2);
+    ASSERT_EQ(Flying(), 3);
+    EXPECT_EQ(physics->simulatedBodyCount(), withAllParked + 3);
+    for (Bullet* bullet : world.runtime().FindObjectsOfType<Bullet>()) {
+        if (bullet->IsInitialized()) bullet->RemoveBullet();
+    }
+    world.Step(1);
+    ASSERT_EQ(Flying(), 0);
+    EXPECT_EQ(physics->simulatedBodyCount(), withAllParked);
 }
 
 } // namespace

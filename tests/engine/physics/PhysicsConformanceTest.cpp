@@ -8,6 +8,7 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/TilemapCollider2D.h"
 
+#include <array>
 #include <functional>
 
 #include <cmath>
@@ -164,6 +165,26 @@ TEST_F(PhysicsTest, ZeroLengthBoxCastIsAnExactOverlap) {
             EXPECT_EQ(hit.fraction, 0.0f);
             EXPECT_EQ(hit.transform(), &block.transform());
         }
+    }
+}
+
+// Far from the origin a query centred in a collider finds it (the rounding of world coordinates
+// once made the two shapes a few micrometres apart).
+TEST_F(PhysicsTest, QueriesCentredInAColliderFarFromTheOriginFindIt) {
+    int ground = LayerMask::GetMask({"Ground"});
+    for (float x : {0.0f, 1000.0f, -5000.0f}) {
+        GameObject& block = Make("Block", {x, 300}, "Ground");
+        BoxCollider2D& box = Box(block, {40, 40});
+        GameObject& probe = Make("Probe", {x, 300}, "Ground");
+        Box(probe, {8, 8});
+        h.Step(1);
+        EXPECT_EQ(Physics2D::OverlapBox({x, 300}, {8, 8}, 0.0f, ground), &box) << "at x " << x;
+        EXPECT_TRUE(Physics2D::BoxCast({x, 300}, {8, 8}, 0.0f, Vector2::down(), 0.0f, ground)) << "at x " << x;
+        std::array<Ref<Collider2D>, 4> found{};
+        EXPECT_EQ(probe.GetComponent<BoxCollider2D>()->OverlapCollider(ContactFilter2D{}, found), 1) << "at x " << x;
+        h.runtime().Destroy(&block);
+        h.runtime().Destroy(&probe);
+        h.Step(1);
     }
 }
 
