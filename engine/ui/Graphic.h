@@ -76,9 +76,6 @@ protected:
         MarkCanvasChanged();
     }
 
-    void OnEnable() override { MarkCanvasChanged(); }
-    void OnDisable() override { MarkCanvasChanged(); }
-
 private:
     Color _color = Color::white();
     bool _raycastTarget = true;

@@ -4,6 +4,7 @@
 #include "engine/object/HierarchyVersion.h"
 #include "engine/object/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -22,13 +23,17 @@ void UiCanvasWatch::Begin(const Canvas& canvas) {
     _hierarchy = HierarchyVersion::Current();
     _header = Header::Of(canvas);
     _nodes.clear();
+    _graphics.clear();
     _withParts.clear();
 }
 
 void UiCanvasWatch::Add(const RectTransform& node) {
     const bool active = node.gameObject().activeSelf();
     _nodes.push_back({&node.gameObject(), &node.transform(), active ? node.transform().version() : 0, active});
-    if (active && node.Parts().HasWatchedParts()) _withParts.push_back(&node);
+    if (!active) return;
+    const UiNodeParts& parts = node.Parts();
+    for (const Graphic* graphic : parts.graphics) _graphics.push_back({graphic, graphic->enabled()});
+    if (parts.HasWatchedParts()) _withParts.push_back(&node);
 }
 
 void UiCanvasWatch::End() {
@@ -49,6 +54,9 @@ bool UiCanvasWatch::Unchanged(const Canvas& canvas) {
     for (const Node& node : _nodes) {
         if (node.object->activeSelf() != node.active) return false;
         if (node.active && node.transform->version() != node.transformVersion) return false;
+    }
+    for (const Enabled& graphic : _graphics) {
+        if (graphic.graphic->enabled() != graphic.enabled) return false;
     }
     return PartsUnchanged();
 }

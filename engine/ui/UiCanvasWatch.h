@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class Behaviour;
 class Canvas;
 class GameObject;
 class RectTransform;
@@ -16,8 +17,9 @@ class Transform;
 // What a canvas checks each frame before it looks at its objects' values again. The graphics'
 // and rectangles' fields are written through setters that mark the canvas; what sits elsewhere
 // is compared here, cheaply: the hierarchy count, the canvas's own fields and the screen size,
-// each object's active flag and transform version, and the few groups, masks, fitters and layout
-// groups (whose fields are public). Filled by the canvas's full record walk.
+// each object's active flag and transform version, each graphic's enabled flag, and the few
+// groups, masks, fitters and layout groups (whose fields are public). Filled by the canvas's full
+// record walk.
 class UiCanvasWatch {
 public:
     // Starts over (a full record walk follows, adding its objects in walk order).
@@ -48,11 +50,16 @@ private:
         std::uint64_t transformVersion = 0;
         bool active = false;
     };
+    struct Enabled {
+        const Behaviour* graphic = nullptr;
+        bool enabled = false;
+    };
     bool PartsUnchanged();
 
     std::uint64_t _hierarchy = 0;
     Header _header;
     std::vector<Node> _nodes;
+    std::vector<Enabled> _graphics;
     std::vector<const RectTransform*> _withParts; // active objects with groups, masks, fitters or layout groups
     UiDrawInputs _parts;
 };
