@@ -241,10 +241,10 @@ bool LevelTour::LeaveThroughLevelCleared(int buildIndex, const char* button) {
     }
     engine::Ref<ScreenManagement::LevelClearedScreen> screen(cleared);
     const float shown = cleared->levelClearedPanelPositions.y;
-    if (!Step([&] { return screen && screen->levelClearedPanel->anchoredPosition.y == shown; },
+    if (!Step([&] { return screen && screen->levelClearedPanel->anchoredPosition().y == shown; },
               "the level-cleared screen arriving"))
         return false;
-    auto text = [](const engine::Ref<engine::Text>& field) { return field ? field->text : std::string("-"); };
+    auto text = [](const engine::Ref<engine::Text>& field) { return field ? field->text() : std::string("-"); };
     Report("tour: level cleared: " + text(cleared->levelClearedCounterText) + ", chests " +
            text(cleared->chestCounterText) + ", " + text(cleared->scoreText));
     for (engine::Button* candidate :
@@ -350,11 +350,12 @@ bool LevelTour::PlayChallenges() {
         // ask for more.
         auto* select = _runtime.FindObjectOfType<ScreenManagement::ChallengeModeLevelSelectScreen>();
         engine::Ref<engine::Text> message(select ? select->challengeModeMessageField.Get() : nullptr);
-        if (!Step([&] { return _runtime.scenes.active().buildIndex() != kHome || (message && !message->text.empty()); },
-                  "the challenge select screen answering"))
+        if (!Step(
+                [&] { return _runtime.scenes.active().buildIndex() != kHome || (message && !message->text().empty()); },
+                "the challenge select screen answering"))
             return false;
         if (_runtime.scenes.active().buildIndex() == kHome) {
-            Report("tour: challenge level " + std::to_string(n) + " is locked (\"" + message->text + "\"): skipped");
+            Report("tour: challenge level " + std::to_string(n) + " is locked (\"" + message->text() + "\"): skipped");
             for (int locked = n + 1; locked <= kChallenges; ++locked)
                 Report("tour: challenge level " + std::to_string(locked) + " is locked too: skipped");
             return true;

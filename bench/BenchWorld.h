@@ -27,6 +27,10 @@ inline bool LoadScene(benchmark::State& state, engine::testing::Harness& world, 
     return false;
 }
 
+// One measured frame, kept out of line under its own name so that a profiler can collect only these
+// (valgrind --tool=callgrind --collect-atstart=no --toggle-collect='bench::MeasuredFrame*').
+template <class Frame> [[gnu::noinline]] void MeasuredFrame(Frame& frame) { frame(); }
+
 // Runs one frame per iteration and reports the heap allocations per frame, which it returns.
 // `allocations` is the counter of tests/CountingAllocator.h, which the benchmark includes.
 template <class Counter, class Frame>
@@ -34,7 +38,7 @@ double StepCountingAllocations(benchmark::State& state, const Counter& allocatio
     const long long before = allocations.load();
     long long frames = 0;
     for (auto _ : state) {
-        frame();
+        MeasuredFrame(frame);
         ++frames;
     }
     const double perFrame =

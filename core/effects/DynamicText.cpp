@@ -17,7 +17,7 @@ void DynamicText::Start() {
 
 void DynamicText::FadeText(const std::string& fadeType, const std::string& textValue) {
     fadeTextType = fadeType;
-    if (dynamicTextField) dynamicTextField->text = textValue;
+    if (dynamicTextField) dynamicTextField->SetText(textValue);
     if (fadeDelay > 0.0f)
         _startFadeDelay = true;
     else

@@ -27,7 +27,7 @@ float HealthBar::Fraction() const {
 }
 
 void HealthBar::Paint(float fraction) {
-    if (fill) fill->color = gradient.Evaluate(fraction);
+    if (fill) fill->SetColor(gradient.Evaluate(fraction));
 }
 
 void HealthBar::Reflect(engine::TypeRegistry& registry) {

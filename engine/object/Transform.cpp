@@ -156,11 +156,6 @@ void Transform::Changed() {
     MarkWorldStale();
 }
 
-std::uint64_t Transform::version() const {
-    RefreshWorld();
-    return _worldVersion;
-}
-
 void Transform::Reflect(TypeRegistry& registry) {
     registry.Add<Transform, Component>("Transform")
         .Method("SetPosition", &Transform::SetPosition)

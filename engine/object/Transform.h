@@ -61,8 +61,12 @@ public:
     // Forgets parent and children without touching them; only for tearing a whole scene down.
     void DetachAllForTeardown();
 
-    // Bumped on every change of this transform or an ancestor; physics and rendering watch it.
-    std::uint64_t version() const;
+    // Bumped on every change of this transform or an ancestor; physics, rendering and the
+    // interface watch it (inline: the interface asks for every object's each frame).
+    std::uint64_t version() const {
+        if (_worldStale) RefreshWorld();
+        return _worldVersion;
+    }
 
 private:
     void Changed();

@@ -39,22 +39,22 @@ template <class T, class Get, class Set> Tween& Make(Object* target, T to, float
 
 Tween& Tweens::MoveAnchoredX(RectTransform& r, float x, float duration) {
     return Make(
-        &r, x, duration, [&r] { return r.anchoredPosition.x; }, [&r](float v) { r.anchoredPosition.x = v; });
+        &r, x, duration, [&r] { return r.anchoredPosition().x; }, [&r](float v) { r.SetAnchoredX(v); });
 }
 
 Tween& Tweens::MoveAnchoredY(RectTransform& r, float y, float duration) {
     return Make(
-        &r, y, duration, [&r] { return r.anchoredPosition.y; }, [&r](float v) { r.anchoredPosition.y = v; });
+        &r, y, duration, [&r] { return r.anchoredPosition().y; }, [&r](float v) { r.SetAnchoredY(v); });
 }
 
 Tween& Tweens::MoveAnchored(RectTransform& r, Vector2 p, float duration) {
     return Make(
-        &r, p, duration, [&r] { return r.anchoredPosition; }, [&r](Vector2 v) { r.anchoredPosition = v; });
+        &r, p, duration, [&r] { return r.anchoredPosition(); }, [&r](Vector2 v) { r.SetAnchoredPosition(v); });
 }
 
 Tween& Tweens::Size(RectTransform& r, Vector2 s, float duration) {
     return Make(
-        &r, s, duration, [&r] { return r.sizeDelta; }, [&r](Vector2 v) { r.sizeDelta = v; });
+        &r, s, duration, [&r] { return r.sizeDelta(); }, [&r](Vector2 v) { r.SetSizeDelta(v); });
 }
 
 Tween& Tweens::Move(Transform& t, Vector3 p, float duration) {
@@ -89,7 +89,7 @@ Tween& Tweens::Alpha(SpriteRenderer& s, float a, float duration) {
 
 Tween& Tweens::ColorTo(Graphic& g, Color c, float duration) {
     return Module().Add(&g, duration, [&g, c]() -> std::function<void(float)> {
-        const Color from = g.color;
+        const Color from = g.color();
         return [&g, from, c](float t) { g.SetColor(Color::Lerp(from, c, t)); };
     });
 }

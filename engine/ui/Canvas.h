@@ -3,6 +3,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/object/Behaviour.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/UiCanvasWatch.h"
 #include "engine/ui/UiDrawInputs.h"
 
 namespace engine {
@@ -50,12 +51,18 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    // Something it draws changed through a setter (a rectangle, a graphic's field, a graphic
+    // enabled or disabled): the next frame looks at its objects again.
+    void MarkChanged() { _changed = true; }
+
 private:
     friend class UiModule;
     int _uiSlot = -1; // place in the module's list while enabled
     // What its draw list was last built from, and whether that build gave it a list.
     UiDrawInputs _drawInputs;
     bool _drawListed = false;
+    bool _changed = true;
+    UiCanvasWatch _watch;
 };
 
 } // namespace engine

@@ -36,7 +36,16 @@ void UiDrawState::Decorate(UiDrawCommand& command, bool outsideMask) const {
 }
 
 Color Graphic::DrawColor(const UiDrawState& state) const {
-    return {color.r * _tint.r, color.g * _tint.g, color.b * _tint.b, color.a * _tint.a * state.alpha};
+    return {_color.r * _tint.r, _color.g * _tint.g, _color.b * _tint.b, _color.a * _tint.a * state.alpha};
+}
+
+void Graphic::SetColor(Color c) { Change(_color, c); }
+void Graphic::SetRaycastTarget(bool value) { Change(_raycastTarget, value); }
+void Graphic::SetDrawOutsideMask(bool value) { Change(_drawOutsideMask, value); }
+void Graphic::SetTint(Color t) { Change(_tint, t); }
+
+void Graphic::MarkCanvasChanged() const {
+    if (RectTransform* rt = rectTransform()) rt->MarkCanvasChanged();
 }
 
 RectTransform* Graphic::rectTransform() const {
@@ -49,23 +58,23 @@ RectTransform* Graphic::rectTransform() const {
 }
 
 void Graphic::AddDrawInputs(UiDrawInputs& inputs) const {
-    const float colors[] = {color.r, color.g, color.b, color.a, _tint.r, _tint.g, _tint.b, _tint.a};
+    const float colors[] = {_color.r, _color.g, _color.b, _color.a, _tint.r, _tint.g, _tint.b, _tint.a};
     inputs.Add(colors);
-    inputs.Add(static_cast<unsigned>(enabled()) | static_cast<unsigned>(raycastTarget) << 1 |
-               static_cast<unsigned>(drawOutsideMask) << 2);
+    inputs.Add(static_cast<unsigned>(enabled()) | static_cast<unsigned>(_raycastTarget) << 1 |
+               static_cast<unsigned>(_drawOutsideMask) << 2);
 }
 
 bool Graphic::Raycast(Vector2 p, const UiDrawState& state) const {
     RectTransform* rt = rectTransform();
-    if (!rt || !raycastTarget || !state.blocksRaycasts) return false;
-    return rt->CanvasRect().Contains(p) && state.Visible(p, drawOutsideMask);
+    if (!rt || !_raycastTarget || !state.blocksRaycasts) return false;
+    return rt->CanvasRect().Contains(p) && state.Visible(p, _drawOutsideMask);
 }
 
 void Graphic::Reflect(TypeRegistry& registry) {
     registry.Add<Graphic, Behaviour>("Graphic")
-        .Field("color", &Graphic::color)
-        .Field("raycastTarget", &Graphic::raycastTarget)
-        .Field("drawOutsideMask", &Graphic::drawOutsideMask)
+        .Field("color", &Graphic::_color)
+        .Field("raycastTarget", &Graphic::_raycastTarget)
+        .Field("drawOutsideMask", &Graphic::_drawOutsideMask)
         .Method("SetColor", &Graphic::SetColor)
         .Method("SetAlpha", &Graphic::SetAlpha)
         .Method("SetRaycastTarget", &Graphic::SetRaycastTarget);

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 namespace engine {
 
@@ -38,18 +39,20 @@ class Graphic : public Behaviour {
 public:
     static void Reflect(TypeRegistry& registry);
 
-    Color color = Color::white();
-    bool raycastTarget = true;
+    // The fields are written through setters, which mark the canvas drawing the graphic as
+    // changed (see RectTransform).
+    Color color() const { return _color; }
+    void SetColor(Color c);
+    float alpha() const { return _color.a; }
+    void SetAlpha(float a) { SetColor({_color.r, _color.g, _color.b, a}); }
+    bool raycastTarget() const { return _raycastTarget; }
+    void SetRaycastTarget(bool value);
     // Drawn only outside the ellipse mask above it instead of inside.
-    bool drawOutsideMask = false;
-
-    void SetColor(Color c) { color = c; }
-    float alpha() const { return color.a; }
-    void SetAlpha(float a) { color.a = a; }
-    void SetRaycastTarget(bool value) { raycastTarget = value; }
+    bool drawOutsideMask() const { return _drawOutsideMask; }
+    void SetDrawOutsideMask(bool value);
     // The look a control puts on its graphic (normal, pressed, disabled), multiplied in.
     Color tint() const { return _tint; }
-    void SetTint(Color t) { _tint = t; }
+    void SetTint(Color t);
     Color DrawColor(const UiDrawState& state) const;
 
     RectTransform* rectTransform() const;
@@ -60,7 +63,23 @@ public:
     // Whether a canvas point hits it, masks and clipping considered.
     bool Raycast(Vector2 canvasPoint, const UiDrawState& state) const;
 
+protected:
+    Graphic() = default;
+    explicit Graphic(bool raycastTarget, bool drawOutsideMask = false)
+        : _raycastTarget(raycastTarget), _drawOutsideMask(drawOutsideMask) {}
+    // Tells the canvas drawing this graphic that what it draws changed.
+    void MarkCanvasChanged() const;
+    // A field setter's common part: writes and marks only when the value differs.
+    template <class T, class V> void Change(T& field, V&& value) {
+        if (field == value) return;
+        field = std::forward<V>(value);
+        MarkCanvasChanged();
+    }
+
 private:
+    Color _color = Color::white();
+    bool _raycastTarget = true;
+    bool _drawOutsideMask = false;
     Color _tint = Color::white();
     mutable RectTransform* _rect = nullptr;
     mutable std::uint64_t _rectVersion = 0;

@@ -9,38 +9,38 @@
 
 namespace engine {
 
-void Image::SetFillAmount(float amount) { fillAmount = std::clamp(amount, 0.0f, 1.0f); }
+void Image::SetFillAmount(float amount) { Change(_fillAmount, std::clamp(amount, 0.0f, 1.0f)); }
 
 void Image::AddDrawCommands(UiDrawList& list, const UiDrawState& state) const {
     RectTransform* rt = rectTransform();
     if (!rt) return;
     Rect r = rt->CanvasRect();
-    if (type == ImageType::Filled) r.width *= std::clamp(fillAmount, 0.0f, 1.0f);
+    if (_type == ImageType::Filled) r.width *= std::clamp(_fillAmount, 0.0f, 1.0f);
     if (r.width <= 0.0f || r.height <= 0.0f) return;
     UiDrawCommand command;
     command.kind = UiDrawCommand::Kind::Rect;
     command.rect = state.ToOutput(r);
     command.color = DrawColor(state);
-    command.sprite = sprite;
+    command.sprite = _sprite;
     command.pixels = _pixels;
-    state.Decorate(command, drawOutsideMask);
+    state.Decorate(command, drawOutsideMask());
     if (command.color.a <= 0.0f) return;
     list.commands.push_back(std::move(command));
 }
 
 void Image::AddDrawInputs(UiDrawInputs& inputs) const {
     Graphic::AddDrawInputs(inputs);
-    inputs.Add(static_cast<const void*>(sprite));
-    inputs.Add(type);
-    inputs.Add(fillAmount);
+    inputs.Add(static_cast<const void*>(_sprite));
+    inputs.Add(_type);
+    inputs.Add(_fillAmount);
     inputs.Add(static_cast<const void*>(_pixels.get()));
 }
 
 void Image::Reflect(TypeRegistry& registry) {
     registry.Add<Image, Graphic>("Image")
-        .Field("sprite", &Image::sprite)
-        .Field("type", &Image::type)
-        .Field("fillAmount", &Image::fillAmount)
+        .Field("sprite", &Image::_sprite)
+        .Field("type", &Image::_type)
+        .Field("fillAmount", &Image::_fillAmount)
         .Method("SetFillAmount", &Image::SetFillAmount);
 }
 

@@ -54,7 +54,7 @@ void Joystick::HandleInput(float magnitude, Vector2 normalised, Vector2 radius) 
     else
         _input = {};
     if (RectTransform* stick = handle.Get()) {
-        stick->anchoredPosition = {_input.x * radius.x * handleRange, _input.y * radius.y * handleRange};
+        stick->SetAnchoredPosition({_input.x * radius.x * handleRange, _input.y * radius.y * handleRange});
     }
 }
 
@@ -65,7 +65,7 @@ void Joystick::OnPointerUp(PointerEventData& e) {
 void Joystick::Release() {
     _pointerId = NoPointer;
     _input = {};
-    if (RectTransform* stick = handle.Get()) stick->anchoredPosition = {};
+    if (RectTransform* stick = handle.Get()) stick->SetAnchoredPosition({});
     Released();
 }
 
@@ -80,9 +80,10 @@ void DynamicJoystick::Pressed(PointerEventData& e) {
     // The base is centred under the finger, in the area's frame.
     const Vector2 local = area->ScreenToLocal(e.position);
     const Rect own = area->rect();
-    base->anchorMin = base->anchorMax = {0.0f, 0.0f};
-    const Vector2 pivotOffset{(base->pivot.x - 0.5f) * base->sizeDelta.x, (base->pivot.y - 0.5f) * base->sizeDelta.y};
-    base->anchoredPosition = local - own.min() + pivotOffset;
+    base->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+    const Vector2 pivotOffset{(base->pivot().x - 0.5f) * base->sizeDelta().x,
+                              (base->pivot().y - 0.5f) * base->sizeDelta().y};
+    base->SetAnchoredPosition(local - own.min() + pivotOffset);
     base->gameObject().SetActive(true);
 }
 
@@ -90,7 +91,7 @@ void DynamicJoystick::HandleInput(float magnitude, Vector2 normalised, Vector2 r
     if (magnitude > moveThreshold) {
         if (RectTransform* base = background.Get()) {
             const Vector2 excess = normalised * (magnitude - moveThreshold);
-            base->anchoredPosition += Vector2{excess.x * radius.x, excess.y * radius.y};
+            base->SetAnchoredPosition(base->anchoredPosition() + Vector2{excess.x * radius.x, excess.y * radius.y});
         }
     }
     Joystick::HandleInput(magnitude, normalised, radius);

@@ -21,9 +21,9 @@ const std::vector<RectTransform*>& LayoutGroup::Children() const {
 }
 
 void LayoutGroup::Place(RectTransform& child, float x, float y, Vector2 size) const {
-    child.anchorMin = child.anchorMax = {0.0f, 1.0f};
-    child.sizeDelta = size;
-    child.anchoredPosition = {x + size.x * child.pivot.x, -(y + size.y * (1.0f - child.pivot.y))};
+    child.SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+    child.SetSizeDelta(size);
+    child.SetAnchoredPosition({x + size.x * child.pivot().x, -(y + size.y * (1.0f - child.pivot().y))});
 }
 
 void HorizontalLayoutGroup::Arrange() {

@@ -29,6 +29,10 @@ const RectTransform::Links& RectTransform::Linked() const {
     return _links;
 }
 
+void RectTransform::MarkCanvasChanged() const {
+    if (Canvas* drawn = canvas()) drawn->MarkChanged();
+}
+
 const UiNodeParts& RectTransform::Parts() const {
     if (_parts.version != HierarchyVersion::Current()) _parts.Gather(gameObject());
     return _parts;
@@ -42,22 +46,22 @@ Rect RectTransform::LayoutRect() const {
 }
 
 Rect RectTransform::LayoutIn(const Rect& p) const {
-    const Vector2 lo = p.min() + Mul(p.size(), anchorMin);
-    const Vector2 hi = p.min() + Mul(p.size(), anchorMax);
-    const Vector2 size = (hi - lo) + sizeDelta;
-    const Vector2 pivotPoint = lo + Mul(hi - lo, pivot) + anchoredPosition;
-    const Vector2 min = pivotPoint - Mul(size, pivot);
+    const Vector2 lo = p.min() + Mul(p.size(), _anchorMin);
+    const Vector2 hi = p.min() + Mul(p.size(), _anchorMax);
+    const Vector2 size = (hi - lo) + _sizeDelta;
+    const Vector2 pivotPoint = lo + Mul(hi - lo, _pivot) + _anchoredPosition;
+    const Vector2 min = pivotPoint - Mul(size, _pivot);
     return {min.x, min.y, size.x, size.y};
 }
 
 Rect RectTransform::rect() const {
     const Vector2 s = LayoutRect().size();
-    return {-s.x * pivot.x, -s.y * pivot.y, s.x, s.y};
+    return {-s.x * _pivot.x, -s.y * _pivot.y, s.x, s.y};
 }
 
 Vector2 RectTransform::PivotPoint() const {
     const Rect r = LayoutRect();
-    return r.min() + Mul(r.size(), pivot);
+    return r.min() + Mul(r.size(), _pivot);
 }
 
 Vector2 RectTransform::localPosition2D() const {
@@ -65,12 +69,12 @@ Vector2 RectTransform::localPosition2D() const {
     return PivotPoint() - (parent ? parent->PivotPoint() : Vector2{});
 }
 
-void RectTransform::SetLocalPosition2D(Vector2 p) { anchoredPosition += p - localPosition2D(); }
+void RectTransform::SetLocalPosition2D(Vector2 p) { SetAnchoredPosition(_anchoredPosition + (p - localPosition2D())); }
 
 void RectTransform::SetSize(Vector2 size) {
     RectTransform* parent = parentRect();
     const Vector2 parentSize = parent ? parent->LayoutRect().size() : Vector2{};
-    sizeDelta = size - Mul(parentSize, anchorMax - anchorMin);
+    SetSizeDelta(size - Mul(parentSize, _anchorMax - _anchorMin));
 }
 
 RectTransform::CanvasMapping RectTransform::Mapping() const {
@@ -87,7 +91,7 @@ RectTransform::CanvasMapping RectTransform::Mapping() const {
     }
     // Own scale about the pivot first, then the levels above.
     const Vector2 s = Scale2(*this);
-    const Vector2 pivotPoint = m.layout.min() + Mul(m.layout.size(), pivot);
+    const Vector2 pivotPoint = m.layout.min() + Mul(m.layout.size(), _pivot);
     m.offset = m.offset + Mul(m.scale, pivotPoint - Mul(pivotPoint, s));
     m.scale = Mul(m.scale, s);
     return m;
@@ -139,15 +143,16 @@ Rect RectTransform::ScreenRect() const {
 
 void RectTransform::Reflect(TypeRegistry& registry) {
     registry.Add<RectTransform, Component>("RectTransform")
-        .Field("anchorMin", &RectTransform::anchorMin)
-        .Field("anchorMax", &RectTransform::anchorMax)
-        .Field("pivot", &RectTransform::pivot)
-        .Field("anchoredPosition", &RectTransform::anchoredPosition)
-        .Field("sizeDelta", &RectTransform::sizeDelta)
+        .Field("anchorMin", &RectTransform::_anchorMin)
+        .Field("anchorMax", &RectTransform::_anchorMax)
+        .Field("pivot", &RectTransform::_pivot)
+        .Field("anchoredPosition", &RectTransform::_anchoredPosition)
+        .Field("sizeDelta", &RectTransform::_sizeDelta)
         .Method("SetAnchoredX", &RectTransform::SetAnchoredX)
         .Method("SetAnchoredY", &RectTransform::SetAnchoredY)
         .Method("SetAnchoredPosition", &RectTransform::SetAnchoredPosition)
-        .Method("SetSizeDelta", &RectTransform::SetSizeDelta);
+        .Method("SetSizeDelta", &RectTransform::SetSizeDelta)
+        .Method("SetPivot", &RectTransform::SetPivot);
 }
 
 } // namespace engine

@@ -20,20 +20,28 @@ class RectTransform final : public Component {
 public:
     static void Reflect(TypeRegistry& registry);
 
-    Vector2 anchorMin{0.5f, 0.5f};
-    Vector2 anchorMax{0.5f, 0.5f};
-    Vector2 pivot{0.5f, 0.5f};
-    Vector2 anchoredPosition;
-    Vector2 sizeDelta{100.0f, 100.0f};
+    // The fields are written through setters, which mark the canvas drawing them as changed: an
+    // unmarked canvas keeps its layout and draw list without looking at its rectangles again.
+    Vector2 anchorMin() const { return _anchorMin; }
+    Vector2 anchorMax() const { return _anchorMax; }
+    Vector2 pivot() const { return _pivot; }
+    Vector2 anchoredPosition() const { return _anchoredPosition; }
+    Vector2 sizeDelta() const { return _sizeDelta; }
 
-    void SetAnchoredX(float x) { anchoredPosition.x = x; }
-    void SetAnchoredY(float y) { anchoredPosition.y = y; }
-    void SetAnchoredPosition(Vector2 p) { anchoredPosition = p; }
-    void SetSizeDelta(Vector2 s) { sizeDelta = s; }
+    void SetAnchoredX(float x) { SetAnchoredPosition({x, _anchoredPosition.y}); }
+    void SetAnchoredY(float y) { SetAnchoredPosition({_anchoredPosition.x, y}); }
+    void SetAnchoredPosition(Vector2 p) { Change(_anchoredPosition, p); }
+    void SetSizeDelta(Vector2 s) { Change(_sizeDelta, s); }
+    void SetPivot(Vector2 p) { Change(_pivot, p); }
+    void SetAnchorMin(Vector2 min) { Change(_anchorMin, min); }
+    void SetAnchorMax(Vector2 max) { Change(_anchorMax, max); }
     void SetAnchors(Vector2 min, Vector2 max) {
-        anchorMin = min;
-        anchorMax = max;
+        SetAnchorMin(min);
+        SetAnchorMax(max);
     }
+    // Tells the canvas drawing this object that something it draws from here changed (the
+    // graphics' and this rectangle's setters call it).
+    void MarkCanvasChanged() const;
     // Makes the rectangle exactly `size` big without moving its anchors.
     void SetSize(Vector2 size);
 
@@ -67,6 +75,18 @@ public:
     const UiNodeParts& Parts() const;
 
 private:
+    Vector2 _anchorMin{0.5f, 0.5f};
+    Vector2 _anchorMax{0.5f, 0.5f};
+    Vector2 _pivot{0.5f, 0.5f};
+    Vector2 _anchoredPosition;
+    Vector2 _sizeDelta{100.0f, 100.0f};
+
+    void Change(Vector2& field, Vector2 value) {
+        if (field == value) return;
+        field = value;
+        MarkCanvasChanged();
+    }
+
     // Where the rectangle hangs, found again only once the hierarchy has changed: layout asks for
     // it at every level of every rectangle, every frame.
     struct Links {

@@ -57,11 +57,11 @@ Rect ScrollRect::ContentBounds() const {
     const Rect view = ViewBounds();
     // Content smaller than the view scrolls as if it were the view's size, about its pivot.
     if (bounds.width < view.width) {
-        bounds.x -= (view.width - bounds.width) * c->pivot.x;
+        bounds.x -= (view.width - bounds.width) * c->pivot().x;
         bounds.width = view.width;
     }
     if (bounds.height < view.height) {
-        bounds.y -= (view.height - bounds.height) * c->pivot.y;
+        bounds.y -= (view.height - bounds.height) * c->pivot().y;
         bounds.height = view.height;
     }
     return bounds;
@@ -88,10 +88,10 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
 void ScrollRect::SetContentPosition(Vector2 p) {
     RectTransform* c = content.Get();
     if (!c) return;
-    if (!horizontal) p.x = c->anchoredPosition.x;
-    if (!vertical) p.y = c->anchoredPosition.y;
-    if (p == c->anchoredPosition) return;
-    c->anchoredPosition = p;
+    if (!horizontal) p.x = c->anchoredPosition().x;
+    if (!vertical) p.y = c->anchoredPosition().y;
+    if (p == c->anchoredPosition()) return;
+    c->SetAnchoredPosition(p);
     UpdateScrollbars();
     onValueChanged.Invoke(normalizedPosition());
 }
@@ -119,7 +119,7 @@ void ScrollRect::SetHorizontalNormalizedPosition(float x) {
     const Rect view = ViewBounds(), bounds = ContentBounds();
     const float span = bounds.width - view.width;
     const float wantedMin = view.x - x * span;
-    Vector2 p = c->anchoredPosition;
+    Vector2 p = c->anchoredPosition();
     p.x += wantedMin - bounds.x;
     SetContentPosition(p);
     velocity.x = 0.0f;
@@ -131,7 +131,7 @@ void ScrollRect::SetVerticalNormalizedPosition(float y) {
     const Rect view = ViewBounds(), bounds = ContentBounds();
     const float span = bounds.height - view.height;
     const float wantedMin = view.y - y * span;
-    Vector2 p = c->anchoredPosition;
+    Vector2 p = c->anchoredPosition();
     p.y += wantedMin - bounds.y;
     SetContentPosition(p);
     velocity.y = 0.0f;
@@ -140,7 +140,7 @@ void ScrollRect::SetVerticalNormalizedPosition(float y) {
 void ScrollRect::Start() {
     if (Scrollbar* bar = horizontalScrollbar.Get()) bar->onValueChanged.AddListener(this, &ScrollRect::OnHorizontalBar);
     if (Scrollbar* bar = verticalScrollbar.Get()) bar->onValueChanged.AddListener(this, &ScrollRect::OnVerticalBar);
-    if (RectTransform* c = content.Get()) _previousPosition = c->anchoredPosition;
+    if (RectTransform* c = content.Get()) _previousPosition = c->anchoredPosition();
     UpdateScrollbars();
 }
 
@@ -179,7 +179,7 @@ void ScrollRect::OnBeginDrag(PointerEventData& e) {
     RectTransform* v = View();
     if (!v || !content) return;
     _pointerStart = v->ScreenToLocal(e.pressPosition);
-    _contentStart = content->anchoredPosition;
+    _contentStart = content->anchoredPosition();
     _dragging = true;
 }
 
@@ -189,7 +189,7 @@ void ScrollRect::OnDrag(PointerEventData& e) {
     if (!_dragging || !v || !c) return;
     const Vector2 pointerDelta = v->ScreenToLocal(e.position) - _pointerStart;
     Vector2 position = _contentStart + pointerDelta;
-    const Vector2 offset = CalculateOffset(position - c->anchoredPosition);
+    const Vector2 offset = CalculateOffset(position - c->anchoredPosition());
     position += offset;
     if (movementType == MovementType::Elastic) {
         const Rect view = ViewBounds();
@@ -208,7 +208,7 @@ void ScrollRect::Step(float dt) {
     if (!c || dt <= 0.0f) return;
     const Vector2 offset = CalculateOffset({});
     if (!_dragging && (offset != Vector2{} || velocity != Vector2{})) {
-        Vector2 position = c->anchoredPosition;
+        Vector2 position = c->anchoredPosition();
         for (int axis = 0; axis < 2; ++axis) {
             float& v = Axis(velocity, axis);
             if (movementType == MovementType::Elastic && Axis(offset, axis) != 0.0f) {
@@ -225,14 +225,14 @@ void ScrollRect::Step(float dt) {
                 v = 0.0f;
             }
         }
-        if (movementType == MovementType::Clamped) position += CalculateOffset(position - c->anchoredPosition);
+        if (movementType == MovementType::Clamped) position += CalculateOffset(position - c->anchoredPosition());
         SetContentPosition(position);
     }
     if (_dragging && inertia) {
-        const Vector2 moved = (c->anchoredPosition - _previousPosition) / dt;
+        const Vector2 moved = (c->anchoredPosition() - _previousPosition) / dt;
         velocity = Vector2::Lerp(velocity, moved, std::min(1.0f, dt * 10.0f));
     }
-    _previousPosition = c->anchoredPosition;
+    _previousPosition = c->anchoredPosition();
 }
 
 void ScrollRect::Reflect(TypeRegistry& registry) {

@@ -30,8 +30,8 @@ void Scrollbar::UpdateVisuals() {
         handle->SetAnchors({lo, 0.0f}, {lo + size, 1.0f});
     else
         handle->SetAnchors({0.0f, lo}, {1.0f, lo + size});
-    handle->sizeDelta = {0.0f, 0.0f};
-    handle->anchoredPosition = {0.0f, 0.0f};
+    handle->SetSizeDelta({0.0f, 0.0f});
+    handle->SetAnchoredPosition({0.0f, 0.0f});
 }
 
 namespace {

@@ -53,18 +53,19 @@ Color Opaque(Color c) {
 }
 
 std::vector<Line> BreakLines(const Text& label, FontCache& fonts, float width) {
-    const Color base = Opaque(label.color);
-    const std::vector<TextSpan> spans = label.richText
-                                            ? ParseRichText(label.text, base, static_cast<float>(label.fontSize))
-                                            : std::vector<TextSpan>{{label.text, base}};
+    const Color base = Opaque(label.color());
+    const std::vector<TextSpan> spans = label.richText()
+                                            ? ParseRichText(label.text(), base, static_cast<float>(label.fontSize()))
+                                            : std::vector<TextSpan>{{label.text(), base}};
     std::vector<Line> lines(1);
-    const std::string basePath = FontCache::Resolve(label.font, false);
-    const float baseHeight = fonts.LineHeight(basePath, label.fontSize) * label.lineSpacing;
+    const std::string basePath = FontCache::Resolve(label.font(), false);
+    const float baseHeight = fonts.LineHeight(basePath, label.fontSize()) * label.lineSpacing();
     lines.back().height = baseHeight;
     for (const TextSpan& span : spans) {
-        const std::string path = FontCache::Resolve(label.font, span.bold);
-        const int px = std::max(1, static_cast<int>(std::lround(static_cast<float>(label.fontSize) * span.sizeScale)));
-        const float height = fonts.LineHeight(path, px) * label.lineSpacing;
+        const std::string path = FontCache::Resolve(label.font(), span.bold);
+        const int px =
+            std::max(1, static_cast<int>(std::lround(static_cast<float>(label.fontSize()) * span.sizeScale)));
+        const float height = fonts.LineHeight(path, px) * label.lineSpacing();
         for (const std::string& word : Words(span.text)) {
             if (word == "\n") {
                 lines.emplace_back();
@@ -73,7 +74,7 @@ std::vector<Line> BreakLines(const Text& label, FontCache& fonts, float width) {
             }
             const float w = fonts.Measure(path, px, word).x;
             Line* line = &lines.back();
-            if (label.wrap && width > 0.0f && !line->pieces.empty() && line->width + w > width) {
+            if (label.wrap() && width > 0.0f && !line->pieces.empty() && line->width + w > width) {
                 lines.emplace_back();
                 line = &lines.back();
                 line->height = baseHeight;
@@ -101,10 +102,10 @@ std::vector<TextRun> Text::Layout(FontCache& fonts, const Rect& area) const {
     std::vector<Line> lines = BreakLines(*this, fonts, area.width);
     float total = 0.0f;
     for (const Line& line : lines) total += line.height;
-    float top = area.yMax() - (area.height - total) * AnchorY(alignment);
+    float top = area.yMax() - (area.height - total) * AnchorY(_alignment);
     std::vector<TextRun> runs;
     for (Line& line : lines) {
-        float x = area.x + (area.width - line.width) * AnchorX(alignment);
+        float x = area.x + (area.width - line.width) * AnchorX(_alignment);
         for (Piece& piece : line.pieces) {
             piece.run.rect.x = x;
             piece.run.rect.y = top - piece.height;
@@ -117,21 +118,21 @@ std::vector<TextRun> Text::Layout(FontCache& fonts, const Rect& area) const {
 }
 
 bool Text::Matches(const LayoutKey& key, const FontCache& fonts, const Rect& area) const {
-    return key.valid && key.fonts == &fonts && key.fontSize == fontSize && key.alignment == alignment &&
-           key.richText == richText && key.wrap == wrap && key.lineSpacing == lineSpacing &&
-           key.color == Opaque(color) && key.area.x == area.x && key.area.y == area.y && key.area.width == area.width &&
-           key.area.height == area.height && key.text == text && key.font == font;
+    return key.valid && key.fonts == &fonts && key.fontSize == _fontSize && key.alignment == _alignment &&
+           key.richText == _richText && key.wrap == _wrap && key.lineSpacing == _lineSpacing &&
+           key.color == Opaque(color()) && key.area.x == area.x && key.area.y == area.y &&
+           key.area.width == area.width && key.area.height == area.height && key.text == _text && key.font == _font;
 }
 
 void Text::Remember(LayoutKey& key, const FontCache& fonts, const Rect& area) const {
-    key.text = text;
-    key.font = font;
-    key.fontSize = fontSize;
-    key.alignment = alignment;
-    key.richText = richText;
-    key.wrap = wrap;
-    key.lineSpacing = lineSpacing;
-    key.color = Opaque(color);
+    key.text = _text;
+    key.font = _font;
+    key.fontSize = _fontSize;
+    key.alignment = _alignment;
+    key.richText = _richText;
+    key.wrap = _wrap;
+    key.lineSpacing = _lineSpacing;
+    key.color = Opaque(color());
     key.area = area;
     key.fonts = &fonts;
     key.valid = true;
@@ -165,12 +166,12 @@ Vector2 Text::MeasurePreferred(FontCache& fonts) const {
 void Text::AddDrawCommands(UiDrawList& list, const UiDrawState& state) const {
     RectTransform* rt = rectTransform();
     UiModule* ui = runtime().GetModule<UiModule>();
-    if (!rt || !ui || text.empty()) return;
+    if (!rt || !ui || _text.empty()) return;
     const float scale = state.outputScale() * rt->CanvasScale().y;
     // Laid out in the object's own frame, then mapped to the canvas so that scaling applies.
     for (const TextRun& run : CachedLayout(ui->fonts(), rt->LayoutRect())) {
         Color c = run.color;
-        c = {c.r * tint().r, c.g * tint().g, c.b * tint().b, c.a * color.a * tint().a * state.alpha};
+        c = {c.r * tint().r, c.g * tint().g, c.b * tint().b, c.a * color().a * tint().a * state.alpha};
         if (c.a <= 0.0f || run.text.empty()) continue;
         UiDrawCommand& command = list.Add();
         command.kind = UiDrawCommand::Kind::Text;
@@ -180,30 +181,30 @@ void Text::AddDrawCommands(UiDrawList& list, const UiDrawState& state) const {
         command.text = run.text;
         command.fontPath = run.fontPath;
         command.pixelSize = std::max(1, static_cast<int>(std::lround(run.size * scale)));
-        state.Decorate(command, drawOutsideMask);
+        state.Decorate(command, drawOutsideMask());
     }
 }
 
 void Text::AddDrawInputs(UiDrawInputs& inputs) const {
     Graphic::AddDrawInputs(inputs);
-    inputs.Add(text);
-    inputs.Add(font);
-    inputs.Add(fontSize);
-    inputs.Add(alignment);
-    inputs.Add(richText);
-    inputs.Add(wrap);
-    inputs.Add(lineSpacing);
+    inputs.Add(_text);
+    inputs.Add(_font);
+    inputs.Add(_fontSize);
+    inputs.Add(_alignment);
+    inputs.Add(_richText);
+    inputs.Add(_wrap);
+    inputs.Add(_lineSpacing);
 }
 
 void Text::Reflect(TypeRegistry& registry) {
     registry.Add<Text, Graphic>("Text")
-        .Field("text", &Text::text)
-        .Field("font", &Text::font)
-        .Field("fontSize", &Text::fontSize)
-        .Field("alignment", &Text::alignment)
-        .Field("richText", &Text::richText)
-        .Field("wrap", &Text::wrap)
-        .Field("lineSpacing", &Text::lineSpacing)
+        .Field("text", &Text::_text)
+        .Field("font", &Text::_font)
+        .Field("fontSize", &Text::_fontSize)
+        .Field("alignment", &Text::_alignment)
+        .Field("richText", &Text::_richText)
+        .Field("wrap", &Text::_wrap)
+        .Field("lineSpacing", &Text::_lineSpacing)
         .Method("SetText", &Text::SetText);
 }
 

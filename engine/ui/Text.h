@@ -27,19 +27,25 @@ class Text : public Graphic {
 public:
     static void Reflect(TypeRegistry& registry);
 
-    std::string text;
-    std::string font; // empty: the default DejaVu face
-    int fontSize = 14;
-    TextAnchor alignment = TextAnchor::UpperLeft;
-    bool richText = true;
-    bool wrap = true;
-    float lineSpacing = 1.0f;
-
     // Labels let the pointer through to the control under them unless asked otherwise.
-    Text() { raycastTarget = false; }
+    Text() : Graphic(false) {}
 
-    void SetText(std::string value) { text = std::move(value); }
-    const std::string& GetText() const { return text; }
+    // The fields are written through setters, which mark the canvas drawing the text as changed.
+    const std::string& text() const { return _text; }
+    const std::string& GetText() const { return _text; }
+    void SetText(std::string value) { Change(_text, std::move(value)); }
+    const std::string& font() const { return _font; }
+    void SetFont(std::string value) { Change(_font, std::move(value)); }
+    int fontSize() const { return _fontSize; }
+    void SetFontSize(int value) { Change(_fontSize, value); }
+    TextAnchor alignment() const { return _alignment; }
+    void SetAlignment(TextAnchor value) { Change(_alignment, value); }
+    bool richText() const { return _richText; }
+    void SetRichText(bool value) { Change(_richText, value); }
+    bool wrap() const { return _wrap; }
+    void SetWrap(bool value) { Change(_wrap, value); }
+    float lineSpacing() const { return _lineSpacing; }
+    void SetLineSpacing(float value) { Change(_lineSpacing, value); }
 
     // Lays the text out in `area` (canvas units); a zero width does not wrap.
     std::vector<TextRun> Layout(FontCache& fonts, const Rect& area) const;
@@ -52,6 +58,14 @@ public:
     void AddDrawInputs(UiDrawInputs& inputs) const override;
 
 private:
+    std::string _text;
+    std::string _font; // empty: the default DejaVu face
+    int _fontSize = 14;
+    TextAnchor _alignment = TextAnchor::UpperLeft;
+    bool _richText = true;
+    bool _wrap = true;
+    float _lineSpacing = 1.0f;
+
     // What a layout was made from.
     struct LayoutKey {
         std::string text;

@@ -88,43 +88,29 @@ void AddVector(UiDrawInputs& inputs, Vector2 v) {
 }
 
 // What layout and the draw walk read at one object and below it, in walk order (the objects
-// themselves are those of the hierarchy count the canvas's record starts with).
-void RecordNode(const RectTransform& node, UiDrawInputs& inputs) {
+// themselves are those of the hierarchy count the canvas's record starts with); the objects
+// visited go to the canvas's watch.
+void RecordNode(const RectTransform& node, UiDrawInputs& inputs, UiCanvasWatch& watch) {
+    watch.Add(node);
     const bool active = node.gameObject().activeSelf();
     inputs.Add(active);
     if (!active) return;
-    const float rect[] = {node.anchorMin.x, node.anchorMin.y, node.anchorMax.x,        node.anchorMax.y,
-                          node.pivot.x,     node.pivot.y,     node.anchoredPosition.x, node.anchoredPosition.y,
-                          node.sizeDelta.x, node.sizeDelta.y};
+    const Vector2 anchorMin = node.anchorMin(), anchorMax = node.anchorMax(), pivot = node.pivot();
+    const Vector2 position = node.anchoredPosition(), sizeDelta = node.sizeDelta();
+    const float rect[] = {anchorMin.x, anchorMin.y, anchorMax.x, anchorMax.y, pivot.x,
+                          pivot.y,     position.x,  position.y,  sizeDelta.x, sizeDelta.y};
     inputs.Add(rect);
     inputs.Add(node.transform().version());
     const UiNodeParts& parts = node.Parts();
-    for (const CanvasGroup* group : parts.groups) {
-        inputs.Add(group->enabled());
-        inputs.Add(group->alpha);
-        inputs.Add(group->interactable);
-        inputs.Add(group->blocksRaycasts);
-        inputs.Add(group->ignoreParentGroups);
-    }
-    if (parts.mask) {
-        inputs.Add(parts.mask->enabled());
-        inputs.Add(parts.mask->shape);
-        inputs.Add(parts.mask->showMaskGraphic);
-    }
-    if (parts.rectMask) inputs.Add(parts.rectMask->enabled());
-    for (const ContentSizeFitter* fitter : parts.fitters) {
-        inputs.Add(fitter->enabled());
-        inputs.Add(fitter->horizontalFit);
-        inputs.Add(fitter->verticalFit);
-    }
-    for (const LayoutGroup* group : parts.layoutGroups) group->AddLayoutInputs(inputs);
+    parts.AddWatchedInputs(inputs);
     for (const Graphic* graphic : parts.graphics) graphic->AddDrawInputs(inputs);
-    for (std::size_t i = 0; i < parts.children.size(); ++i) RecordNode(*parts.children[i], inputs);
+    for (std::size_t i = 0; i < parts.children.size(); ++i) RecordNode(*parts.children[i], inputs, watch);
 }
 
 // True when the canvas's kept record came out the same.
-bool RecordCanvas(const Canvas& canvas, const RectTransform& root, UiDrawInputs& inputs) {
+bool RecordCanvas(const Canvas& canvas, const RectTransform& root, UiDrawInputs& inputs, UiCanvasWatch& watch) {
     inputs.Begin();
+    watch.Begin(canvas);
     // Which objects and components there are, and how they hang together: while the count stands,
     // the walk below meets the same ones in the same order, so only their values are written.
     inputs.Add(HierarchyVersion::Current());
@@ -134,7 +120,8 @@ bool RecordCanvas(const Canvas& canvas, const RectTransform& root, UiDrawInputs&
     AddVector(inputs, canvas.ScreenSize());
     AddVector(inputs, canvas.ReferenceResolution());
     inputs.Add(canvas.ScaleFactor());
-    RecordNode(root, inputs);
+    RecordNode(root, inputs, watch);
+    watch.End();
     return inputs.End();
 }
 } // namespace
@@ -178,6 +165,8 @@ void UiModule::Register(Canvas& canvas) {
         canvas._drawInputs.Adopt(std::move(_spareInputs.back()));
         _spareInputs.pop_back();
     }
+    canvas._changed = true;
+    canvas._watch.Reset();
     _canvases.Add(canvas, canvas._uiSlot);
 }
 
@@ -253,14 +242,20 @@ void UiModule::RefreshCanvases(bool layout) {
 }
 
 void UiModule::RefreshCanvas(Canvas& canvas, bool layout) {
+    // Nothing marked and nothing watched moved: the kept list stands without a look at the objects.
+    if (!canvas._changed && canvas._watch.Unchanged(canvas) && (!canvas._drawListed || KeepPreviousList(canvas)))
+        return;
     RectTransform& root = *canvas.GetComponent<RectTransform>();
-    const bool unchanged = RecordCanvas(canvas, root, canvas._drawInputs);
+    const bool unchanged = RecordCanvas(canvas, root, canvas._drawInputs, canvas._watch);
+    // Cleared before layout: what layout writes is in the record taken after it.
+    canvas._changed = false;
     if (unchanged && (!canvas._drawListed || KeepPreviousList(canvas))) return;
     if (layout) {
         // Twice, so that a group sized by its children sees their fitted sizes.
         LayoutNode(root, _fonts);
         LayoutNode(root, _fonts);
-        RecordCanvas(canvas, root, canvas._drawInputs);
+        RecordCanvas(canvas, root, canvas._drawInputs, canvas._watch);
+        canvas._changed = false;
     }
     UiDrawList* list = nullptr;
     UiDrawState start;

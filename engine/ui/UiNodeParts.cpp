@@ -9,6 +9,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiDrawInputs.h"
 
 namespace engine {
 
@@ -18,6 +19,28 @@ template <class T> void Collect(const GameObject& object, std::vector<T*>& out) 
     object.ForEachComponent<T>([&out](T& found) { out.push_back(&found); });
 }
 } // namespace
+
+void UiNodeParts::AddWatchedInputs(UiDrawInputs& inputs) const {
+    for (const CanvasGroup* group : groups) {
+        inputs.Add(group->enabled());
+        inputs.Add(group->alpha);
+        inputs.Add(group->interactable);
+        inputs.Add(group->blocksRaycasts);
+        inputs.Add(group->ignoreParentGroups);
+    }
+    if (mask) {
+        inputs.Add(mask->enabled());
+        inputs.Add(mask->shape);
+        inputs.Add(mask->showMaskGraphic);
+    }
+    if (rectMask) inputs.Add(rectMask->enabled());
+    for (const ContentSizeFitter* fitter : fitters) {
+        inputs.Add(fitter->enabled());
+        inputs.Add(fitter->horizontalFit);
+        inputs.Add(fitter->verticalFit);
+    }
+    for (const LayoutGroup* group : layoutGroups) group->AddLayoutInputs(inputs);
+}
 
 void UiNodeParts::Gather(const GameObject& object) {
     version = HierarchyVersion::Current();

@@ -13,6 +13,7 @@ class LayoutGroup;
 class Mask;
 class RectMask2D;
 class RectTransform;
+class UiDrawInputs;
 
 // The components of one interface object that the layout and drawing walks visit, and its child
 // rectangles in order. Gathered again only once the hierarchy has changed, so that a steady frame
@@ -26,6 +27,13 @@ struct UiNodeParts {
     std::vector<RectTransform*> children;
     Mask* mask = nullptr;
     RectMask2D* rectMask = nullptr;
+
+    // Whether it holds a group, mask, fitter or layout group, whose public fields the canvas
+    // compares each frame, and writes those fields.
+    bool HasWatchedParts() const {
+        return !groups.empty() || mask || rectMask || !fitters.empty() || !layoutGroups.empty();
+    }
+    void AddWatchedInputs(UiDrawInputs& inputs) const;
 
     // Refills the lists in place (they keep their room) from the object's components and children.
     void Gather(const GameObject& object);

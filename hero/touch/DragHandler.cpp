@@ -49,7 +49,7 @@ engine::Vector3 DragHandler::PointerInParent(const engine::PointerEventData& e) 
 void DragHandler::PointerDown(engine::PointerEventData& e) {
     auto* rect = GetComponent<engine::RectTransform>();
     if (!canDrag || !rect) return;
-    _startPosition = {rect->anchoredPosition.x, rect->anchoredPosition.y, 0.0f};
+    _startPosition = {rect->anchoredPosition().x, rect->anchoredPosition().y, 0.0f};
     _draggedPosition = _startPosition;
     const engine::Vector3 pointer = PointerInParent(e);
     _offset = {pointer.x - _startPosition.x, pointer.y - _startPosition.y, 0.0f};
@@ -60,14 +60,14 @@ void DragHandler::Drag(engine::PointerEventData& e) {
     if (!canDrag || !rect) return;
     const engine::Vector3 pointer = PointerInParent(e);
     rect->SetAnchoredPosition({pointer.x - _offset.x, pointer.y - _offset.y});
-    _draggedPosition = {rect->anchoredPosition.x, rect->anchoredPosition.y, 0.0f};
+    _draggedPosition = {rect->anchoredPosition().x, rect->anchoredPosition().y, 0.0f};
 }
 
 void DragHandler::PointerUp(engine::PointerEventData&) {
     auto* rect = GetComponent<engine::RectTransform>();
     if (!canDrag || !rect) return;
-    const float dx = rect->anchoredPosition.x - _startPosition.x;
-    const float dy = rect->anchoredPosition.y - _startPosition.y;
+    const float dx = rect->anchoredPosition().x - _startPosition.x;
+    const float dy = rect->anchoredPosition().y - _startPosition.y;
     if (dx * dx + dy * dy < 1e-10f) {
         rect->SetAnchoredPosition({_startPosition.x, _startPosition.y});
         return;

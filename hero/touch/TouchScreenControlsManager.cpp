@@ -248,7 +248,7 @@ void TouchScreenControlsManager::ToggleJoystick(bool on) {
     auto* image = stick->GetComponent<engine::Image>();
     if (on) {
         if (image) {
-            _defaultJoystickColor = image->color;
+            _defaultJoystickColor = image->color();
             image->SetColor(kEditColor);
         }
     } else if (image) {

@@ -159,7 +159,7 @@ void ChallengeModeUIController::PopulateLevelClearedPanelData() {
         SetText(currentTimeField, current);
     } else {
         SetText(currentTimeField, "Objective Failed!");
-        if (currentTimeField) currentTimeField->alignment = engine::TextAnchor::MiddleCenter;
+        if (currentTimeField) currentTimeField->SetAlignment(engine::TextAnchor::MiddleCenter);
         if (bestTimeField) bestTimeField->gameObject().SetActive(false);
     }
 }

@@ -48,7 +48,7 @@ void CreditsTextController::RollCompleted() {
         ShowSkipButton(false);
         if (endText) {
             endText->SetText(kThanks);
-            endText->alignment = engine::TextAnchor::MiddleCenter;
+            endText->SetAlignment(engine::TextAnchor::MiddleCenter);
             endText->SetAlpha(0.0f);
             engine::Tweens::Alpha(*endText, 1.0f, 2.0f).SetRealTime().OnComplete([this] {
                 if (_leaving) return;

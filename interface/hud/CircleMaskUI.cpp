@@ -3,7 +3,7 @@
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/render/Material.h"
 
-CircleMaskUI::CircleMaskUI() { drawOutsideMask = true; }
+CircleMaskUI::CircleMaskUI() : engine::Image(true) {}
 CircleMaskUI::~CircleMaskUI() = default;
 
 engine::Material* CircleMaskUI::materialForRendering() {

@@ -15,9 +15,9 @@
 void DialogueManager::Awake() { _audioSource = GetComponent<engine::AudioSource>(); }
 
 void DialogueManager::Start() {
-    if (dialogueTextField) dialogueTextField->fontSize = static_cast<int>(std::lround(fontSize));
+    if (dialogueTextField) dialogueTextField->SetFontSize(static_cast<int>(std::lround(fontSize)));
     _typeWait = engine::WaitForSeconds{typeSpeed};
-    if (dialogueFrameTransform) _frameStartPosition = dialogueFrameTransform->anchoredPosition;
+    if (dialogueFrameTransform) _frameStartPosition = dialogueFrameTransform->anchoredPosition();
     tParmsIn = TweenParams{uiEasingIn, false};
     tParmsOut = TweenParams{uiEasingOut, false};
 }
@@ -51,7 +51,7 @@ void DialogueManager::ShowDialogue(bool value, const std::string& message) {
 }
 
 engine::Routine DialogueManager::TypeSentence(std::string sentence) {
-    const bool rich = dialogueTextField ? dialogueTextField->richText : true;
+    const bool rich = dialogueTextField ? dialogueTextField->richText() : true;
     const int length = engine::TextReveal::VisibleLength(sentence, rich);
     for (int shown = 1; shown <= length; ++shown) {
         _message = engine::TextReveal::Prefix(sentence, shown, rich);

@@ -14,7 +14,7 @@ void LifeElementUI::Awake() {
 }
 
 void LifeElementUI::SetSprite(engine::Sprite* sprite) {
-    if (!image || image->sprite == sprite) return;
+    if (!image || image->sprite() == sprite) return;
     OnSpriteChange.Invoke();
     image->SetSprite(sprite);
 }

@@ -150,7 +150,7 @@ void UIManager::ShowSlideTransition(bool value) {
 
 engine::Routine UIManager::AnimateCircleMask(engine::Vector2 target, float duration, std::function<void()> completion) {
     if (circleMaskSlide) {
-        const engine::Vector2 start = circleMaskSlide->sizeDelta;
+        const engine::Vector2 start = circleMaskSlide->sizeDelta();
         const engine::Vector2 difference = target - start;
         for (float elapsed = 0.0f; elapsed < duration;) {
             if (!circleMaskSlide) co_return;

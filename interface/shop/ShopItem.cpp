@@ -44,7 +44,7 @@ void ShopItem::SetPurchaseStatus() {
     if (gameItemCurrencySprite) gameItemCurrencySprite->gameObject().SetActive(false);
     if (liveItemPriceField) {
         liveItemPriceField->gameObject().SetActive(true);
-        liveItemPriceField->fontSize = 12;
+        liveItemPriceField->SetFontSize(12);
         liveItemPriceField->SetText("Purchased");
     }
     if (purchaseButton) purchaseButton->SetInteractable(false);

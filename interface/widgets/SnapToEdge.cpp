@@ -35,7 +35,7 @@ void SnapToEdge::Scrolled(engine::Vector2 position) {
 void SnapToEdge::Snap() {
     if (!rectTransform) return;
     const float viewport = ViewportWidth();
-    const float p = rectTransform->anchoredPosition.x;
+    const float p = rectTransform->anchoredPosition().x;
     const float w = rectTransform->size().x;
     if (currentScrollPosition > p) {
         rectTransform->SetAnchoredX(currentScrollPosition);

@@ -38,13 +38,13 @@ bool SwipeMenu::Excluded(std::size_t index) const {
 
 engine::Vector2 SwipeMenu::FindNearest() const {
     if (_contentChildrens.size() < 3 || !_scrollRect || !_scrollRect->content) return {0.0f, 0.0f};
-    const float contentX = _scrollRect->content->anchoredPosition.x;
+    const float contentX = _scrollRect->content->anchoredPosition().x;
     engine::Vector2 target;
     float nearest = 0.0f;
     bool found = false;
     for (std::size_t i = 0; i < _contentChildrens.size(); ++i) {
         if (Excluded(i)) continue;
-        const engine::Vector2 at = _contentChildrens[i]->anchoredPosition;
+        const engine::Vector2 at = _contentChildrens[i]->anchoredPosition();
         const float distance = std::abs(at.x + contentX);
         if (!found || distance < nearest) {
             found = true;
@@ -58,9 +58,9 @@ engine::Vector2 SwipeMenu::FindNearest() const {
 void SwipeMenu::Position(engine::Vector2 target) {
     if (!_scrollRect || !_scrollRect->content) return;
     engine::RectTransform& content = *_scrollRect->content;
-    const float x = content.anchoredPosition.x;
-    const float first = -_contentChildrens.front()->anchoredPosition.x;
-    const float last = -_contentChildrens.back()->anchoredPosition.x;
+    const float x = content.anchoredPosition().x;
+    const float first = -_contentChildrens.front()->anchoredPosition().x;
+    const float last = -_contentChildrens.back()->anchoredPosition().x;
     const bool between = x > std::min(first, last) && x < std::max(first, last);
     if (!between) _scrollRect->SetInertia(false);
     const float speed = std::abs(_scrollRect->velocity.x);
@@ -68,7 +68,7 @@ void SwipeMenu::Position(engine::Vector2 target) {
     if (speed < strength) _scrollRect->SetInertia(false);
     if (speed > strength) return; // the flick coasts
     const float t = std::clamp(snapSpeed * engine::Time::deltaTime(), 0.0f, 1.0f);
-    content.anchoredPosition = {x + (target.x - x) * t, 0.0f};
+    content.SetAnchoredPosition({x + (target.x - x) * t, 0.0f});
 }
 
 void SwipeMenu::AddElement(engine::RectTransform& element) {

@@ -25,17 +25,17 @@ void SwipeMenuContentGroup::Update() {
 
 void SwipeMenuContentGroup::Layout() {
     if (!_rectTransform) return;
-    _rectTransform->pivot = {0.5f, 0.5f};
-    _rectTransform->anchorMin = {0.0f, 0.0f};
-    _rectTransform->anchorMax = {1.0f, 1.0f};
-    _rectTransform->sizeDelta = {0.0f, 0.0f};
+    _rectTransform->SetPivot({0.5f, 0.5f});
+    _rectTransform->SetAnchorMin({0.0f, 0.0f});
+    _rectTransform->SetAnchorMax({1.0f, 1.0f});
+    _rectTransform->SetSizeDelta({0.0f, 0.0f});
     float x = _rectTransform->rect().x;
     for (engine::RectTransform* element : _elements) {
         const float width = element->size().x;
-        element->pivot = {0.5f, 0.5f};
-        element->anchorMin = {0.5f, 0.5f};
-        element->anchorMax = {0.5f, 0.5f};
-        element->anchoredPosition = {0.0f, 0.0f};
+        element->SetPivot({0.5f, 0.5f});
+        element->SetAnchorMin({0.5f, 0.5f});
+        element->SetAnchorMax({0.5f, 0.5f});
+        element->SetAnchoredPosition({0.0f, 0.0f});
         element->SetLocalPosition2D({x + width * 0.5f, 0.0f});
         x += width + spacing;
     }

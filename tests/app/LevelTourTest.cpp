@@ -204,17 +204,17 @@ TEST_P(SelectionAfterAnAct, TheSelectionScreensOpenWhatTheSavesHold) {
             if (!played) continue;
             engine::Image* chest = levels->levelSelectChests[static_cast<std::size_t>(slot - 1)].Get();
             const bool lit = chest && chest->gameObject().activeInHierarchy() && chest->enabled() &&
-                             chest->color == engine::Color{1, 1, 1, 1};
+                             chest->color() == engine::Color{1, 1, 1, 1};
             EXPECT_EQ(lit, Count(*record, shown, true, slot - 1) == 3) << "chest mark of slot " << slot;
             rescued += Count(*record, shown, false, slot - 1);
         }
         if (played) {
-            EXPECT_EQ(levels->kidsCounter->text, std::to_string(rescued) + "/15 Rescued");
+            EXPECT_EQ(levels->kidsCounter->text(), std::to_string(rescued) + "/15 Rescued");
         }
         engine::Button* boss = levels->levelSelectButtons[5].Get();
         auto* face = boss ? boss->gameObject().GetComponent<engine::Image>() : nullptr;
         if (face) {
-            EXPECT_EQ(face->raycastTarget, played) << "the boss slot";
+            EXPECT_EQ(face->raycastTarget(), played) << "the boss slot";
         }
         levels->backButtonElement->Press();
         world.Step(90);

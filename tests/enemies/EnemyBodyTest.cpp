@@ -290,7 +290,7 @@ TEST_F(EnemyBodyTest, TheCodexCardShowsItsEnemyAndReportsItsSelection) {
     item->InitializeCard(codex);
     item->SelectCard();
     EXPECT_EQ(item->EnemyCodexData(), codex);
-    EXPECT_EQ(item->thumbnail->sprite, codex->EnemySprite);
+    EXPECT_EQ(item->thumbnail->sprite(), codex->EnemySprite);
     EXPECT_EQ(item->titleField->GetText(), "Crawler");
     EXPECT_EQ(selected, item);
 }

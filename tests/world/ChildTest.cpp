@@ -39,7 +39,7 @@ struct ChildTest : LevelObjectWorld {
 
     engine::Sprite* Icon() {
         auto* hud = world.runtime().FindObjectOfType<UIManager>();
-        return hud && hud->childIcon1 ? hud->childIcon1->sprite : nullptr;
+        return hud && hud->childIcon1 ? hud->childIcon1->sprite() : nullptr;
     }
 };
 } // namespace

@@ -208,7 +208,7 @@ TEST_F(EffectComponentsTest, FadesOfATextEndAsTheirOptionsSay) {
         world.Step();
         EXPECT_EQ(label->alpha(), c.hideOnStart ? 0.0f : 1.0f);
         text->FadeText(c.type, "+250");
-        EXPECT_EQ(label->text, "+250");
+        EXPECT_EQ(label->text(), "+250");
         world.Step(15);
         const std::string type = c.type;
         if (type == "in" || (type == "out" && !c.hideOnStart)) {
@@ -243,12 +243,12 @@ TEST_F(EffectComponentsTest, AHealthBarShowsTheFractionAndNeverNaN) {
     } cases[] = {{5, 5, 1}, {5, 7, 1}, {4, 2, 0.5f}, {5, 0, 0}, {5, -3, 0}, {0, 0, 0}, {0, 3, 0}, {-2, 1, 0}};
     for (auto c : cases) {
         bar->SetMaxHealth(c.max);
-        EXPECT_EQ(fill->color, engine::Color::green()) << c.max;
+        EXPECT_EQ(fill->color(), engine::Color::green()) << c.max;
         bar->SetHealth(c.health);
         EXPECT_FALSE(std::isnan(bar->Fraction()));
         EXPECT_NEAR(bar->Fraction(), c.fraction, 1e-6f) << c.max << " " << c.health;
-        EXPECT_EQ(fill->color, bar->gradient.Evaluate(c.fraction)) << c.max << " " << c.health;
-        EXPECT_FALSE(std::isnan(fill->color.r));
+        EXPECT_EQ(fill->color(), bar->gradient.Evaluate(c.fraction)) << c.max << " " << c.health;
+        EXPECT_FALSE(std::isnan(fill->color().r));
     }
     EXPECT_EQ(shown, 8);
 }

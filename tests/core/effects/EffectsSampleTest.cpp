@@ -133,7 +133,7 @@ TEST_F(EffectsSampleTest, ScoreTextsShowAtOnceThenFadeAndAreReadyAgain) {
     for (DynamicText* text : texts)
         if (text->gameObject().activeSelf()) shown = text;
     ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->dynamicTextField->text, "+10");
+    EXPECT_EQ(shown->dynamicTextField->text(), "+10");
     EXPECT_EQ(shown->dynamicTextField->alpha(), 1.0f);
     RunTo(0.44f); // the fade waits a quarter of a second
     EXPECT_EQ(shown->dynamicTextField->alpha(), 1.0f);
@@ -160,7 +160,7 @@ TEST_F(EffectsSampleTest, TheHealthBarFollowsItsTargetAndShowsTheFraction) {
         RunTo(c.at);
         EXPECT_NEAR(bar->Fraction(), c.fraction, 1e-5f) << c.at;
         EXPECT_NEAR(bar->slider->normalizedValue(), c.fraction, 1e-5f) << c.at;
-        EXPECT_EQ(bar->fill->color, bar->gradient.Evaluate(c.fraction)) << c.at;
+        EXPECT_EQ(bar->fill->color(), bar->gradient.Evaluate(c.fraction)) << c.at;
         engine::Vector3 offset = canvas.position() - target.position();
         EXPECT_NEAR(offset.x, 0, 1e-4f);
         EXPECT_NEAR(offset.y, 0.9f, 1e-4f);
@@ -220,7 +220,7 @@ TEST_F(EffectsSampleTest, ScreenshotShowsAScoreTextAndAHealthBar) {
     // 1080 pixels over 8 units: 135 a unit, the origin at the centre of the screen.
     auto px = [](engine::Vector3 p) { return std::pair<int, int>{960 + int(p.x * 135), 540 - int(p.y * 135)}; };
     auto [barX, barY] = px(world.Find("HealthBarCanvas")->transform().position());
-    engine::Color fill = world.Find<HealthBar>("HealthBarCanvas")->fill->color;
+    engine::Color fill = world.Find<HealthBar>("HealthBarCanvas")->fill->color();
     EXPECT_GT(count(fill, barX - 81, barY - 10, barX + 81, barY + 10), 100);
     EXPECT_GT(count({0.0627f, 0.0627f, 0.0627f, 1}, barX - 81, barY - 10, barX + 81, barY + 10), 5); // the empty part
     auto [textX, textY] = px(world.Find("Chest")->transform().position());

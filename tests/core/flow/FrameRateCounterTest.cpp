@@ -26,14 +26,14 @@ TEST_F(FrameRateCounterTest, ShowsTwiceTheFramesOfEachHalfSecondInRealTime) {
     engine::Time::SetTimeScale(0.0f); // a paused game still shows its frame rate
     world.Step(29);
     EXPECT_TRUE(text->enabled());
-    EXPECT_EQ(text->text, "");
+    EXPECT_EQ(text->text(), "");
     world.Step(1);
-    EXPECT_EQ(text->text, "60");
+    EXPECT_EQ(text->text(), "60");
     text->SetText("");
     world.Step(29);
-    EXPECT_EQ(text->text, "") << "refreshed only every half second";
+    EXPECT_EQ(text->text(), "") << "refreshed only every half second";
     world.Step(1);
-    EXPECT_EQ(text->text, "60");
+    EXPECT_EQ(text->text(), "60");
 }
 
 TEST_F(FrameRateCounterTest, StaysHiddenAndCountsNothingWhileTheSwitchIsOff) {
@@ -42,9 +42,9 @@ TEST_F(FrameRateCounterTest, StaysHiddenAndCountsNothingWhileTheSwitchIsOff) {
     world.Step(20);
     data->EnableFPSCounter = true;
     world.Step(29);
-    EXPECT_EQ(text->text, "") << "the frames while off were not counted";
+    EXPECT_EQ(text->text(), "") << "the frames while off were not counted";
     world.Step(1);
-    EXPECT_EQ(text->text, "60");
+    EXPECT_EQ(text->text(), "60");
     data->EnableFPSCounter = false;
     world.Step(1);
     EXPECT_FALSE(text->enabled());

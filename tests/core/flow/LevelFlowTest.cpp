@@ -39,7 +39,7 @@ TEST_F(LevelFlowTest, SelectedLevelIsStoredAndLoadedThroughTheLoaderWithRisingPr
     ASSERT_TRUE(slider && text);
     slider->onValueChanged.AddListener(this, [&](float value) {
         shown.push_back(value);
-        texts.push_back(text->text);
+        texts.push_back(text->text());
     });
     EXPECT_EQ(StepUntilScene(3), (std::vector<int>{0, 3}));
     ASSERT_FALSE(shown.empty());

@@ -58,7 +58,7 @@ TEST_P(BossArenaReplay, FightsTheBossToItsDeathAndTheLevelEnd) {
         title = title || cards->bossTitle->alpha() == 1.0f;
         defeatCard = defeatCard || cards->defeated->alpha() == 1.0f;
         if (auto* health = world.Find<engine::RectTransform>("BossHealthBar"))
-            bar = bar || health->anchoredPosition.y == 109.0f;
+            bar = bar || health->anchoredPosition().y == 109.0f;
         for (Enemy* enemy : world.runtime().FindObjectsOfType<Enemy>(true))
             bossDown = bossDown || (enemy->EnemyData && enemy->EnemyData->BossEnemy && enemy->Dead());
     }

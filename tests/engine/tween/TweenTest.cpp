@@ -71,10 +71,10 @@ TEST(TweenTest, RealTimeTweensCompleteWhileTheGameIsPausedAndGameTimeOnesWait) {
     Tweens::Alpha(*image, 1.0f, 0.5f).OnComplete([&] { faded = true; });
     world.harness.Step(30); // half a second
     EXPECT_FALSE(slid);
-    EXPECT_GT(world.rect.anchoredPosition.y, 0.0f);
+    EXPECT_GT(world.rect.anchoredPosition().y, 0.0f);
     world.harness.Step(6);
     EXPECT_TRUE(slid);
-    EXPECT_FLOAT_EQ(world.rect.anchoredPosition.y, 300.0f); // lands exactly on the target
+    EXPECT_FLOAT_EQ(world.rect.anchoredPosition().y, 300.0f); // lands exactly on the target
     EXPECT_FALSE(faded);
     EXPECT_FLOAT_EQ(image->alpha(), 0.0f);
     world.harness.runtime().time.timeScale = 1.0f;
@@ -85,16 +85,16 @@ TEST(TweenTest, RealTimeTweensCompleteWhileTheGameIsPausedAndGameTimeOnesWait) {
 
 TEST(TweenTest, DelayStartsFromTheValueAtThatMomentAndEasesOnTheWay) {
     TweenWorld world;
-    world.rect.anchoredPosition = {-200, 0};
+    world.rect.SetAnchoredPosition({-200, 0});
     Tweens::MoveAnchoredX(world.rect, 100.0f, 1.0f).SetDelay(0.5f).SetEase(Ease::QuadIn);
     world.harness.Step(15);
-    world.rect.anchoredPosition.x = 0.0f; // moved during the delay
-    world.harness.Step(15);               // delay over
-    EXPECT_NEAR(world.rect.anchoredPosition.x, 0.0f, 1e-3f);
+    world.rect.SetAnchoredX(0.0f); // moved during the delay
+    world.harness.Step(15);        // delay over
+    EXPECT_NEAR(world.rect.anchoredPosition().x, 0.0f, 1e-3f);
     world.harness.Step(30); // half of the tween: quad-in gives a quarter of the way
-    EXPECT_NEAR(world.rect.anchoredPosition.x, 25.0f, 0.5f);
+    EXPECT_NEAR(world.rect.anchoredPosition().x, 25.0f, 0.5f);
     world.harness.Step(31);
-    EXPECT_FLOAT_EQ(world.rect.anchoredPosition.x, 100.0f);
+    EXPECT_FLOAT_EQ(world.rect.anchoredPosition().x, 100.0f);
 }
 
 TEST(TweenTest, ATweenOutlivingItsTargetEndsSilently) {
@@ -128,7 +128,7 @@ TEST(TweenTest, KillByTargetOrAllAndTweensOfAnyFloat) {
     world.harness.Step(40);
     EXPECT_FALSE(panelDone);
     EXPECT_FALSE(Tweens::IsTweening(*image));
-    EXPECT_NEAR(world.rect.anchoredPosition.x, 25.0f, 0.5f);
+    EXPECT_NEAR(world.rect.anchoredPosition().x, 25.0f, 0.5f);
     EXPECT_FLOAT_EQ(volume, 1.0f);
     EXPECT_FALSE(world.harness.runtime().GetModule<engine::TweenModule>()->IsRunning(fade));
 
@@ -138,7 +138,7 @@ TEST(TweenTest, KillByTargetOrAllAndTweensOfAnyFloat) {
     Tweens::KillAll();
     world.harness.Step(30);
     EXPECT_EQ(calls, 0);
-    EXPECT_FLOAT_EQ(world.rect.anchoredPosition.y, 0.0f);
+    EXPECT_FLOAT_EQ(world.rect.anchoredPosition().y, 0.0f);
     // Sprites in the world fade the same way (a character slipping away).
     engine::GameObject& npc = world.harness.Create("Npc");
     auto* sprite = npc.AddComponent<engine::SpriteRenderer>();
@@ -150,5 +150,5 @@ TEST(TweenTest, KillByTargetOrAllAndTweensOfAnyFloat) {
     // A completion that starts the next tween (a chained slide) runs it from the next frame.
     Tweens::MoveAnchoredY(world.rect, 10.0f, 0.1f).OnComplete([&] { Tweens::MoveAnchoredY(world.rect, 0.0f, 0.1f); });
     world.harness.Step(30);
-    EXPECT_FLOAT_EQ(world.rect.anchoredPosition.y, 0.0f);
+    EXPECT_FLOAT_EQ(world.rect.anchoredPosition().y, 0.0f);
 }

@@ -59,7 +59,7 @@ TEST(ControlsTest, JoystickDragAndHeldButtonWithTwoFingers) {
     world.events().PointerMove(1, centre + Vector2{50 * scale, 25 * scale});
     EXPECT_NEAR(stick->Horizontal(), 0.5f, 1e-4f);
     EXPECT_NEAR(stick->Vertical(), 0.25f, 1e-4f);
-    EXPECT_NEAR(parts.handle->anchoredPosition.x, 50.0f, 1e-3f);
+    EXPECT_NEAR(parts.handle->anchoredPosition().x, 50.0f, 1e-3f);
     // Far past the rim: clamped to length 1.
     world.events().PointerMove(1, centre + Vector2{400 * scale, 0});
     EXPECT_NEAR(stick->Horizontal(), 1.0f, 1e-4f);
@@ -73,7 +73,7 @@ TEST(ControlsTest, JoystickDragAndHeldButtonWithTwoFingers) {
     world.events().PointerUp(3, centre);
     world.events().PointerUp(1, centre + Vector2{400 * scale, 0});
     EXPECT_EQ(stick->Direction(), (Vector2{0, 0}));
-    EXPECT_EQ(parts.handle->anchoredPosition, (Vector2{0, 0}));
+    EXPECT_EQ(parts.handle->anchoredPosition(), (Vector2{0, 0}));
     EXPECT_TRUE(jump->isHeld());
     world.events().PointerUp(2, centre);
     EXPECT_FALSE(jump->isHeld());
@@ -193,7 +193,7 @@ TEST(ControlsTest, ScrollViewDragsCoastsSpringsBackAndCancelsTheButtonPress) {
     world.ImageOn(view);
     auto* scroll = view.gameObject().AddComponent<engine::ScrollRect>();
     auto& content = world.Rect("Content", &view, {0, 0.5f}, {0, 0.5f}, {}, {1200, 200});
-    content.pivot = {0, 0.5f};
+    content.SetPivot({0, 0.5f});
     auto& card = world.Box("Card", &content, {-400, 0}, {100, 100});
     world.ImageOn(card);
     int cardClicks = 0;
@@ -219,28 +219,28 @@ TEST(ControlsTest, ScrollViewDragsCoastsSpringsBackAndCancelsTheButtonPress) {
         world.events().PointerMove(0, start - Vector2{40.0f * i * scale, 0});
         world.harness.Step();
     }
-    EXPECT_NEAR(content.anchoredPosition.x, -200.0f, 0.01f);
+    EXPECT_NEAR(content.anchoredPosition().x, -200.0f, 0.01f);
     world.events().PointerUp(0, start - Vector2{200 * scale, 0});
     EXPECT_EQ(cardClicks, 0); // the drag took the press away from the card
     EXPECT_EQ(drags, (std::vector<std::string>{"begin", "end"}));
     EXPECT_LT(scroll->velocity.x, -100.0f);
     // Coasting on, slowing down, and never past the right end.
-    const float released = content.anchoredPosition.x;
+    const float released = content.anchoredPosition().x;
     world.harness.Step(120);
-    EXPECT_LT(content.anchoredPosition.x, released - 10.0f);
-    EXPECT_GE(content.anchoredPosition.x, -800.0f - 0.5f);
-    EXPECT_NEAR(bar->value, -content.anchoredPosition.x / 800.0f, 1e-3f);
+    EXPECT_LT(content.anchoredPosition().x, released - 10.0f);
+    EXPECT_GE(content.anchoredPosition().x, -800.0f - 0.5f);
+    EXPECT_NEAR(bar->value, -content.anchoredPosition().x / 800.0f, 1e-3f);
 
     // Pulled past the start, it springs back to 0.
     scroll->SetHorizontalNormalizedPosition(0.0f);
     scroll->StopMovement();
-    content.anchoredPosition.x = 150.0f;
+    content.SetAnchoredX(150.0f);
     world.harness.Step(120);
-    EXPECT_NEAR(content.anchoredPosition.x, 0.0f, 0.5f);
+    EXPECT_NEAR(content.anchoredPosition().x, 0.0f, 0.5f);
 
     // The scrollbar drives the content.
     bar->SetValue(0.5f);
-    EXPECT_NEAR(content.anchoredPosition.x, -400.0f, 0.01f);
+    EXPECT_NEAR(content.anchoredPosition().x, -400.0f, 0.01f);
 }
 
 TEST(ControlsTest, InputFieldTakesTextWhileSelectedAndEndsOnSubmitOrAPressElsewhere) {
@@ -267,7 +267,7 @@ TEST(ControlsTest, InputFieldTakesTextWhileSelectedAndEndsOnSubmitOrAPressElsewh
     EXPECT_TRUE(field->isFocused());
     world.events().TextInput("-1a2\n34567");
     EXPECT_EQ(field->text, "-1234"); // letters and the newline refused, cut at five characters
-    EXPECT_EQ(label->text, "-1234");
+    EXPECT_EQ(label->text(), "-1234");
     EXPECT_FALSE(hint->enabled());
     world.events().Backspace();
     world.events().Submit();

@@ -47,10 +47,10 @@ TEST(EventSystemTest, TopmostTargetTakesThePressThroughABlockingOverlay) {
     EXPECT_EQ(playClicks, 1);
 
     // Not a raycast target, or in a group that does not block, it lets the press through.
-    cover.raycastTarget = false;
+    cover.SetRaycastTarget(false);
     Tap(world, at);
     EXPECT_EQ(playClicks, 2);
-    cover.raycastTarget = true;
+    cover.SetRaycastTarget(true);
     auto* group = overlay.gameObject().AddComponent<engine::CanvasGroup>();
     group->blocksRaycasts = false;
     Tap(world, at);
@@ -103,7 +103,7 @@ TEST(EventSystemTest, DisabledVersusNonInteractableVersusNotARaycastTarget) {
             front.SetInteractable(false);
             break;
         case Off::NotRaycastTarget:
-            image->raycastTarget = false;
+            image->SetRaycastTarget(false);
             break;
         }
         world.harness.Step();
@@ -168,7 +168,7 @@ TEST(EventSystemTest, MasksLimitWhereChildrenAreHit) {
     auto& hole = world.Box("Hole", nullptr, {0, 0}, {400, 400});
     hole.gameObject().AddComponent<engine::Mask>()->shape = engine::MaskShape::Ellipse;
     auto& cover = world.Rect("Cover", &hole, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {4000, 4000});
-    world.ImageOn(cover, engine::Color::black()).drawOutsideMask = true;
+    world.ImageOn(cover, engine::Color::black()).SetDrawOutsideMask(true);
     viewport.gameObject().SetActive(false);
     EXPECT_EQ(world.events().Raycast(world.Screen({960 + 150, 540})), nullptr); // inside the hole
     // Outside the hole but also outside the mask's own rectangle: the cover takes it.

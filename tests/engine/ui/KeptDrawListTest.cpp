@@ -28,7 +28,7 @@ struct Scene : uitest::UiWorld {
 
     Scene() {
         ImageOn(child, Color{0, 0, 1, 1});
-        text.text = "ready";
+        text.SetText("ready");
         sprite.SetTexture(picture);
         sprite.rect = {0, 0, 4, 4};
     }
@@ -64,21 +64,21 @@ struct ChangeCase {
 };
 
 const ChangeCase kChanges[] = {
-    {"text", [](Scene& s) { s.text.text = "go"; }, [](Scene& s) { return s.Shows("go"); }},
+    {"text", [](Scene& s) { s.text.SetText("go"); }, [](Scene& s) { return s.Shows("go"); }},
     {"colour",
      [](Scene& s) {
-         s.image.color = Color{0, 1, 0, 1};
+         s.image.SetColor(Color{0, 1, 0, 1});
      },
      [](Scene& s) {
          return Near(s.At(s.BoxPoint()), Color{0, 1, 0, 1});
      }},
-    {"sprite", [](Scene& s) { s.image.sprite = &s.sprite; },
+    {"sprite", [](Scene& s) { s.image.SetSprite(&s.sprite); },
      [](Scene& s) {
          return Near(s.At(s.BoxPoint()), Color{1, 0, 0, 1});
      }}, // yellow tinted magenta
     {"rect",
      [](Scene& s) {
-         s.box.anchoredPosition = {-400, -300};
+         s.box.SetAnchoredPosition({-400, -300});
      },
      [](Scene& s) {
          return Near(s.At(s.canvas->RootRect().center() + Vector2{-340, -240}), Color{1, 0, 1, 1});

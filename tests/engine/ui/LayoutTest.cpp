@@ -24,11 +24,11 @@ void ExpectRect(const Rect& actual, const Rect& expected) {
 TEST(LayoutTest, AnchoredRectsFollowTheScreenAtTwoResolutions) {
     uitest::UiWorld world;
     auto& corner = world.Rect("Pause", nullptr, {1, 1}, {1, 1}, {-60, -42}, {80, 80});
-    corner.pivot = {0.5f, 0.5f};
+    corner.SetPivot({0.5f, 0.5f});
     auto& bar = world.Rect("Bar", nullptr, {0, 0}, {1, 0}, {0, 30}, {-40, 60});
     auto& panel = world.Box("Panel", nullptr, {0, 100}, {600, 400});
     auto& child = world.Rect("Title", &panel, {0, 1}, {1, 1}, {0, -10}, {-20, 50});
-    child.pivot = {0.5f, 1.0f};
+    child.SetPivot({0.5f, 1.0f});
 
     struct Case {
         Vector2 screen;
@@ -72,7 +72,7 @@ TEST(LayoutTest, ScaleAppliesAboutThePivotAndToChildren) {
 TEST(LayoutTest, GridOfCardsBuiltAtRunTimeGrowsItsFittedContent) {
     uitest::UiWorld world;
     auto& content = world.Rect("Content", nullptr, {0, 1}, {0, 1}, {0, 0}, {430, 0});
-    content.pivot = {0, 1};
+    content.SetPivot({0, 1});
     auto* grid = content.gameObject().AddComponent<engine::GridLayoutGroup>();
     grid->cellSize = {100, 150};
     grid->spacing = {10, 20};

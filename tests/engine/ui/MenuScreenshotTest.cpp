@@ -53,7 +53,7 @@ TEST(MenuScreenshotTest, WorldCanvasIsDrawnThroughTheMainCamera) {
     // 5 units up and down: 108 pixels a unit on the 1080-pixel screen.
     engine::GameObject& barRoot = world.harness.Create("HealthBar");
     auto* barRect = barRoot.AddComponent<engine::RectTransform>();
-    barRect->sizeDelta = {100, 50};
+    barRect->SetSizeDelta({100, 50});
     barRoot.AddComponent<engine::Canvas>()->renderMode = engine::CanvasRenderMode::WorldSpace;
     barRoot.transform().SetPosition({2, 1, 0});
     barRoot.transform().SetLocalScale({0.01f, 0.01f, 1});

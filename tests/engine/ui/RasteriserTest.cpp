@@ -33,7 +33,7 @@ TEST(RasteriserTest, CircleHoleClipsVideoPicturesSpritesAndWorldCanvases) {
     auto& hole = world.Box("Hole", nullptr, {0, 0}, {400, 400});
     hole.gameObject().AddComponent<engine::Mask>()->shape = engine::MaskShape::Ellipse;
     auto& cover = world.Rect("Cover", &hole, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {4000, 4000});
-    world.ImageOn(cover, engine::Color{1, 0, 0, 1}).drawOutsideMask = true;
+    world.ImageOn(cover, engine::Color{1, 0, 0, 1}).SetDrawOutsideMask(true);
     // A clipped strip: only its part inside the viewport shows.
     auto& viewport = world.Rect("Viewport", nullptr, {0, 0}, {0, 0}, {100, 100}, {100, 100});
     viewport.gameObject().AddComponent<engine::RectMask2D>();
@@ -55,14 +55,14 @@ TEST(RasteriserTest, CircleHoleClipsVideoPicturesSpritesAndWorldCanvases) {
     engine::Sprite sprite;
     sprite.SetTexture(picture);
     sprite.rect = {4, 0, 4, 4};
-    world.ImageOn(icon).sprite = &sprite;
+    world.ImageOn(icon).SetSprite(&sprite);
     auto& blank = world.Rect("Blank", nullptr, {0, 1}, {0, 1}, {300, -100}, {64, 64});
     engine::Sprite noPicture;
-    world.ImageOn(blank, engine::Color{0.5f, 0.5f, 1, 1}).sprite = &noPicture;
+    world.ImageOn(blank, engine::Color{0.5f, 0.5f, 1, 1}).SetSprite(&noPicture);
     // A world-space bar at (0, 0) 2 x 1 units, seen by a camera of 100 pixels per unit centred on
     // it, so that it shows through the hole.
     engine::GameObject& barRoot = world.harness.Create("Bar");
-    barRoot.AddComponent<engine::RectTransform>()->sizeDelta = {2, 1};
+    barRoot.AddComponent<engine::RectTransform>()->SetSizeDelta({2, 1});
     barRoot.AddComponent<engine::Canvas>()->renderMode = engine::CanvasRenderMode::WorldSpace;
     auto& fill = world.Rect("Fill", barRoot.GetComponent<engine::RectTransform>(), {0, 0}, {1, 1}, {}, {});
     world.ImageOn(fill, engine::Color{1, 0, 1, 1});

@@ -52,24 +52,24 @@ TEST(TextTest, MeasuresWithTheFontWrapsAndAligns) {
     uitest::UiWorld world;
     auto& rect = world.Box("Label", nullptr, {0, 0}, {200, 100});
     auto* label = rect.gameObject().AddComponent<engine::Text>();
-    label->fontSize = 20;
-    label->text = "Score";
+    label->SetFontSize(20);
+    label->SetText("Score");
     engine::FontCache& fonts = world.ui.fonts();
     const engine::Vector2 one = label->PreferredSize(fonts);
     EXPECT_GT(one.x, 30.0f);
     EXPECT_LT(one.x, 100.0f);
     EXPECT_GT(one.y, 18.0f);
 
-    label->text = "Score Score Score Score";
+    label->SetText("Score Score Score Score");
     const engine::Rect area = rect.LayoutRect();
     const auto runs = label->Layout(fonts, area);
     ASSERT_GE(runs.size(), 2u); // wrapped onto a second line
     EXPECT_LT(runs[1].rect.y, runs[0].rect.y);
     for (const auto& run : runs) EXPECT_LE(run.rect.xMax(), area.xMax() + 0.5f);
 
-    label->text = "<color=#ffc000>Tip</color>: hold";
-    label->wrap = false;
-    label->alignment = engine::TextAnchor::MiddleCenter;
+    label->SetText("<color=#ffc000>Tip</color>: hold");
+    label->SetWrap(false);
+    label->SetAlignment(engine::TextAnchor::MiddleCenter);
     const auto centred = label->Layout(fonts, area);
     ASSERT_EQ(centred.size(), 2u);
     const float left = centred.front().rect.x, right = centred.back().rect.xMax();
@@ -107,15 +107,15 @@ TEST(DrawListTest, GroupsFadeAndTintAndWorldCanvasesDrawInWorldUnits) {
     // A health bar over an enemy: a world-space canvas 100 x 10 units scaled to 1 x 0.1.
     engine::GameObject& barRoot = world.harness.Create("HealthBar");
     auto* barRect = barRoot.AddComponent<engine::RectTransform>();
-    barRect->sizeDelta = {100, 10};
+    barRect->SetSizeDelta({100, 10});
     auto* barCanvas = barRoot.AddComponent<engine::Canvas>();
     barCanvas->renderMode = engine::CanvasRenderMode::WorldSpace;
     barRoot.transform().SetPosition({5, 3, 0});
     barRoot.transform().SetLocalScale({0.01f, 0.01f, 1});
     auto& fill = world.Rect("Fill", barRect, {0, 0}, {1, 1}, {}, {});
     auto& fillImage = world.ImageOn(fill, engine::Color::green());
-    fillImage.type = engine::ImageType::Filled;
-    fillImage.fillAmount = 0.25f;
+    fillImage.SetImageType(engine::ImageType::Filled);
+    fillImage.SetFillAmount(0.25f);
     world.ui.BuildDrawLists();
     ASSERT_FALSE(world.ui.drawLists().empty());
     const engine::UiDrawList& worldList = world.ui.drawLists().front(); // world canvases first

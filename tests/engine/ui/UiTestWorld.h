@@ -34,10 +34,10 @@ struct UiWorld {
         engine::GameObject& object = harness.Create(name);
         object.transform().SetParent(parent ? &parent->transform() : &canvas->transform(), false);
         auto* rect = object.AddComponent<engine::RectTransform>();
-        rect->anchorMin = anchorMin;
-        rect->anchorMax = anchorMax;
-        rect->anchoredPosition = position;
-        rect->sizeDelta = size;
+        rect->SetAnchorMin(anchorMin);
+        rect->SetAnchorMax(anchorMax);
+        rect->SetAnchoredPosition(position);
+        rect->SetSizeDelta(size);
         return *rect;
     }
     // A centred box of `size` at `position` from the parent's centre.
@@ -47,7 +47,7 @@ struct UiWorld {
     }
     engine::Image& ImageOn(engine::RectTransform& rect, engine::Color color = engine::Color::white()) {
         auto* image = rect.gameObject().AddComponent<engine::Image>();
-        image->color = color;
+        image->SetColor(color);
         return *image;
     }
     // Screen pixels of a canvas point, for pointer input.

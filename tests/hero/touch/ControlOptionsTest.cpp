@@ -80,7 +80,7 @@ TEST_F(ControlOptions, AFirstStartAppliesAndSavesTheDefaults) {
         EXPECT_EQ(record->jumpButtonPosition, jump);
         EXPECT_EQ(record->jumpButtonScale, 0.9f);
         EXPECT_EQ(record->dPadUpButtonPosition, (SavePosition{0, 40, 0}));
-        EXPECT_EQ(Jump().anchoredPosition, (Vector2{-131, 52}));
+        EXPECT_EQ(Jump().anchoredPosition(), (Vector2{-131, 52}));
         EXPECT_FLOAT_EQ(Jump().transform().localScale().x, 0.9f);
     }
 }
@@ -139,7 +139,7 @@ TEST_F(ControlOptions, AQuitAndTheNextStartKeepTheSavedLayout) {
     Open();
     EXPECT_EQ(Saved()->jumpButtonPosition, (SavePosition{-40, 90, 0}));
     EXPECT_EQ(Saved()->jumpButtonScale, 0.6f);
-    EXPECT_EQ(Jump().anchoredPosition, (Vector2{-40, 90}));
+    EXPECT_EQ(Jump().anchoredPosition(), (Vector2{-40, 90}));
     EXPECT_EQ(Position("JumpButtonPosition.json")->Value, (engine::Vector3{-40, 90, 0}));
 }
 
@@ -157,15 +157,15 @@ TEST_F(ControlOptions, TheLayoutIsEditedSavedReloadedAndReset) {
     Position("JumpButtonPosition.json")->SetValue({1, 2, 3}); // to see whether a tap stores
     pointers().PointerDown(0, at);
     pointers().PointerUp(0, at);
-    EXPECT_EQ(Jump().anchoredPosition, (Vector2{-131, 52})) << "a tap moves nothing";
+    EXPECT_EQ(Jump().anchoredPosition(), (Vector2{-131, 52})) << "a tap moves nothing";
     EXPECT_EQ(Position("JumpButtonPosition.json")->Value, (engine::Vector3{1, 2, 3})) << "and stores nothing";
 
     const float pixelsPerUnit = Screen({1, 0}).x;
     pointers().PointerDown(0, at);
     pointers().PointerMove(0, at + Vector2{-30, 20} * pixelsPerUnit);
     pointers().PointerUp(0, at + Vector2{-30, 20} * pixelsPerUnit);
-    EXPECT_NEAR(Jump().anchoredPosition.x, -161.0f, 1e-3f);
-    EXPECT_NEAR(Jump().anchoredPosition.y, 72.0f, 1e-3f);
+    EXPECT_NEAR(Jump().anchoredPosition().x, -161.0f, 1e-3f);
+    EXPECT_NEAR(Jump().anchoredPosition().y, 72.0f, 1e-3f);
     EXPECT_NEAR(Position("JumpButtonPosition.json")->Value.x, -161.0f, 1e-3f);
     EXPECT_EQ(Saved()->jumpButtonPosition, (SavePosition{-131, 52, 0})) << "saved only on leaving";
 
@@ -175,9 +175,9 @@ TEST_F(ControlOptions, TheLayoutIsEditedSavedReloadedAndReset) {
     EXPECT_NEAR(Saved()->jumpButtonPosition[1], 72.0f, 1e-3f);
 
     Open(); // the next start
-    EXPECT_NEAR(Jump().anchoredPosition.x, -161.0f, 1e-3f);
+    EXPECT_NEAR(Jump().anchoredPosition().x, -161.0f, 1e-3f);
     layout->ResetControls();
-    EXPECT_EQ(Jump().anchoredPosition, (Vector2{-131, 52}));
+    EXPECT_EQ(Jump().anchoredPosition(), (Vector2{-131, 52}));
     EXPECT_FLOAT_EQ(Jump().transform().localScale().x, 0.9f);
     EXPECT_EQ(Position("JumpButtonPosition.json")->Value, (engine::Vector3{-131, 52, 0}));
     EXPECT_EQ(Position("SwapWeaponButtonPosition.json")->Value, (engine::Vector3{-75, 125, 0}));

@@ -86,7 +86,7 @@ TEST_P(ChallengeLevel, HoldsTheObjectsItsAssetCountsWithOneHealthAndTheChallenge
     ChallengeModeUIController* controller = Controller();
     ASSERT_NE(controller, nullptr);
     EXPECT_EQ(controller->objectsToBreak(), Total());
-    EXPECT_EQ(world.Find<engine::Text>("ChallengeObjectsText")->text, std::to_string(Total()));
+    EXPECT_EQ(world.Find<engine::Text>("ChallengeObjectsText")->text(), std::to_string(Total()));
     auto* agent = world.runtime().FindObjectOfType<Agent>();
     ASSERT_NE(agent, nullptr);
     EXPECT_EQ(agent->damageable->CurrentHealth(), 1);
@@ -156,8 +156,8 @@ TEST(ChallengeExtraTime, ABoughtUpgradeAddsTenSecondsToEveryLimit) {
         EXPECT_EQ(rewards->GetTimeLimit(2), data->TimeLimit2 + extra);
         EXPECT_EQ(rewards->GetTimeLimit(3), data->TimeLimit3 + extra);
         controller->PopulateLevelClearedPanelData();
-        EXPECT_EQ(world.Find<engine::Text>("ChallengeLimit0")->text, std::to_string(data->TimeLimit3 + extra) + "''");
-        EXPECT_EQ(world.Find<engine::Text>("ChallengeLimit2")->text, std::to_string(data->TimeLimit1 + extra) + "''");
+        EXPECT_EQ(world.Find<engine::Text>("ChallengeLimit0")->text(), std::to_string(data->TimeLimit3 + extra) + "''");
+        EXPECT_EQ(world.Find<engine::Text>("ChallengeLimit2")->text(), std::to_string(data->TimeLimit1 + extra) + "''");
         // A finish 5 s past the tightest limit earns all three rewards only with the upgrade.
         rewards->ProcessChallengeModeRewards(1, data->TimeLimit1 + 5);
         EXPECT_EQ(challenge::RewardEarned(*data, 1, 2), bought);

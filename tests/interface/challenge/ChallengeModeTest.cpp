@@ -119,7 +119,7 @@ struct ChallengeMode : ::testing::Test {
         return {data->GreenGemsCollected->Value, data->BlueGemsCollected->Value, data->PurpleGemsCollected->Value};
     }
     std::array<bool, 3> Lit() const {
-        return {watches[0]->sprite == lit, watches[1]->sprite == lit, watches[2]->sprite == lit};
+        return {watches[0]->sprite() == lit, watches[1]->sprite() == lit, watches[2]->sprite() == lit};
     }
     void ResetRewards() {
         for (BoolVariable* flag : {data->ChallengeModeLevelOneRewardOne, data->ChallengeModeLevelOneRewardTwo,
@@ -128,7 +128,7 @@ struct ChallengeMode : ::testing::Test {
         for (IntVariable* gems : {data->GreenGemsCollected, data->BlueGemsCollected, data->PurpleGemsCollected})
             gems->Value = 0;
         for (engine::Image* watch : watches) {
-            if (watch) watch->sprite = nullptr;
+            if (watch) watch->SetSprite(nullptr);
         }
     }
     // A whole run: the timer for `seconds` of game time and `objects` broken, then the level end.
@@ -178,11 +178,11 @@ TEST_F(ChallengeMode, ARewardIsPaidOnceButItsStopwatchLightsEveryTime) {
     Build();
     ResetRewards();
     rewards->ProcessChallengeModeRewards(1, 80);
-    for (engine::Image* watch : watches) watch->sprite = nullptr;
+    for (engine::Image* watch : watches) watch->SetSprite(nullptr);
     rewards->ProcessChallengeModeRewards(1, 50);
     EXPECT_EQ(Gems(), (std::array<int, 3>{10, 5, 3})) << "only the purple one is new";
     EXPECT_EQ(Lit(), (std::array<bool, 3>{true, true, true}));
-    for (engine::Image* watch : watches) watch->sprite = nullptr;
+    for (engine::Image* watch : watches) watch->SetSprite(nullptr);
     rewards->CheckChallengeModeRewards(1);
     EXPECT_EQ(Lit(), (std::array<bool, 3>{true, true, true}));
 }
@@ -190,7 +190,7 @@ TEST_F(ChallengeMode, ARewardIsPaidOnceButItsStopwatchLightsEveryTime) {
 TEST_F(ChallengeMode, TheTimerCountsGameTimeSoAPauseAddsNothing) {
     Build();
     controller->StartChallengeTimer();
-    EXPECT_EQ(TextOf("Timer")->text, "00:01") << "the first second shows at once";
+    EXPECT_EQ(TextOf("Timer")->text(), "00:01") << "the first second shows at once";
     harness.StepSeconds(2.01f);
     EXPECT_EQ(controller->challengeTime(), 3);
     engine::Time::SetTimeScale(0.0f);
@@ -200,7 +200,7 @@ TEST_F(ChallengeMode, TheTimerCountsGameTimeSoAPauseAddsNothing) {
     controller->StartChallengeTimer(); // already running: no second schedule
     harness.StepSeconds(1.0f);
     EXPECT_EQ(controller->challengeTime(), 4);
-    EXPECT_EQ(TextOf("Timer")->text, "00:04");
+    EXPECT_EQ(TextOf("Timer")->text(), "00:04");
     controller->StopChallengeTime();
     harness.StepSeconds(2.0f);
     EXPECT_EQ(controller->challengeTime(), 4);
@@ -233,24 +233,24 @@ TEST_F(ChallengeMode, ACleanRunSavesANewBestOnlyWhenFaster) {
         SaveBestTime(row.saved);
         data->ChallengeModeLevelOneTime->Value = row.saved;
         Build();
-        EXPECT_EQ(controller->bestChallengeTimeText->text, row.bestText);
-        EXPECT_EQ(controller->objectsCollectedIndicatorText->text, "10");
+        EXPECT_EQ(controller->bestChallengeTimeText->text(), row.bestText);
+        EXPECT_EQ(controller->objectsCollectedIndicatorText->text(), "10");
         Run(75, row.objects);
-        EXPECT_EQ(controller->objectsCollectedIndicatorText->text, std::to_string(10 - row.objects));
+        EXPECT_EQ(controller->objectsCollectedIndicatorText->text(), std::to_string(10 - row.objects));
         EXPECT_EQ(data->ChallengeModeLevelOneTime->Value, row.best);
         EXPECT_EQ(data->GreenGemsCollected->Value > 0, row.paid);
         EXPECT_FALSE(controller->challengeTimerInProgress());
         controller->PopulateLevelClearedPanelData();
-        EXPECT_EQ(controller->panelTitle->text, "Challenge Mode Level 1");
-        EXPECT_EQ(controller->currentTimeField->text, row.current);
+        EXPECT_EQ(controller->panelTitle->text(), "Challenge Mode Level 1");
+        EXPECT_EQ(controller->currentTimeField->text(), row.current);
         const bool met = row.objects == 10;
         EXPECT_EQ(controller->bestTimeField->gameObject().activeSelf(), met);
         if (met) {
-            EXPECT_EQ(controller->bestTimeField->text,
+            EXPECT_EQ(controller->bestTimeField->text(),
                       std::string("Best Time: ") + (row.best == 75 ? "01:15" : "01:10"));
         }
-        EXPECT_EQ(controller->timeLimitFields[0]->text, "120''");
-        EXPECT_EQ(controller->timeLimitFields[2]->text, "60''");
+        EXPECT_EQ(controller->timeLimitFields[0]->text(), "120''");
+        EXPECT_EQ(controller->timeLimitFields[2]->text(), "60''");
     }
 }
 
@@ -272,7 +272,7 @@ TEST_F(ChallengeMode, AStoryLevelLeavesTheControllerAsleep) {
     data->CurrentLevel = 2;
     Build();
     EXPECT_EQ(broken->ValueSetEvent.Count(), 0u);
-    EXPECT_EQ(TextOf("BestTime")->text, "");
+    EXPECT_EQ(TextOf("BestTime")->text(), "");
 }
 
 TEST_F(ChallengeMode, TheOlderLevelListOpensWhatTheChildrenAllow) {
@@ -309,7 +309,7 @@ TEST_F(ChallengeMode, TheOlderLevelListOpensWhatTheChildrenAllow) {
             open += list->levelSelectButtons[static_cast<std::size_t>(i)]
                                 ->gameObject()
                                 .GetComponent<engine::Image>()
-                                ->sprite == menu->LevelSelectButtonActive
+                                ->sprite() == menu->LevelSelectButtonActive
                         ? 1
                         : 0;
         EXPECT_EQ(open, row.open);

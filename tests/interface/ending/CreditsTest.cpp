@@ -63,7 +63,7 @@ TEST(Credits, RollOnRealTimeThankThePlayerAndGoHome) {
     engine::Time::SetTimeScale(0.0f); // the roll goes on over a frozen game
     world.credits->StartCredits();
     world.harness.StepSeconds(4.1f);
-    EXPECT_FLOAT_EQ(world.roll->anchoredPosition.y, 900.0f);
+    EXPECT_FLOAT_EQ(world.roll->anchoredPosition().y, 900.0f);
     world.harness.StepSeconds(4.1f); // the exit overlay, then the thanks fade in
     EXPECT_EQ(world.endText->GetText(), "Thanks for Playing!");
     EXPECT_EQ(world.done, 1);

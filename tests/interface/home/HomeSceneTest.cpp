@@ -136,14 +136,14 @@ TEST_F(HomeScene, ScreenshotShowsTheMenu) {
     EXPECT_LT(logo.g, 0.4f);
     const engine::Color credits = pixel("CreditsButton");
     EXPECT_GT(credits.b, 0.6f);
-    EXPECT_EQ(harness.Find<engine::Text>("VersionText")->text, "v.0.9.0");
+    EXPECT_EQ(harness.Find<engine::Text>("VersionText")->text(), "v.0.9.0");
     EXPECT_EQ(Current(), "HomeScreen");
 }
 
 TEST_F(HomeScene, StartupMessageShowsOnceAndATapSkipsIt) {
     Load();
     auto* message = harness.Find<engine::Text>("StartupMessage");
-    EXPECT_EQ(message->text, "Welcome, hero. Tap anywhere to begin.");
+    EXPECT_EQ(message->text(), "Welcome, hero. Tap anywhere to begin.");
     EXPECT_TRUE(gameData->StartupMessageDisplayed);
     harness.StepSeconds(1.0f);
     EXPECT_NEAR(message->alpha(), 1.0f, 1e-3f);
@@ -159,7 +159,7 @@ TEST_F(HomeScene, StartupMessageShowsOnceAndATapSkipsIt) {
     // Back home in the same run: the plain message is not shown again.
     ASSERT_EQ(harness.LoadScene(1), "");
     harness.Step(2);
-    EXPECT_FALSE(harness.Find<engine::Image>("StartupOverlay")->raycastTarget);
+    EXPECT_FALSE(harness.Find<engine::Image>("StartupOverlay")->raycastTarget());
 }
 
 // With tips on a tip shows each visit; with no tip written the authored message shows instead.
@@ -167,13 +167,13 @@ TEST_F(HomeScene, TipsOrTheAuthoredMessageWhenThereAreNone) {
     gameData->ShowGameTipsOnStartupMessage = true;
     Load();
     auto* message = harness.Find<engine::Text>("StartupMessage");
-    EXPECT_EQ(message->text.rfind("<color=#ffc000>Tip</color>: ", 0), 0u) << message->text;
+    EXPECT_EQ(message->text().rfind("<color=#ffc000>Tip</color>: ", 0), 0u) << message->text();
     EXPECT_FALSE(gameData->StartupMessageDisplayed);
 
     harness.Find<ScreenManagement::HomeScreen>("HomeScreen")->gamePlayTips.clear();
     message->SetText("Authored");
     harness.Find<ScreenManagement::HomeScreen>("HomeScreen")->OnBootEvent();
-    EXPECT_EQ(message->text, "Authored");
+    EXPECT_EQ(message->text(), "Authored");
 }
 
 // Every button of the home screen reaches its screen or action, and each screen's back button
@@ -211,11 +211,11 @@ TEST_F(HomeScene, EveryButtonReachesItsScreenOrActionAndBack) {
     harness.Step();
     auto* home = harness.Find<ScreenManagement::HomeScreen>("HomeScreen");
     EXPECT_FALSE(home->achievementsButton->activeSelf());
-    EXPECT_EQ(harness.Find<engine::Text>("AuthenticationMessage")->text, "Sign In Failed");
+    EXPECT_EQ(harness.Find<engine::Text>("AuthenticationMessage")->text(), "Sign In Failed");
     ASSERT_TRUE(Click("SignInButton"));
-    EXPECT_EQ(harness.Find<engine::Text>("AuthenticationMessage")->text, "Authenticating...");
+    EXPECT_EQ(harness.Find<engine::Text>("AuthenticationMessage")->text(), "Authenticating...");
     harness.Step(2);
-    EXPECT_EQ(harness.Find<engine::Text>("AuthenticationMessage")->text, "Signed In");
+    EXPECT_EQ(harness.Find<engine::Text>("AuthenticationMessage")->text(), "Signed In");
     ASSERT_TRUE(Click("AchievementsButton"));
     ASSERT_TRUE(Click("LeaderboardsButton"));
     EXPECT_EQ(service().achievementsShown, 1);
@@ -243,13 +243,13 @@ TEST_F(HomeScene, CreditsRollAndReturn) {
     EXPECT_TRUE(panel->activeSelf());
     EXPECT_LT(ambience->volume(), 0.6f); // fading out
     harness.StepSeconds(10.0f);
-    EXPECT_GT(roll->anchoredPosition.y, start + 100.0f);
+    EXPECT_GT(roll->anchoredPosition().y, start + 100.0f);
     EXPECT_NEAR(ambience->volume(), 0.0f, 1e-4f);
 
     harness.Find<ScreenManagement::ScreensController>("HomeScreens")->LaunchHomeScreen();
-    EXPECT_GT(roll->anchoredPosition.y, start + 100.0f); // not until the texts have faded
+    EXPECT_GT(roll->anchoredPosition().y, start + 100.0f); // not until the texts have faded
     harness.Step(3);
-    EXPECT_FLOAT_EQ(roll->anchoredPosition.y, start);
+    EXPECT_FLOAT_EQ(roll->anchoredPosition().y, start);
     EXPECT_FALSE(panel->activeSelf());
     EXPECT_NEAR(thanks->alpha(), 1.0f, 1e-4f);
     harness.StepSeconds(1.0f);
@@ -260,7 +260,7 @@ TEST_F(HomeScene, CreditsRollAndReturn) {
     harness.StepSeconds(2.0f);
     credits->creditsTextList.clear();
     credits->Exit();
-    EXPECT_FLOAT_EQ(roll->anchoredPosition.y, start);
+    EXPECT_FLOAT_EQ(roll->anchoredPosition().y, start);
 }
 
 // Played through, the intro travels to its end, shows its final caption and leads out once.
@@ -273,7 +273,7 @@ TEST_F(HomeScene, IntroPlaysToItsEndAndExitsOnce) {
     EXPECT_EQ(Current(), "GameIntroScreen");
     EXPECT_TRUE(intro->moving());
     harness.StepSeconds(2.3f);
-    EXPECT_EQ(captions->text, "Long ago, the valley of Hollowmere lived in peace.");
+    EXPECT_EQ(captions->text(), "Long ago, the valley of Hollowmere lived in peace.");
     auto* render = harness.runtime().GetModule<engine::RenderModule>();
     const auto dir = std::filesystem::path(PLATFORMER_BINARY_DIR) / "test-output";
     std::filesystem::create_directories(dir);
@@ -283,7 +283,7 @@ TEST_F(HomeScene, IntroPlaysToItsEndAndExitsOnce) {
     harness.StepSeconds(2.0f);
     EXPECT_FALSE(intro->moving());
     harness.StepSeconds(4.0f);
-    EXPECT_EQ(captions->text, "<color=#ffd866>The journey begins.</color>");
+    EXPECT_EQ(captions->text(), "<color=#ffd866>The journey begins.</color>");
     EXPECT_EQ(exits, 0);
     harness.StepSeconds(6.0f);
     EXPECT_EQ(exits, 1);

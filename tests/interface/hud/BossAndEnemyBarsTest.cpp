@@ -74,7 +74,7 @@ TEST_F(BossCards, APauseFreezesTheWaitsButNotTheFadesAndSlides) {
     boss->DisplayBossTitle(true);
     harness.StepSeconds(3.0f);
     EXPECT_FLOAT_EQ(boss->bossTitle->alpha(), 1.0f);
-    EXPECT_EQ(boss->bossTitleLeftBarTransform->anchoredPosition, engine::Vector2(151.0f, 0.0f));
+    EXPECT_EQ(boss->bossTitleLeftBarTransform->anchoredPosition(), engine::Vector2(151.0f, 0.0f));
     EXPECT_TRUE(events.empty()); // the 1 s wait is game time
     engine::Time::SetTimeScale(1.0f);
     harness.StepSeconds(1.05f);

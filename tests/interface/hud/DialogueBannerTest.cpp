@@ -26,7 +26,7 @@ struct Banner : ::testing::Test {
         engine::GameObject& frameObject = harness.Create("Frame");
         frameObject.transform().SetParent(&root.transform(), false);
         frameRect = frameObject.AddComponent<engine::RectTransform>();
-        frameRect->anchoredPosition = {0.0f, 100.0f};
+        frameRect->SetAnchoredPosition({0.0f, 100.0f});
         frame = frameObject.AddComponent<engine::Image>();
         frame->SetAlpha(0.0f);
         engine::GameObject& textObject = harness.Create("Text");
@@ -47,25 +47,25 @@ struct Banner : ::testing::Test {
 TEST_F(Banner, TypesLetterByLetterOnGameTime) {
     const std::string sentence = "Find the key!";
     banner->ShowDialogue(true, sentence);
-    EXPECT_EQ(text->text, "F"); // the first letter at once, then one every 0.02 s
-    harness.Step();             // 1/60 s: not yet the next one
-    EXPECT_EQ(text->text, "F");
+    EXPECT_EQ(text->text(), "F"); // the first letter at once, then one every 0.02 s
+    harness.Step();               // 1/60 s: not yet the next one
+    EXPECT_EQ(text->text(), "F");
     harness.Step();
-    EXPECT_EQ(text->text, "Fi");
+    EXPECT_EQ(text->text(), "Fi");
     harness.StepSeconds(0.1f);
-    EXPECT_EQ(text->text, sentence.substr(0, text->text.size()));
-    EXPECT_GT(text->text.size(), 3u);
-    EXPECT_LT(text->text.size(), sentence.size());
+    EXPECT_EQ(text->text(), sentence.substr(0, text->text().size()));
+    EXPECT_GT(text->text().size(), 3u);
+    EXPECT_LT(text->text().size(), sentence.size());
 
     engine::Time::SetTimeScale(0.0f); // the banner follows game time: a pause holds the typing
-    const std::string held = text->text;
+    const std::string held = text->text();
     harness.StepSeconds(0.5f);
-    EXPECT_EQ(text->text, held);
+    EXPECT_EQ(text->text(), held);
     engine::Time::SetTimeScale(1.0f);
     harness.StepSeconds(0.5f);
-    EXPECT_EQ(text->text, sentence);
+    EXPECT_EQ(text->text(), sentence);
     harness.StepSeconds(0.5f);
-    EXPECT_FLOAT_EQ(frameRect->anchoredPosition.y, 90.0f); // the one-second drop is done
+    EXPECT_FLOAT_EQ(frameRect->anchoredPosition().y, 90.0f); // the one-second drop is done
     EXPECT_FLOAT_EQ(frame->alpha(), 1.0f);
 }
 
@@ -78,10 +78,10 @@ TEST_F(Banner, OpeningAgainWhileTypingShowsTheNewTextCleanly) {
     harness.StepSeconds(0.1f);
     banner->ShowDialogue(true, child);
     for (int step = 0; step < 90; ++step) {
-        ASSERT_EQ(child->message.rfind(text->text, 0), 0u) << "step " << step << ": " << text->text;
+        ASSERT_EQ(child->message.rfind(text->text(), 0), 0u) << "step " << step << ": " << text->text();
         harness.Step();
     }
-    EXPECT_EQ(text->text, "Rescue the child!");
+    EXPECT_EQ(text->text(), "Rescue the child!");
     EXPECT_EQ(banner->message(), "Rescue the child!");
 }
 
@@ -89,27 +89,27 @@ TEST_F(Banner, SkipShowsTheWholeSentenceAndClosingStopsTheTyping) {
     banner->ShowDialogue(true, "A chest needs a gold key.");
     harness.StepSeconds(0.1f);
     banner->SkipTyping();
-    EXPECT_EQ(text->text, "A chest needs a gold key.");
+    EXPECT_EQ(text->text(), "A chest needs a gold key.");
     harness.StepSeconds(1.0f);
-    EXPECT_EQ(text->text, "A chest needs a gold key."); // no typing resumes over it
+    EXPECT_EQ(text->text(), "A chest needs a gold key."); // no typing resumes over it
 
     banner->ShowDialogue(true, "Climb the ladder.");
     harness.StepSeconds(0.1f);
     banner->ShowDialogue(false, "Climb the ladder.");
-    const std::string stopped = text->text;
+    const std::string stopped = text->text();
     harness.StepSeconds(1.1f);
-    EXPECT_EQ(text->text, stopped);
+    EXPECT_EQ(text->text(), stopped);
     EXPECT_LT(stopped.size(), std::string("Climb the ladder.").size());
-    EXPECT_FLOAT_EQ(frameRect->anchoredPosition.y, 100.0f);
+    EXPECT_FLOAT_EQ(frameRect->anchoredPosition().y, 100.0f);
     EXPECT_FLOAT_EQ(frame->alpha(), 0.0f);
     banner->SkipTyping();
-    EXPECT_EQ(text->text, "Climb the ladder.");
+    EXPECT_EQ(text->text(), "Climb the ladder.");
 }
 
 TEST_F(Banner, AnEmptyMessageSlidesInButTypesNothing) {
     text->SetText("left from before");
     banner->ShowDialogue(true, "");
     harness.StepSeconds(1.1f);
-    EXPECT_EQ(text->text, "left from before");
-    EXPECT_FLOAT_EQ(frameRect->anchoredPosition.y, 90.0f);
+    EXPECT_EQ(text->text(), "left from before");
+    EXPECT_FLOAT_EQ(frameRect->anchoredPosition().y, 90.0f);
 }

@@ -35,7 +35,7 @@ struct HeroHearts : ::testing::Test {
         return red;
     }
     std::string Face() {
-        const engine::Sprite* sprite = harness.Find<engine::Image>("PlayerFace")->sprite;
+        const engine::Sprite* sprite = harness.Find<engine::Image>("PlayerFace")->sprite();
         return sprite ? sprite->name() : "";
     }
     void Save(const char* name) {

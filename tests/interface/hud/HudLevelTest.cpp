@@ -41,7 +41,7 @@ struct HudLevel : ::testing::Test {
         ASSERT_NE(hud, nullptr);
     }
     template <class T> T* Asset(const std::string& path) { return harness.runtime().assets.Load<T>(path); }
-    std::string TextOf(const char* name) { return harness.Find<engine::Text>(name)->text; }
+    std::string TextOf(const char* name) { return harness.Find<engine::Text>(name)->text(); }
     // Switched-off objects too, under the HUD.
     static engine::GameObject* Under(engine::Transform& root, std::string_view name) {
         if (root.gameObject().name() == name) return &root.gameObject();
@@ -108,9 +108,9 @@ TEST_F(HudLevel, CountersFollowTheirValueAssets) {
     auto* rescued = Asset<engine::Sprite>("sprites/hud.sheet.json#child_on");
     auto* childEvent = Asset<GameIntegerEvent>("events/UpdateChildIcon.json");
     for (int index : {0, 4, 2}) childEvent->RaiseIntegerEvent(index);
-    EXPECT_NE(harness.Find<engine::Image>("ChildIcon1")->sprite, rescued);
-    EXPECT_EQ(harness.Find<engine::Image>("ChildIcon2")->sprite, rescued);
-    EXPECT_NE(harness.Find<engine::Image>("ChildIcon3")->sprite, rescued);
+    EXPECT_NE(harness.Find<engine::Image>("ChildIcon1")->sprite(), rescued);
+    EXPECT_EQ(harness.Find<engine::Image>("ChildIcon2")->sprite(), rescued);
+    EXPECT_NE(harness.Find<engine::Image>("ChildIcon3")->sprite(), rescued);
 }
 
 TEST_F(HudLevel, PauseOverlayAndSequenceBarsRunWhileTheGameIsPaused) {
@@ -128,20 +128,20 @@ TEST_F(HudLevel, PauseOverlayAndSequenceBarsRunWhileTheGameIsPaused) {
 
     Asset<GameBoolEvent>("events/ShowSequenceBars.json")->RaiseGameBoolEvent(true);
     harness.StepSeconds(1.05f);
-    EXPECT_FLOAT_EQ(Rect("TopSequenceBar").anchoredPosition.y, -30.0f);
-    EXPECT_FLOAT_EQ(Rect("BottomSequenceBar").anchoredPosition.y, 30.0f);
-    EXPECT_FLOAT_EQ(Rect("CurrencyPanel").anchoredPosition.y, 60.0f); // the HUD leaves meanwhile
-    EXPECT_FLOAT_EQ(Rect("PauseButton").anchoredPosition.y, 60.0f);
-    EXPECT_FLOAT_EQ(Rect("FixedJoystickContainer").anchoredPosition.x, -170.0f);
-    EXPECT_FLOAT_EQ(Rect("ActionButtonsContainer").anchoredPosition.x, 220.0f);
+    EXPECT_FLOAT_EQ(Rect("TopSequenceBar").anchoredPosition().y, -30.0f);
+    EXPECT_FLOAT_EQ(Rect("BottomSequenceBar").anchoredPosition().y, 30.0f);
+    EXPECT_FLOAT_EQ(Rect("CurrencyPanel").anchoredPosition().y, 60.0f); // the HUD leaves meanwhile
+    EXPECT_FLOAT_EQ(Rect("PauseButton").anchoredPosition().y, 60.0f);
+    EXPECT_FLOAT_EQ(Rect("FixedJoystickContainer").anchoredPosition().x, -170.0f);
+    EXPECT_FLOAT_EQ(Rect("ActionButtonsContainer").anchoredPosition().x, 220.0f);
     EXPECT_FALSE(Rect("JumpButton").GetComponent<engine::Button>()->interactable);
 
     Asset<GameBoolEvent>("events/ShowSequenceBars.json")->RaiseGameBoolEvent(false);
     harness.StepSeconds(1.05f);
-    EXPECT_FLOAT_EQ(Rect("TopSequenceBar").anchoredPosition.y, 50.0f);
-    EXPECT_FLOAT_EQ(Rect("BottomSequenceBar").anchoredPosition.y, -50.0f);
-    EXPECT_FLOAT_EQ(Rect("CurrencyPanel").anchoredPosition.y, -28.0f);
-    EXPECT_FLOAT_EQ(Rect("FixedJoystickContainer").anchoredPosition.x, 132.0f);
+    EXPECT_FLOAT_EQ(Rect("TopSequenceBar").anchoredPosition().y, 50.0f);
+    EXPECT_FLOAT_EQ(Rect("BottomSequenceBar").anchoredPosition().y, -50.0f);
+    EXPECT_FLOAT_EQ(Rect("CurrencyPanel").anchoredPosition().y, -28.0f);
+    EXPECT_FLOAT_EQ(Rect("FixedJoystickContainer").anchoredPosition().x, 132.0f);
     EXPECT_TRUE(Rect("JumpButton").GetComponent<engine::Button>()->interactable);
     engine::Time::SetTimeScale(1.0f);
 }
@@ -159,12 +159,12 @@ TEST_F(HudLevel, CircleTransitionOpensAndClosesIntoARestart) {
     hud->ShowSlideTransition(false);
     EXPECT_TRUE(Active("CircleMask"));
     harness.StepSeconds(0.75f);
-    const float halfway = Rect("CircleMask").sizeDelta.x;
+    const float halfway = Rect("CircleMask").sizeDelta().x;
     EXPECT_GT(halfway, 900.0f);
     EXPECT_LT(halfway, 1100.0f);
     harness.StepSeconds(0.8f);
     EXPECT_EQ(opened, 1);
-    EXPECT_FLOAT_EQ(Rect("CircleMask").sizeDelta.x, 2000.0f);
+    EXPECT_FLOAT_EQ(Rect("CircleMask").sizeDelta().x, 2000.0f);
     EXPECT_FALSE(Active("CircleMask"));
     EXPECT_FALSE(Active("Circle"));
 
@@ -172,7 +172,7 @@ TEST_F(HudLevel, CircleTransitionOpensAndClosesIntoARestart) {
     harness.StepSeconds(0.5f);
     hud->ShowSlideTransition(true); // a second request takes over; only one restart follows
     harness.StepSeconds(1.6f);
-    EXPECT_EQ(Rect("CircleMask").sizeDelta, engine::Vector2(0.0f, 0.0f));
+    EXPECT_EQ(Rect("CircleMask").sizeDelta(), engine::Vector2(0.0f, 0.0f));
     EXPECT_EQ(restarts, 1);
 }
 
@@ -205,8 +205,8 @@ TEST_F(HudLevel, ControlsRecordChoosesTheDirectionPad) {
     EXPECT_EQ(hud->joystickType(), "dpad");
     hud->ShowUI(false);
     harness.StepSeconds(1.05f);
-    EXPECT_FLOAT_EQ(Rect("DPadContainer").anchoredPosition.x, -250.0f);
+    EXPECT_FLOAT_EQ(Rect("DPadContainer").anchoredPosition().x, -250.0f);
     hud->ShowUI(true);
     harness.StepSeconds(1.05f);
-    EXPECT_FLOAT_EQ(Rect("DPadContainer").anchoredPosition.x, 156.0f);
+    EXPECT_FLOAT_EQ(Rect("DPadContainer").anchoredPosition().x, 156.0f);
 }

@@ -98,7 +98,7 @@ TEST_P(HudScreenshot, CountersAndTheOpenBanner) {
     for (const Counter& c : {Counter{"CoinsText", "1234"}, Counter{"GreenGemsText", "56"}, Counter{"BlueGemsText", "7"},
                              Counter{"PurpleGemsText", "890"}, Counter{"ChestCounterText", "1/3"}}) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(harness.Find<engine::Text>(c.text)->text, c.shown);
+        EXPECT_EQ(harness.Find<engine::Text>(c.text)->text(), c.shown);
         const PixelBox box = Box(c.text);
         // In the panel, in order, each right of the one before.
         EXPECT_GE(box.x0, previousRight);

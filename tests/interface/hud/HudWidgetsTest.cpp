@@ -35,7 +35,7 @@ struct Widgets : ::testing::Test {
 // The hearts of the row, in order: full (F) or empty (E).
 std::string Row(const HealthUI& health, engine::Sprite* full) {
     std::string row;
-    for (const auto& heart : health.healthImages) row += heart && heart->image->sprite == full ? 'F' : 'E';
+    for (const auto& heart : health.healthImages) row += heart && heart->image->sprite() == full ? 'F' : 'E';
     return row;
 }
 
@@ -59,7 +59,7 @@ TEST_F(Widgets, HeartRowAndFace) {
     player->InitializeMaxHealth(0);
     player->SetHealth(1); // an empty row: only the face changes
     EXPECT_EQ(Row(*health, full), "");
-    EXPECT_EQ(health->playerFaceImage->sprite, worried);
+    EXPECT_EQ(health->playerFaceImage->sprite(), worried);
 
     player->InitializeMaxHealth(3);
     harness.Step(); // the old hearts go at the end of the frame
@@ -74,7 +74,7 @@ TEST_F(Widgets, HeartRowAndFace) {
         SCOPED_TRACE(c.health);
         player->SetHealth(c.health);
         EXPECT_EQ(Row(*health, full), c.row);
-        EXPECT_EQ(health->playerFaceImage->sprite, c.face);
+        EXPECT_EQ(health->playerFaceImage->sprite(), c.face);
     }
 
     int changes = 0;
@@ -110,11 +110,11 @@ TEST_F(Widgets, AmmunitionCounterAndNextWeapon) {
     for (const Case& c : {Case{true, 5, "5", true}, Case{true, 0, "", false}, Case{false, 5, "", false}}) {
         SCOPED_TRACE(c.amount);
         weapons->ActivateAmmoCount(c.show, c.amount);
-        EXPECT_EQ(ammoText->text, c.text);
+        EXPECT_EQ(ammoText->text(), c.text);
         EXPECT_EQ(backgroundImage->enabled(), c.background);
     }
     weapons->UpdateAmmoCount(12);
-    EXPECT_EQ(ammoText->text, "12");
+    EXPECT_EQ(ammoText->text(), "12");
     EXPECT_FALSE(backgroundImage->enabled()); // the background keeps its state
 
     // The next weapon's own picture is shown in the indicator.
@@ -122,7 +122,7 @@ TEST_F(Widgets, AmmunitionCounterAndNextWeapon) {
     ASSERT_NE(knife->weaponSprite, nullptr);
     weapons->ActivateNextWeapon(knife);
     EXPECT_TRUE(indicator.activeSelf());
-    EXPECT_EQ(weapons->weaponIndicatorImage->sprite, knife->weaponSprite);
+    EXPECT_EQ(weapons->weaponIndicatorImage->sprite(), knife->weaponSprite);
     weapons->ActivateNextWeapon(nullptr);
     EXPECT_FALSE(indicator.activeSelf());
 }
@@ -162,7 +162,7 @@ TEST_F(Widgets, ButtonSizesComeFromTheSavedScaleAndOvershootTheirBoundsOnce) {
 
 TEST_F(Widgets, CircleMaskKeepsOneMaterialAndDrawsOutsideTheMask) {
     auto* circle = harness.Create("Circle").AddComponent<CircleMaskUI>();
-    EXPECT_TRUE(circle->drawOutsideMask);
+    EXPECT_TRUE(circle->drawOutsideMask());
     engine::Material* material = circle->materialForRendering();
     EXPECT_EQ(material->GetInt("_StencilComp"), CircleMaskUI::kStencilNotEqual);
     EXPECT_EQ(circle->materialForRendering(), material);

@@ -138,21 +138,21 @@ TEST(IntroCaptions, EachCaptionTakesItsTimesAndAnEmptyListShowsOnlyTheFinal) {
     EXPECT_FLOAT_EQ(world.caption().alpha(), 0.0f);
     captions->PlayIntroTextSequence();
     world.harness.StepSeconds(2.1f); // 2 s in
-    EXPECT_EQ(world.caption().text, "One");
+    EXPECT_EQ(world.caption().text(), "One");
     EXPECT_NEAR(world.caption().alpha(), 1.0f, 1e-3f);
     world.harness.StepSeconds(5.1f); // 3 s shown, 2 s out
     EXPECT_NEAR(world.caption().alpha(), 0.0f, 1e-3f);
     world.harness.StepSeconds(3.1f); // 3 s pause
-    EXPECT_EQ(world.caption().text, "Two");
+    EXPECT_EQ(world.caption().text(), "Two");
 
     IntroWorld empty;
     IntroTextController* none = empty.Captions({});
     none->PlayIntroTextSequence();
     empty.harness.StepSeconds(3.0f);
-    EXPECT_EQ(empty.caption().text, "");
+    EXPECT_EQ(empty.caption().text(), "");
     none->PlayFinalText();
     empty.harness.StepSeconds(5.1f);
-    EXPECT_EQ(empty.caption().text, "The end");
+    EXPECT_EQ(empty.caption().text(), "The end");
     empty.harness.StepSeconds(6.0f);
     EXPECT_EQ(empty.Count("exit"), 1);
 }

@@ -67,7 +67,7 @@ struct InLevelScreens : ::testing::Test {
         return object ? object->GetComponent<T>() : nullptr;
     }
     float PanelY(const char* screen, const char* panel) {
-        return In<engine::RectTransform>(screen, panel)->anchoredPosition.y;
+        return In<engine::RectTransform>(screen, panel)->anchoredPosition().y;
     }
     void TapMenuKey() {
         input.QueueKey("escape", true);
@@ -108,7 +108,7 @@ TEST_F(InLevelScreens, TheMenuKeyPausesTheLevelAndResumesIt) {
     ASSERT_TRUE(music && music->soundTrackSource);
     auto* hero = harness.Find("Hero");
     ASSERT_NE(hero, nullptr);
-    EXPECT_EQ(In<engine::Text>("PauseScreen", "PauseTitle")->text, "Act 1 - 1");
+    EXPECT_EQ(In<engine::Text>("PauseScreen", "PauseTitle")->text(), "Act 1 - 1");
     EXPECT_FALSE(In<engine::Button>("PauseScreen", "NextLevelButton")->gameObject().activeSelf());
     EXPECT_FALSE(In<engine::Button>("PauseScreen", "PreviousLevelButton")->gameObject().activeSelf());
     harness.StepSeconds(0.5f);
@@ -183,16 +183,16 @@ TEST_F(InLevelScreens, TheLevelEndShowsTheTallyOfTheRunThenNextLoadsTheNextLevel
     EXPECT_FLOAT_EQ(PanelY("LevelClearedScreen", "LevelClearedPanel"), 0.0f);
 
     const LevelDataSO& run = *data->LevelData;
-    EXPECT_EQ(In<engine::Text>("LevelClearedScreen", "ClearedTitle")->text, "Act 1 - 1 Cleared");
-    EXPECT_EQ(In<engine::Text>("LevelClearedScreen", "ClearedChests")->text,
+    EXPECT_EQ(In<engine::Text>("LevelClearedScreen", "ClearedTitle")->text(), "Act 1 - 1 Cleared");
+    EXPECT_EQ(In<engine::Text>("LevelClearedScreen", "ClearedChests")->text(),
               std::to_string(run.ChestsOpened) + "/" +
                   std::to_string(Asset<UIManagerDataSO>("data/UIManagerData.json")->Level1TotalChests));
-    EXPECT_EQ(In<engine::Text>("LevelClearedScreen", "ClearedScore")->text,
+    EXPECT_EQ(In<engine::Text>("LevelClearedScreen", "ClearedScore")->text(),
               "Score: " + std::to_string(data->GameScore->Value));
     auto* rescued = Asset<engine::Sprite>("sprites/hud.sheet.json#child_on");
     int shown = 0;
     for (const char* slot : {"ChildIcon1", "ChildIcon2", "ChildIcon3"}) {
-        const bool lit = In<engine::Image>("LevelClearedScreen", slot)->sprite == rescued;
+        const bool lit = In<engine::Image>("LevelClearedScreen", slot)->sprite() == rescued;
         shown += lit ? 1 : 0;
     }
     EXPECT_EQ(shown, static_cast<int>(run.ChildrenRescued.size()));
@@ -221,8 +221,8 @@ TEST_F(InLevelScreens, ClearedChestsFollowTheSceneAndBossScenesShowOnlyTheScore)
         data->LevelData->ChestsOpened = row.opened;
         data->GameScore->SetValue(row.scene * 10);
         cleared->PopulateLevelClearedMenuData();
-        EXPECT_EQ(In<engine::Text>("LevelClearedScreen", "ClearedChests")->text, row.chests) << row.scene;
-        EXPECT_EQ(In<engine::Text>("LevelClearedScreen", "ClearedScore")->text,
+        EXPECT_EQ(In<engine::Text>("LevelClearedScreen", "ClearedChests")->text(), row.chests) << row.scene;
+        EXPECT_EQ(In<engine::Text>("LevelClearedScreen", "ClearedScore")->text(),
                   "Score: " + std::to_string(row.scene * 10));
     }
     ui->Level8TotalChests = 0;
@@ -237,9 +237,9 @@ TEST_F(InLevelScreens, TheInfoPanelPausesOnEveryEntryAndResumesOnExit) {
     controller().LaunchChallengeModeInfoScreen();
     EXPECT_EQ(pauses, 2);
     EXPECT_EQ(resumes, 1); // the second entry made the first one leave
-    EXPECT_TRUE(harness.Find<engine::Image>("ScreensOverlay")->raycastTarget);
+    EXPECT_TRUE(harness.Find<engine::Image>("ScreensOverlay")->raycastTarget());
     controller().ExitChallengeModeInfoScreen();
     EXPECT_EQ(resumes, 2);
-    EXPECT_FALSE(harness.Find<engine::Image>("ScreensOverlay")->raycastTarget);
+    EXPECT_FALSE(harness.Find<engine::Image>("ScreensOverlay")->raycastTarget());
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }

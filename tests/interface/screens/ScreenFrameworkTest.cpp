@@ -107,7 +107,7 @@ struct ScreenWorld {
         engine::GameObject& panelObject = harness.Create(std::string(name) + "Panel");
         panelObject.transform().SetParent(&object.transform(), false);
         screen->panel = panelObject.AddComponent<engine::RectTransform>();
-        screen->panel->anchoredPosition = {-400.0f, 0.0f};
+        screen->panel->SetAnchoredPosition({-400.0f, 0.0f});
         object.SetActive(active);
         return screen;
     }
@@ -297,11 +297,11 @@ TEST_F(ScreenFramework, SlidesFinishOnRealTimeWhileThePauseHoldsGameTime) {
     engine::Time::SetTimeScale(0.0f);
     controller->LaunchHomeScreen();
     harness.StepSeconds(home->easeInSpeed + 0.05f);
-    EXPECT_FLOAT_EQ(home->panel->anchoredPosition.x, 0.0f);
+    EXPECT_FLOAT_EQ(home->panel->anchoredPosition().x, 0.0f);
     controller->LaunchPauseScreen(); // home leaves (0.42 s) while the pause arrives (0.57 s)
     harness.StepSeconds(home->easeInSpeed + 0.05f);
-    EXPECT_FLOAT_EQ(home->panel->anchoredPosition.x, -400.0f);
-    EXPECT_FLOAT_EQ(harness.Find<PauseScreen>("Pause")->panel->anchoredPosition.x, 0.0f);
+    EXPECT_FLOAT_EQ(home->panel->anchoredPosition().x, -400.0f);
+    EXPECT_FLOAT_EQ(harness.Find<PauseScreen>("Pause")->panel->anchoredPosition().x, 0.0f);
     engine::Time::SetTimeScale(1.0f);
 }
 

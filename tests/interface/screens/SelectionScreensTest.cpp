@@ -100,9 +100,9 @@ struct SelectionScreens : ::testing::Test {
         std::string look = "?";
         for (const char* frame :
              {"level_button_disabled", "level_button", "level_button_active", "boss_button", "boss_button_active"}) {
-            if (image->sprite == Menu(frame)) look = frame;
+            if (image->sprite() == Menu(frame)) look = frame;
         }
-        return look + (button->enabled() && image->raycastTarget ? "+" : "");
+        return look + (button->enabled() && image->raycastTarget() ? "+" : "");
     }
     bool Shown(const char* screen, const std::string& name) {
         engine::GameObject* root = harness.Find(screen);
@@ -131,7 +131,7 @@ TEST_F(SelectionScreens, ActsOpenWithTheLevelsClearedButNeverInTheDemo) {
         EXPECT_EQ(In<engine::Button>("GameWorldSelectScreen", "Act1Button")->interactable, true);
         EXPECT_EQ(In<engine::Button>("GameWorldSelectScreen", "Act2Button")->interactable, row.act2);
         EXPECT_EQ(In<engine::Button>("GameWorldSelectScreen", "Act3Button")->interactable, row.act3);
-        EXPECT_EQ(In<engine::Image>("GameWorldSelectScreen", "Act2Button")->sprite,
+        EXPECT_EQ(In<engine::Image>("GameWorldSelectScreen", "Act2Button")->sprite(),
                   Menu(row.act2 ? "act2_window_active" : "act_window_locked"));
     }
 }
@@ -182,9 +182,9 @@ TEST_F(SelectionScreens, TheLevelWindowOfEachActFollowsTheRecord) {
         std::vector<std::string> looks;
         for (int s = 0; s < GameLevelSelectScreen::kSlots; ++s) looks.push_back(SlotLook(s));
         EXPECT_EQ(looks, row.slots);
-        EXPECT_EQ(In<engine::Image>("GameLevelSelectScreen", "BossProgressBar")->sprite, Menu(row.bar));
-        EXPECT_EQ(In<engine::Text>("GameLevelSelectScreen", "LevelTitle")->text, row.title);
-        EXPECT_EQ(In<engine::Text>("GameLevelSelectScreen", "KidsCounter")->text, "0/15 Rescued");
+        EXPECT_EQ(In<engine::Image>("GameLevelSelectScreen", "BossProgressBar")->sprite(), Menu(row.bar));
+        EXPECT_EQ(In<engine::Text>("GameLevelSelectScreen", "LevelTitle")->text(), row.title);
+        EXPECT_EQ(In<engine::Text>("GameLevelSelectScreen", "KidsCounter")->text(), "0/15 Rescued");
     }
 }
 
@@ -204,18 +204,18 @@ TEST_F(SelectionScreens, DiamondsChestsAndSkullsComeFromTheRecord) {
     harness.Find<GameLevelSelectScreen>("GameLevelSelectScreen")->ActSelection("act_1");
 
     const char* screen = "GameLevelSelectScreen";
-    EXPECT_EQ(In<engine::Image>(screen, "Diamond1")->sprite, Menu("diamond_2"));
-    EXPECT_EQ(In<engine::Image>(screen, "Diamond2")->sprite, Menu("diamond_3"));
-    EXPECT_EQ(In<engine::Image>(screen, "Diamond3")->sprite, Menu("diamond_inactive"));
+    EXPECT_EQ(In<engine::Image>(screen, "Diamond1")->sprite(), Menu("diamond_2"));
+    EXPECT_EQ(In<engine::Image>(screen, "Diamond2")->sprite(), Menu("diamond_3"));
+    EXPECT_EQ(In<engine::Image>(screen, "Diamond3")->sprite(), Menu("diamond_inactive"));
     EXPECT_FALSE(Shown(screen, "Diamond5"));
     EXPECT_TRUE(Shown(screen, "Chest1"));
-    EXPECT_EQ(In<engine::Image>(screen, "Chest1")->color, (engine::Color{1, 1, 1, 1}));
+    EXPECT_EQ(In<engine::Image>(screen, "Chest1")->color(), (engine::Color{1, 1, 1, 1}));
     EXPECT_FALSE(Shown(screen, "Chest2")) << "level two's chests are not all found";
-    EXPECT_EQ(In<engine::Image>(screen, "Skull1")->sprite, Menu("skull_active"));
-    EXPECT_EQ(In<engine::Image>(screen, "Skull2")->sprite, Menu("skull_inactive"));
+    EXPECT_EQ(In<engine::Image>(screen, "Skull1")->sprite(), Menu("skull_active"));
+    EXPECT_EQ(In<engine::Image>(screen, "Skull2")->sprite(), Menu("skull_inactive"));
     for (const char* skull : {"Skull1", "Skull2", "Skull3", "Skull4"}) EXPECT_TRUE(Shown(screen, skull)) << skull;
     for (const char* skull : {"Skull5", "Skull6"}) EXPECT_FALSE(Shown(screen, skull)) << skull;
-    EXPECT_EQ(In<engine::Text>(screen, "KidsCounter")->text, "9/15 Rescued");
+    EXPECT_EQ(In<engine::Text>(screen, "KidsCounter")->text(), "9/15 Rescued");
     chests->Value->clear();
     chests->comparisonValue = 0;
 }
@@ -242,7 +242,7 @@ TEST_F(SelectionScreens, ThroughTheScreensOwnButtonsHomeToTheFirstLevel) {
     harness.StepSeconds(0.7f);
     In<engine::Button>("GameWorldSelectScreen", "Act1Button")->Press();
     harness.StepSeconds(0.7f);
-    EXPECT_FLOAT_EQ(In<engine::RectTransform>("GameLevelSelectScreen", "GameLevelSelectPanel")->anchoredPosition.y,
+    EXPECT_FLOAT_EQ(In<engine::RectTransform>("GameLevelSelectScreen", "GameLevelSelectPanel")->anchoredPosition().y,
                     0.0f);
     // The first level's intro is not in this scene: the level starts straight away.
     Slot(0)->Press();
@@ -261,14 +261,14 @@ TEST_F(SelectionScreens, ChallengeLevelsOpenWithTheRescuedChildren) {
     const char* message = "ChallengeMessage";
     setKids(9);
     controller().LaunchChallengeModeLevelSelectScreen();
-    EXPECT_EQ(In<engine::Image>("ChallengeModeLevelSelectScreen", "ChallengeLevel2")->sprite,
+    EXPECT_EQ(In<engine::Image>("ChallengeModeLevelSelectScreen", "ChallengeLevel2")->sprite(),
               Menu("level_button_disabled"));
     screen->ChallengeModeLevelSelection(21);
-    EXPECT_EQ(In<engine::Text>("ChallengeModeLevelSelectScreen", message)->text,
+    EXPECT_EQ(In<engine::Text>("ChallengeModeLevelSelectScreen", message)->text(),
               "Rescue 10 or more kids to play challenge mode level 2");
     harness.StepSeconds(3.0f);
     screen->ChallengeModeLevelSelection(23); // replaces the text and starts the wait again
-    EXPECT_EQ(In<engine::Text>("ChallengeModeLevelSelectScreen", message)->text,
+    EXPECT_EQ(In<engine::Text>("ChallengeModeLevelSelectScreen", message)->text(),
               "Rescue 30 or more kids to play challenge mode level 4");
     harness.StepSeconds(5.5f);
     EXPECT_FLOAT_EQ(In<engine::Text>("ChallengeModeLevelSelectScreen", message)->alpha(), 1.0f);
@@ -281,10 +281,10 @@ TEST_F(SelectionScreens, ChallengeLevelsOpenWithTheRescuedChildren) {
     data->ChallengeModeLevelTwoRewardOne->Value = true;
     data->ChallengeModeLevelTwoRewardThree->Value = true;
     controller().LaunchChallengeModeLevelSelectScreen();
-    EXPECT_EQ(In<engine::Image>("ChallengeModeLevelSelectScreen", "ChallengeLevel2")->sprite,
+    EXPECT_EQ(In<engine::Image>("ChallengeModeLevelSelectScreen", "ChallengeLevel2")->sprite(),
               Menu("level_button_active"));
-    EXPECT_EQ(In<engine::Text>("ChallengeModeLevelSelectScreen", "BestTime2")->text, "01:15");
-    EXPECT_EQ(In<engine::Image>("ChallengeModeLevelSelectScreen", "Diamond2")->sprite, Menu("diamond_3"));
+    EXPECT_EQ(In<engine::Text>("ChallengeModeLevelSelectScreen", "BestTime2")->text(), "01:15");
+    EXPECT_EQ(In<engine::Image>("ChallengeModeLevelSelectScreen", "Diamond2")->sprite(), Menu("diamond_3"));
     EXPECT_TRUE(Shown("ChallengeModeLevelSelectScreen", "BestTime2"));
     EXPECT_FALSE(Shown("ChallengeModeLevelSelectScreen", "BestTime3"));
     screen->ChallengeModeLevelSelection(21);
@@ -296,7 +296,7 @@ TEST_F(SelectionScreens, ChallengeLevelsOpenWithTheRescuedChildren) {
         for (int i = 0; i < 15; ++i) list->Value->push_back("kid" + std::to_string(i));
     data->DemoMode = true;
     screen->ChallengeModeLevelSelection(24);
-    EXPECT_EQ(In<engine::Text>("ChallengeModeLevelSelectScreen", message)->text, "Not available in the demo.");
+    EXPECT_EQ(In<engine::Text>("ChallengeModeLevelSelectScreen", message)->text(), "Not available in the demo.");
     screen->ChallengeModeLevelSelection(20);
     harness.StepSeconds(1.1f);
     EXPECT_EQ(started, (std::vector<int>{21, 20}));

@@ -79,7 +79,7 @@ TEST(KeyboardLayoutScreen, ThePanelHidesOnlyOnceItHasSlidOut) {
     EXPECT_TRUE(panel.activeSelf());
     harness.StepSeconds(screen->easeOutSpeed + 0.1f);
     EXPECT_FALSE(panel.activeSelf());
-    EXPECT_FLOAT_EQ(screen->keyboardPanelTransform->anchoredPosition.y, -300.0f);
+    EXPECT_FLOAT_EQ(screen->keyboardPanelTransform->anchoredPosition().y, -300.0f);
 }
 
 TEST(TouchLayoutEditor, HidesTheHudAroundEditMode) {

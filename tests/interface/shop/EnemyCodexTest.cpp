@@ -75,7 +75,7 @@ struct Codex : ::testing::Test {
                     ->gameObject()
                     .GetComponent<EnemyCodexItem>();
     }
-    float Shown(engine::RectTransform* panel) { return panel->anchoredPosition.y; }
+    float Shown(engine::RectTransform* panel) { return panel->anchoredPosition().y; }
 };
 
 TEST_F(Codex, ACardOpensItsDetailsAndTheVideoPlaysOnlyOnItsPanel) {
@@ -83,7 +83,7 @@ TEST_F(Codex, ACardOpensItsDetailsAndTheVideoPlaysOnlyOnItsPanel) {
     Card(1).SelectCard();
     world.StepSeconds(1.0f);
     EXPECT_EQ(screen->ActivePanel(), screen->enemyCodexDetailsPanel.Get());
-    EXPECT_EQ(screen->detailsTitle->text, "Bat");
+    EXPECT_EQ(screen->detailsTitle->text(), "Bat");
     EXPECT_EQ(Shown(screen->enemyCodexDetailsPanel.Get()), 0.0f);
     EXPECT_EQ(Shown(screen->enemyCodexPanel.Get()), 400.0f);
     EXPECT_FALSE(player->isPlaying()) << "no clip plays on the details panel";
@@ -91,13 +91,13 @@ TEST_F(Codex, ACardOpensItsDetailsAndTheVideoPlaysOnlyOnItsPanel) {
     screen->SwapPanels("video");
     world.StepSeconds(3.0f);
     EXPECT_TRUE(player->isPlaying());
-    EXPECT_EQ(overlay->color.a, 0.0f);
+    EXPECT_EQ(overlay->color().a, 0.0f);
 
     screen->SwapPanels("details"); // back: the clip stops and the cover returns within 1 s
     world.Step();
     EXPECT_FALSE(player->isPlaying());
     world.StepSeconds(1.0f);
-    EXPECT_EQ(overlay->color.a, 1.0f);
+    EXPECT_EQ(overlay->color().a, 1.0f);
     EXPECT_EQ(screen->ActivePanel(), screen->enemyCodexDetailsPanel.Get());
 }
 
@@ -113,7 +113,7 @@ TEST_F(Codex, LeavingFromTheVideoStopsItAndALatePrepareDoesNotPlay) {
     world.Step();
     EXPECT_FALSE(player->isPlaying());
     world.StepSeconds(1.0f);
-    EXPECT_EQ(overlay->color.a, 1.0f);
+    EXPECT_EQ(overlay->color().a, 1.0f);
     EXPECT_EQ(screen->scrollbar->value, 0.0f) << "the grid opens at its start next time";
 
     // Entered again on the video panel, then left while its clip is still being prepared.
@@ -123,7 +123,7 @@ TEST_F(Codex, LeavingFromTheVideoStopsItAndALatePrepareDoesNotPlay) {
     screen->Exit();
     world.StepSeconds(3.0f);
     EXPECT_FALSE(player->isPlaying());
-    EXPECT_EQ(overlay->color.a, 1.0f);
+    EXPECT_EQ(overlay->color().a, 1.0f);
 }
 
 } // namespace

@@ -129,8 +129,8 @@ TEST_F(HomeCodex, ListsEveryEnemyOfTheLevelsAndPlaysItsClipUntilLeft) {
     ASSERT_TRUE(Click(bat));
     harness.StepSeconds(1.5f);
     EXPECT_EQ(codex->ActivePanel(), codex->enemyCodexDetailsPanel.Get());
-    EXPECT_EQ(codex->detailsTitle->text, "Bat");
-    EXPECT_FALSE(codex->detailsInformation->text.empty());
+    EXPECT_EQ(codex->detailsTitle->text(), "Bat");
+    EXPECT_FALSE(codex->detailsInformation->text().empty());
     Shot("home-codex-details.png");
 
     ASSERT_TRUE(Click(harness.Find("WatchButton")));
@@ -140,7 +140,7 @@ TEST_F(HomeCodex, ListsEveryEnemyOfTheLevelsAndPlaysItsClipUntilLeft) {
     EXPECT_EQ(player.width(), 192);
     harness.StepSeconds(1.0f);
     EXPECT_GT(player.frame(), 0);
-    EXPECT_EQ(codex->videoOverlay->color.a, 0.0f);
+    EXPECT_EQ(codex->videoOverlay->color().a, 0.0f);
     Shot("home-codex-video.png");
 
     // Back from the video: the clip stops at once and the cover is back within a second.
@@ -148,7 +148,7 @@ TEST_F(HomeCodex, ListsEveryEnemyOfTheLevelsAndPlaysItsClipUntilLeft) {
     harness.Step();
     EXPECT_FALSE(player.isPlaying());
     harness.StepSeconds(1.5f);
-    EXPECT_EQ(codex->videoOverlay->color.a, 1.0f);
+    EXPECT_EQ(codex->videoOverlay->color().a, 1.0f);
     EXPECT_EQ(codex->ActivePanel(), codex->enemyCodexDetailsPanel.Get());
 
     ASSERT_TRUE(Click(harness.Find("DetailsBackButton")));

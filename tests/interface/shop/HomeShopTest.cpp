@@ -86,7 +86,7 @@ TEST_F(HomeShop, ACardOpensItsDetailsAndTheDashIsBought) {
     engine::GameObject* cards = harness.Find("Cards");
     ASSERT_NE(cards, nullptr);
     ASSERT_EQ(cards->transform().children().size(), 11u);
-    EXPECT_EQ(harness.Find<engine::Text>("Coins")->text, "500");
+    EXPECT_EQ(harness.Find<engine::Text>("Coins")->text(), "500");
     const auto dir = std::filesystem::path(PLATFORMER_BINARY_DIR) / "test-output";
     std::filesystem::create_directories(dir);
     ASSERT_EQ(render->SaveScreenshot((dir / "home-shop.png").string()), "");
@@ -97,12 +97,12 @@ TEST_F(HomeShop, ACardOpensItsDetailsAndTheDashIsBought) {
     harness.StepSeconds(1.5f);
     ASSERT_EQ(Current(), "ShopItemDetailsScreen");
     auto* details = harness.Find<ScreenManagement::ShopItemDetailsScreen>("ShopItemDetailsScreen");
-    EXPECT_EQ(details->productTitle->text, "Dash");
-    EXPECT_EQ(details->gameItemPriceField->text, "200");
+    EXPECT_EQ(details->productTitle->text(), "Dash");
+    EXPECT_EQ(details->gameItemPriceField->text(), "200");
     ASSERT_TRUE(Click(harness.Find("PurchaseButton")));
     harness.Step();
     ASSERT_EQ(render->SaveScreenshot((dir / "home-shop-details.png").string()), "");
-    EXPECT_EQ(harness.Find<engine::Text>("PaymentStatus")->text, "Item Purchased.");
+    EXPECT_EQ(harness.Find<engine::Text>("PaymentStatus")->text(), "Item Purchased.");
     EXPECT_TRUE(Asset<BoolVariable>("values/controls/DashAbility.json")->Value);
     EXPECT_EQ(Asset<IntVariable>("values/currency/CoinsCollected.json")->Value, 300);
     EXPECT_FALSE(harness.Find<engine::Button>("PurchaseButton")->interactable);

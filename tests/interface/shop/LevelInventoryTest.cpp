@@ -106,7 +106,7 @@ TEST(LevelInventory, TheWeaponPickedInALevelIsTheHerosInTheNextOneAndAfterAResta
     InventoryItem* knifeCard = nullptr;
     for (engine::GameObject* card : inventory->InventoryItems()) {
         auto* item = card->GetComponent<InventoryItem>();
-        if (item->itemTitleTextfield->text == "Throwing Knife") knifeCard = item;
+        if (item->itemTitleTextfield->text() == "Throwing Knife") knifeCard = item;
     }
     ASSERT_NE(knifeCard, nullptr);
     Under(knifeCard->transform(), "EquipButton")->GetComponent<engine::Button>()->Press();

@@ -25,7 +25,7 @@ struct Carousel {
         canvas.AddComponent<engine::RectTransform>();
         canvas.AddComponent<engine::Canvas>();
         engine::GameObject& view = interfacetest::Dormant(harness, "View", &canvas);
-        view.AddComponent<engine::RectTransform>()->sizeDelta = {300.0f, 100.0f};
+        view.AddComponent<engine::RectTransform>()->SetSizeDelta({300.0f, 100.0f});
         scroll = view.AddComponent<engine::ScrollRect>();
         engine::GameObject& contentObject = harness.Create("Content");
         contentObject.transform().SetParent(&view.transform(), false);
@@ -39,7 +39,7 @@ struct Carousel {
         for (int i = 0; i < elements; ++i) {
             engine::GameObject& element = harness.Create("Element");
             element.transform().SetParent(&groupObject.transform(), false);
-            element.AddComponent<engine::RectTransform>()->sizeDelta = {100.0f, 80.0f};
+            element.AddComponent<engine::RectTransform>()->SetSizeDelta({100.0f, 80.0f});
         }
         groupObject.SetActive(true);
         swipe = view.AddComponent<SwipeMenu>();
@@ -55,7 +55,7 @@ struct Carousel {
 TEST(SwipeMenuContentGroup, LaysElementsOutLeftToRight) {
     Carousel carousel(3, SwipeMenu::ExcludedSides::None);
     ASSERT_EQ(carousel.group->Elements().size(), 3u);
-    for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(carousel.group->Elements()[i]->anchoredPosition.x, 120.0f * i);
+    for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(carousel.group->Elements()[i]->anchoredPosition().x, 120.0f * i);
 }
 
 // Let go, the content glides to the offset that centres the nearest element it may settle on.
@@ -73,9 +73,9 @@ TEST(SwipeMenu, GlidesToTheNearestAllowedElement) {
           Case{"right end excluded", 3, SwipeMenu::ExcludedSides::Right, -235.0f, -120.0f}}) {
         SCOPED_TRACE(c.name);
         Carousel carousel(c.elements, c.excluded);
-        carousel.content->anchoredPosition = {c.from, 0.0f};
+        carousel.content->SetAnchoredPosition({c.from, 0.0f});
         carousel.harness.StepSeconds(3.0f);
-        EXPECT_NEAR(carousel.content->anchoredPosition.x, c.to, 0.5f);
+        EXPECT_NEAR(carousel.content->anchoredPosition().x, c.to, 0.5f);
     }
 }
 
@@ -89,11 +89,11 @@ TEST(SwipeMenu, AFastFlickCoastsFirst) {
     for (const Case& c : {Case{500.0f, false, true}, Case{400.0f, true, true}, Case{300.0f, true, false}}) {
         SCOPED_TRACE(c.velocity);
         Carousel carousel(3, SwipeMenu::ExcludedSides::None);
-        carousel.content->anchoredPosition = {-100.0f, 0.0f};
+        carousel.content->SetAnchoredPosition({-100.0f, 0.0f});
         carousel.scroll->SetInertia(true);
         carousel.scroll->velocity = {c.velocity, 0.0f};
         carousel.swipe->Update();
-        EXPECT_EQ(carousel.content->anchoredPosition.x != -100.0f, c.glides);
+        EXPECT_EQ(carousel.content->anchoredPosition().x != -100.0f, c.glides);
         EXPECT_EQ(carousel.scroll->inertia, c.inertia);
     }
 }
