@@ -92,8 +92,8 @@ protected:
         Pointers().PointerMove(0, to);
         Pointers().PointerUp(0, to);
         harness.Step();
-        EXPECT_NEAR(rect.anchoredPosition.x, -161.0f, 1e-3f);
-        EXPECT_NEAR(rect.anchoredPosition.y, 72.0f, 1e-3f);
+        EXPECT_NEAR(rect.anchoredPosition().x, -161.0f, 1e-3f);
+        EXPECT_NEAR(rect.anchoredPosition().y, 72.0f, 1e-3f);
     }
 
     engine::RectTransform& LiveJump() {
@@ -125,13 +125,13 @@ TEST_F(TouchLayoutEditing, InALevelTheDraggedLayoutReachesTheHudAndIsKept) {
     EXPECT_FALSE(hud->activeSelf()) << "the HUD steps aside while its controls are edited";
     DragJump();
     Shot("touch-layout-level.png");
-    EXPECT_EQ(LiveJump().anchoredPosition, (engine::Vector2{-131, 52})) << "the HUD's waits for the end";
+    EXPECT_EQ(LiveJump().anchoredPosition(), (engine::Vector2{-131, 52})) << "the HUD's waits for the end";
     ASSERT_TRUE(Press(BackOf("EditMobileControlsScreen")));
     EXPECT_EQ(Current(), "ControlsScreen");
     EXPECT_TRUE(hud->activeSelf());
     EXPECT_EQ(harness.Find("JumpEdit"), nullptr) << "the edit copies leave with the editor";
-    EXPECT_NEAR(LiveJump().anchoredPosition.x, -161.0f, 1e-3f) << "the HUD's jump button moved";
-    EXPECT_NEAR(LiveJump().anchoredPosition.y, 72.0f, 1e-3f);
+    EXPECT_NEAR(LiveJump().anchoredPosition().x, -161.0f, 1e-3f) << "the HUD's jump button moved";
+    EXPECT_NEAR(LiveJump().anchoredPosition().y, 72.0f, 1e-3f);
     const auto saved = SaveSystem::LoadControlOptionsData();
     ASSERT_TRUE(saved);
     EXPECT_NEAR(saved->jumpButtonPosition[0], -161.0f, 1e-3f);
@@ -139,8 +139,8 @@ TEST_F(TouchLayoutEditing, InALevelTheDraggedLayoutReachesTheHudAndIsKept) {
 
     ASSERT_EQ(harness.LoadScene(kLevel), "");
     harness.StepSeconds(0.5f);
-    EXPECT_NEAR(LiveJump().anchoredPosition.x, -161.0f, 1e-3f) << "the level started again keeps the layout";
-    EXPECT_NEAR(LiveJump().anchoredPosition.y, 72.0f, 1e-3f);
+    EXPECT_NEAR(LiveJump().anchoredPosition().x, -161.0f, 1e-3f) << "the level started again keeps the layout";
+    EXPECT_NEAR(LiveJump().anchoredPosition().y, 72.0f, 1e-3f);
 }
 
 // The home's settings reach the same editor; its layout is the one the levels then lay out.
@@ -156,8 +156,8 @@ TEST_F(TouchLayoutEditing, TheHomeEditsTheLayoutTheLevelsUse) {
 
     ASSERT_EQ(harness.LoadScene(kLevel), "");
     harness.StepSeconds(0.5f);
-    EXPECT_NEAR(LiveJump().anchoredPosition.x, -161.0f, 1e-3f);
-    EXPECT_NEAR(LiveJump().anchoredPosition.y, 72.0f, 1e-3f);
+    EXPECT_NEAR(LiveJump().anchoredPosition().x, -161.0f, 1e-3f);
+    EXPECT_NEAR(LiveJump().anchoredPosition().y, 72.0f, 1e-3f);
 }
 
 } // namespace
