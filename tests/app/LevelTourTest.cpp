@@ -1,6 +1,8 @@
 #include "app/LevelTour.h"
 #include "core/saves/SaveSystem.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -12,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -131,6 +134,50 @@ TEST_F(LevelTourTest, PlaysTheWholeGameFromTheHomeAndBackSavingEachActOnTheWay) 
     }
     std::filesystem::remove_all(written);
 }
+
+namespace {
+// Where everything in the level is, which way it faces and whether it is on, line by line.
+std::vector<std::string> LevelState(engine::Runtime& runtime) {
+    std::vector<std::string> lines;
+    char line[256];
+    for (const auto& object : runtime.scenes.active().objects()) {
+        const engine::Vector3 at = object->transform().position();
+        const engine::Vector3 turned = object->transform().eulerAngles();
+        std::snprintf(line, sizeof line, "%s at %.4f %.4f turned %.4f %s", object->name().c_str(), at.x, at.y, turned.z,
+                      object->activeInHierarchy() ? "on" : "off");
+        lines.emplace_back(line);
+    }
+    return lines;
+}
+
+struct LevelStart : LevelTourTest, ::testing::WithParamInterface<int> {
+    // The level's first four seconds in the tour, after a home scene that ran for a while and a
+    // game that drew random numbers in it.
+    std::vector<std::string> PlayedAfter(int homeFrames, int draws) {
+        LevelTour tour(world.runtime(), [](const std::string&) {});
+        EXPECT_EQ(world.LoadScene(1), "");
+        world.Step(homeFrames);
+        for (int i = 0; i < draws; ++i) world.runtime().random.Value();
+        EXPECT_EQ(world.LoadScene(GetParam()), "");
+        world.Step(240);
+        return LevelState(world.runtime());
+    }
+};
+} // namespace
+
+// A part of the tour starts from the saves, after a short stay in the home; the whole tour reaches
+// the same level after every level before it. What the level's objects draw at random and read from
+// the clock as they start must not tell the two apart, or its recording parts from the run.
+TEST_P(LevelStart, ALevelPlaysTheSameWhateverRanBeforeIt) {
+    const std::vector<std::string> early = PlayedAfter(10, 0);
+    const std::vector<std::string> late = PlayedAfter(3000, 7);
+    ASSERT_EQ(early.size(), late.size());
+    for (std::size_t i = 0; i < early.size(); ++i) ASSERT_EQ(early[i], late[i]) << "object " << i;
+}
+
+// Scene 8: hint signs shown at random, a slug waiting a random time between its legs; scene 9: a
+// blade swinging by the clock.
+INSTANTIATE_TEST_SUITE_P(Levels, LevelStart, ::testing::Values(8, 9));
 
 namespace {
 struct SelectionAfterAnAct : LevelTourTest, ::testing::WithParamInterface<int> {
