@@ -366,7 +366,8 @@ class Level:
             {"target": CORE + ":GameManager", "method": "TriggerEndLevelCheck"},
             {"target": CORE + ":GameManager", "method": "PlayLevelClearedTrack"},
             {"target": CORE + ":GameManager", "method": "TrackHardDifficultyLevelsCleared"},
-            {"target": CORE + ":GameManager", "method": "SaveGameData", "arg": self.scene},
+            # the levels cleared count story levels: scene n is story level n - 1
+            {"target": CORE + ":GameManager", "method": "SaveGameData", "arg": self.scene - 1},
             {"target": CORE + "/Screens:ScreensController", "method": "LaunchLevelClearedScreen"}])])
         self.route("end", (c0 + 11) * T)
         # the closing cliff

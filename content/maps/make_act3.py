@@ -269,7 +269,7 @@ def build(scene, base):
                     calls = json.loads(p["value"])
                     for call in calls:
                         if call["method"] == "SaveGameData":
-                            call["arg"] = scene
+                            call["arg"] = scene - 1  # the story level: levels cleared counts them
                     p["value"] = json.dumps(calls)
             if entry.get("type") == "levels/LevelCore":
                 entry["properties"].append(prop("Audio:MusicPlayer.soundTracks", CASTLE_TRACKS))

@@ -116,7 +116,7 @@ TEST_F(LevelTourTest, PlaysTheWholeGameFromTheHomeAndBackSavingEachActOnTheWay) 
 
     auto progress = SaveSystem::LoadGameData();
     ASSERT_TRUE(progress);
-    EXPECT_EQ(progress->levelsCleared, 19);
+    EXPECT_EQ(progress->levelsCleared, 18) << "the story levels";
     EXPECT_GT(progress->gemsCollected, 0) << "the gems picked up on the way are saved";
     auto shop = SaveSystem::LoadShopData();
     ASSERT_TRUE(shop);
@@ -218,7 +218,7 @@ TEST_P(SelectionAfterAnAct, TheSelectionScreensOpenWhatTheSavesHold) {
         std::filesystem::copy_file(entry.path(), folder / entry.path().filename());
     auto record = SaveSystem::LoadGameData();
     ASSERT_TRUE(record);
-    EXPECT_EQ(record->levelsCleared, LevelTour::BossSceneOfAct(act));
+    EXPECT_EQ(record->levelsCleared, 6 * act) << "the story levels cleared";
 
     ASSERT_EQ(world.LoadScene(1), "");
     world.Step(120);
@@ -242,12 +242,8 @@ TEST_P(SelectionAfterAnAct, TheSelectionScreensOpenWhatTheSavesHold) {
         for (int slot = 1; slot <= 5; ++slot) {
             engine::Button* button = levels->levelSelectButtons[static_cast<std::size_t>(slot - 1)].Get();
             ASSERT_TRUE(button);
-            // A played act has every level open, the next act its first ones. (The record counts the
-            // boss's scene number as the levels cleared, one more than were played, so the next act's
-            // second level is open too.)
-            if (played || slot != 2) {
-                EXPECT_EQ(button->enabled(), played || slot == 1) << "slot " << slot;
-            }
+            // A played act has every level open, the next act its first one only.
+            EXPECT_EQ(button->enabled(), played || slot == 1) << "slot " << slot;
             if (!played) continue;
             engine::Image* chest = levels->levelSelectChests[static_cast<std::size_t>(slot - 1)].Get();
             const bool lit = chest && chest->gameObject().activeInHierarchy() && chest->enabled() &&
