@@ -58,9 +58,16 @@ std::string Percentages(const std::vector<float>& values) {
 LevelTour::LevelTour(engine::Runtime& runtime, std::function<void(const std::string&)> report)
     : _runtime(runtime), _report(std::move(report)) {
     _runtime.scenes.sceneLoaded.Add(this, [this](engine::Scene& scene) { OnSceneLoaded(scene); });
+    // Each scene starts as if the game had just started, whatever ran before it: a part of the tour
+    // from the saves meets the same levels as the whole tour, which the recordings were made in.
+    _runtime.scenes.sceneWaking.Add(
+        this, [this](engine::Scene&) { engine::InputReplay::AlignSceneStart(_runtime, _runtime.options().seed); });
 }
 
-LevelTour::~LevelTour() { _runtime.scenes.sceneLoaded.Remove(this); }
+LevelTour::~LevelTour() {
+    _runtime.scenes.sceneLoaded.Remove(this);
+    _runtime.scenes.sceneWaking.Remove(this);
+}
 
 void LevelTour::OnSceneLoaded(engine::Scene& scene) {
     if (scene.buildIndex() == GameManager::kLoaderScene) {

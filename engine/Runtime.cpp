@@ -90,6 +90,7 @@ void Runtime::Frame(float realDelta) {
     while (time.fixedAccumulator + 1e-9 >= step && steps < fixedStepLimit) {
         time.fixedAccumulator -= step;
         time.fixedTime += step;
+        time.gameFixedTime += step;
         time.inFixedStep = true;
         lifecycle.RunFixedUpdates();
         for (auto& module : _modules) module->FixedStep(*this, time.fixedDeltaTime);

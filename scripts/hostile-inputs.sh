@@ -2,7 +2,8 @@
 # Runs the game binary on a few of the worst inputs a damaged or hostile install can hold and checks
 # that each ends with exit 1 and a message naming the fault: never a signal, a hang or a silent 0.
 # Then checks that the tour leaves a player's data folder alone and that a FIFO named like a save
-# cannot stall the game.
+# cannot stall the game. Those runs play the tour's first part, which saves as the whole tour does:
+# the whole game is played by the tour's own tests.
 #   scripts/hostile-inputs.sh BINARY
 set -uo pipefail
 
@@ -125,7 +126,7 @@ check staleTemporarySwept test ! -e "$work/stale/gameplay.data.tmp-2147483647-9"
 
 # A tour that could save nothing says so and fails.
 mkdir -p "$work/full"
-output="$( (trap '' XFSZ; ulimit -f 0; exec timeout 120 "$bin" --headless --tour --data-dir "$work/full") 2>&1)"
+output="$( (trap '' XFSZ; ulimit -f 0; exec timeout 120 "$bin" --headless --tour-part act1 --data-dir "$work/full") 2>&1)"
 rc=$?
 check "tourOnAFullDisk (exit $rc: $(grep -F 'tour' <<<"$output" | tail -n 1 | cut -c1-120))" \
     bash -c "[ $rc -eq 1 ] && grep -qE 'not saved:.* gameplay[.]data' <<<'$(grep -F 'not saved' <<<"$output")'"
@@ -134,15 +135,15 @@ check "tourOnAFullDisk (exit $rc: $(grep -F 'tour' <<<"$output" | tail -n 1 | cu
 # handle says nothing about the file, so none is set aside as damaged (one read whole may be saved
 # again, one that could not be read is kept as it is).
 mkdir -p "$work/handles"
-timeout 120 "$bin" --headless --tour --data-dir "$work/handles" >/dev/null 2>&1
-(ulimit -n 8; exec timeout 120 "$bin" --headless --tour --data-dir "$work/handles") >/dev/null 2>&1
+timeout 120 "$bin" --headless --tour-part act1 --data-dir "$work/handles" >/dev/null 2>&1
+(ulimit -n 8; exec timeout 120 "$bin" --headless --tour-part act1 --data-dir "$work/handles") >/dev/null 2>&1
 check "noFileHandlesKeepsTheSaves ($(ls "$work/handles" | tr '\n' ' '))" \
     bash -c "[ -f '$work/handles/gameplay.data' ] && [ -f '$work/handles/shop.data' ] && ! ls '$work/handles' | grep -q '\.bad'"
 
 # The tour (a test drive) must not touch the folder the environment names for the player.
 mkdir -p "$work/player"
 echo "progress" >"$work/player/gameplay.data"
-PLATFORMER_DATA_DIR="$work/player" timeout 120 "$bin" --headless --tour >/dev/null 2>&1
+PLATFORMER_DATA_DIR="$work/player" timeout 120 "$bin" --headless --tour-part act1 >/dev/null 2>&1
 rc=$?
 if [ "$rc" -ne 0 ] || [ "$(cat "$work/player/gameplay.data")" != "progress" ] || [ "$(ls "$work/player")" != "gameplay.data" ]; then
     echo "FAIL tourKeepsOffThePlayersFolder: exit $rc, folder: $(ls "$work/player" | tr '\n' ' ')"
@@ -154,7 +155,7 @@ fi
 # A FIFO named like a save is set aside, never waited on.
 mkdir -p "$work/fifo"
 mkfifo "$work/fifo/gameplay.data"
-timeout 120 "$bin" --headless --tour --data-dir "$work/fifo" >/dev/null 2>&1
+timeout 120 "$bin" --headless --tour-part act1 --data-dir "$work/fifo" >/dev/null 2>&1
 rc=$?
 if [ "$rc" -ne 0 ] || [ ! -p "$work/fifo/gameplay.data.bad" ] || [ ! -f "$work/fifo/gameplay.data" ]; then
     echo "FAIL fifoSave: exit $rc, folder: $(ls "$work/fifo" | tr '\n' ' ')"

@@ -27,6 +27,7 @@ TILE_LAYERS = [("Ground", "ground"), ("Ledges", "oneway"), ("Ladders", "ladder")
                ("Walls", "wall"), ("Decoration", None), ("Steps", "toggled"), ("Cracked", "breakable")]
 # Layers whose colliders start switched off (a TogglePlatforms switches them on).
 NOT_SOLID = {"Steps"}
+NOT_CASTLE = {"Steps", "Cracked"}  # cavern-only layers (act 3 reuses these sections)
 # Tiles of the second tileset, tilesets/cavetiles.tsj (gid = CAVE_TILES + id).
 CAVE_TILES = 33
 LIGHT_STEP, CRACKED_ROCK = range(2)
@@ -383,7 +384,8 @@ class Level:
             {"target": CORE + ":GameManager", "method": "TriggerEndLevelCheck"},
             {"target": CORE + ":GameManager", "method": "PlayLevelClearedTrack"},
             {"target": CORE + ":GameManager", "method": "TrackHardDifficultyLevelsCleared"},
-            {"target": CORE + ":GameManager", "method": "SaveGameData", "arg": self.scene},
+            # the levels cleared count story levels: scene n is story level n - 1
+            {"target": CORE + ":GameManager", "method": "SaveGameData", "arg": self.scene - 1},
             {"target": CORE + "/Screens:ScreensController", "method": "LaunchLevelClearedScreen"}])])
         self.route("end", (c0 + 11) * T)
         # the closing cliff

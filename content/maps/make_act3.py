@@ -461,6 +461,11 @@ class Castle(cave.Level):
         with open(path) as f:
             doc = json.load(f)
         doc["tilesets"] = [{"firstgid": 1, "source": "tilesets/castle.tsj"}]
+        # the caverns' rune steps and cracked rock have no castle tiles: their layers stay out
+        doc["layers"] = [layer for layer in doc["layers"] if layer.get("name") not in cave.NOT_CASTLE]
+        for number, layer in enumerate(doc["layers"], 1):
+            layer["id"] = number
+        doc["nextlayerid"] = len(doc["layers"]) + 1
         doc["backgroundcolor"] = "#" + SKY[3:]
         with open(path, "w") as f:
             json.dump(doc, f, indent=1)

@@ -158,6 +158,11 @@ void InputReplay::AlignStart(Runtime& runtime, std::uint32_t seed) {
     runtime.time.fixedAccumulator = 0.0;
 }
 
+void InputReplay::AlignSceneStart(Runtime& runtime, std::uint32_t seed) {
+    AlignStart(runtime, seed);
+    runtime.time.RestartGameClock();
+}
+
 bool InputReplay::Step(Runtime& runtime) {
     if (finished()) return false;
     auto* input = runtime.GetModule<InputSystem>();

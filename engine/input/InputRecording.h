@@ -54,6 +54,10 @@ public:
     // Where a recording made mid-run starts: the random generator seeded with the recording's seed
     // and the physics steps in phase with the frames, so a replay meets the run it was made in.
     static void AlignStart(Runtime& runtime, std::uint32_t seed);
+    // Where a scene that a run is recorded or replayed in starts, called before its objects wake:
+    // the same seed, physics phase and game clock as a freshly started runtime, so nothing the
+    // scene does depends on what ran before it.
+    static void AlignSceneStart(Runtime& runtime, std::uint32_t seed);
     // Queues the next frame's events and runs that frame; false once every frame has run.
     bool Step(Runtime& runtime);
     std::uint64_t frame() const { return _frame; }

@@ -86,6 +86,7 @@ std::string SceneManager::Activate(std::unique_ptr<SceneBuilder> builder, int bu
     _active = std::make_unique<Scene>(buildIndex, name, path);
     std::vector<GameObject*> objects;
     for (auto& object : builder->TakeObjects()) objects.push_back(&_active->Add(std::move(object)));
+    sceneWaking.Invoke(*_active);
     _runtime.lifecycle.JoinScene(objects);
     for (auto& module : _runtime.modules()) module->SceneLoaded(_runtime, *_active);
     sceneLoaded.Invoke(*_active);

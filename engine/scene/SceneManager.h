@@ -42,6 +42,8 @@ public:
     // End of frame: performs the pending load and advances the asynchronous one.
     void ProcessEndOfFrame();
 
+    // The new scene's objects are in place, the old scene's gone, and none of the new ones has woken.
+    Callback<Scene&> sceneWaking;
     Callback<Scene&> sceneLoaded;
     // Build index (or -1) and the reason, when a scene could not be loaded.
     Callback<int, const std::string&> sceneLoadFailed;

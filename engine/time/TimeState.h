@@ -20,8 +20,16 @@ public:
     bool inFixedStep = false;
     double fixedAccumulator = 0.0;
     int targetFrameRate = 60; // frames a second a window paces to
+    // The clocks game code reads (Time::time, unscaledTime, frameCount): the ones above until
+    // RestartGameClock, which a recorded run calls as its level starts, so what a level does by the
+    // clock never depends on how long the game ran before it. Waits and invokes keep to the above.
+    double gameTime = 0.0;
+    double gameFixedTime = 0.0;
+    double gameUnscaledTime = 0.0;
+    std::uint64_t gameFrameCount = 0;
 
     void BeginFrame(float realDelta);
+    void RestartGameClock();
 };
 
 } // namespace engine

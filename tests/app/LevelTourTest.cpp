@@ -1,6 +1,8 @@
 #include "app/LevelTour.h"
 #include "core/saves/SaveSystem.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -12,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -113,7 +116,7 @@ TEST_F(LevelTourTest, PlaysTheWholeGameFromTheHomeAndBackSavingEachActOnTheWay) 
 
     auto progress = SaveSystem::LoadGameData();
     ASSERT_TRUE(progress);
-    EXPECT_EQ(progress->levelsCleared, 19);
+    EXPECT_EQ(progress->levelsCleared, 18) << "the story levels";
     EXPECT_GT(progress->gemsCollected, 0) << "the gems picked up on the way are saved";
     auto shop = SaveSystem::LoadShopData();
     ASSERT_TRUE(shop);
@@ -131,6 +134,50 @@ TEST_F(LevelTourTest, PlaysTheWholeGameFromTheHomeAndBackSavingEachActOnTheWay) 
     }
     std::filesystem::remove_all(written);
 }
+
+namespace {
+// Where everything in the level is, which way it faces and whether it is on, line by line.
+std::vector<std::string> LevelState(engine::Runtime& runtime) {
+    std::vector<std::string> lines;
+    char line[256];
+    for (const auto& object : runtime.scenes.active().objects()) {
+        const engine::Vector3 at = object->transform().position();
+        const engine::Vector3 turned = object->transform().eulerAngles();
+        std::snprintf(line, sizeof line, "%s at %.4f %.4f turned %.4f %s", object->name().c_str(), at.x, at.y, turned.z,
+                      object->activeInHierarchy() ? "on" : "off");
+        lines.emplace_back(line);
+    }
+    return lines;
+}
+
+struct LevelStart : LevelTourTest, ::testing::WithParamInterface<int> {
+    // The level's first four seconds in the tour, after a home scene that ran for a while and a
+    // game that drew random numbers in it.
+    std::vector<std::string> PlayedAfter(int homeFrames, int draws) {
+        LevelTour tour(world.runtime(), [](const std::string&) {});
+        EXPECT_EQ(world.LoadScene(1), "");
+        world.Step(homeFrames);
+        for (int i = 0; i < draws; ++i) world.runtime().random.Value();
+        EXPECT_EQ(world.LoadScene(GetParam()), "");
+        world.Step(240);
+        return LevelState(world.runtime());
+    }
+};
+} // namespace
+
+// A part of the tour starts from the saves, after a short stay in the home; the whole tour reaches
+// the same level after every level before it. What the level's objects draw at random and read from
+// the clock as they start must not tell the two apart, or its recording parts from the run.
+TEST_P(LevelStart, ALevelPlaysTheSameWhateverRanBeforeIt) {
+    const std::vector<std::string> early = PlayedAfter(10, 0);
+    const std::vector<std::string> late = PlayedAfter(3000, 7);
+    ASSERT_EQ(early.size(), late.size());
+    for (std::size_t i = 0; i < early.size(); ++i) ASSERT_EQ(early[i], late[i]) << "object " << i;
+}
+
+// Scene 8: hint signs shown at random, a slug waiting a random time between its legs; scene 9: a
+// blade swinging by the clock.
+INSTANTIATE_TEST_SUITE_P(Levels, LevelStart, ::testing::Values(8, 9));
 
 namespace {
 struct SelectionAfterAnAct : LevelTourTest, ::testing::WithParamInterface<int> {
@@ -171,7 +218,7 @@ TEST_P(SelectionAfterAnAct, TheSelectionScreensOpenWhatTheSavesHold) {
         std::filesystem::copy_file(entry.path(), folder / entry.path().filename());
     auto record = SaveSystem::LoadGameData();
     ASSERT_TRUE(record);
-    EXPECT_EQ(record->levelsCleared, LevelTour::BossSceneOfAct(act));
+    EXPECT_EQ(record->levelsCleared, 6 * act) << "the story levels cleared";
 
     ASSERT_EQ(world.LoadScene(1), "");
     world.Step(120);
@@ -195,12 +242,8 @@ TEST_P(SelectionAfterAnAct, TheSelectionScreensOpenWhatTheSavesHold) {
         for (int slot = 1; slot <= 5; ++slot) {
             engine::Button* button = levels->levelSelectButtons[static_cast<std::size_t>(slot - 1)].Get();
             ASSERT_TRUE(button);
-            // A played act has every level open, the next act its first ones. (The record counts the
-            // boss's scene number as the levels cleared, one more than were played, so the next act's
-            // second level is open too.)
-            if (played || slot != 2) {
-                EXPECT_EQ(button->enabled(), played || slot == 1) << "slot " << slot;
-            }
+            // A played act has every level open, the next act its first one only.
+            EXPECT_EQ(button->enabled(), played || slot == 1) << "slot " << slot;
             if (!played) continue;
             engine::Image* chest = levels->levelSelectChests[static_cast<std::size_t>(slot - 1)].Get();
             const bool lit = chest && chest->gameObject().activeInHierarchy() && chest->enabled() &&

@@ -18,6 +18,7 @@
 #include "tests/BulletVolley.h"
 #include "tests/ContentScenes.h"
 #include "tests/CountingAllocator.h"
+#include "world/motion/ShakeTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -211,5 +212,36 @@ TEST(LayoutGroups, ArrangeAndRegatherWithoutAllocating) {
     world.Step(kWarmFrames);
     EXPECT_TRUE(StepsWithoutAllocating(world, "layout groups", 60, [&](int frame) {
         if (frame == 30) cards[0]->transform().SetParent(&grid.transform(), false);
+    }));
+}
+
+// Gates, falling blocks and jump pads shake each time they start: a shake started again and again,
+// a jitter each frame or spaced out, with debris waiting at its points, touches the heap no more
+// than a steady frame.
+TEST(Shakes, StartedAgainAndAgainAllocateNothing) {
+    engine::testing::Harness world(GameWorld());
+    std::vector<ShakeTransform*> shakes;
+    for (float spacing : {0.0f, 0.05f}) {
+        engine::GameObject& gate = world.Create("Gate");
+        engine::GameObject& bars = world.Create("Bars");
+        bars.transform().SetParent(&gate.transform(), false);
+        engine::GameObject& point = world.Create("DebrisPoint");
+        auto* shake = gate.AddComponent<ShakeTransform>();
+        shake->time = 0.3f;
+        shake->delayBetweenShakes = spacing;
+        shake->shakeObjects = {engine::Ref<engine::GameObject>(&bars)};
+        shake->shakeParticlesDebrisPrefabName = "Debris";
+        shake->useMultiplePoints = true;
+        shake->delayParticles = true;
+        shake->particlePoints = {engine::Ref<engine::GameObject>(&point), engine::Ref<engine::GameObject>(&point)};
+        shakes.push_back(shake);
+    }
+    world.Step(2);
+    for (ShakeTransform* shake : shakes) shake->StartShake();
+    world.Step(200); // shaken and still again, the debris placed
+    EXPECT_FALSE(shakes[0]->IsShaking());
+    EXPECT_TRUE(StepsWithoutAllocating(world, "shakes", 240, [&](int frame) {
+        if (frame % 40 == 0)
+            for (ShakeTransform* shake : shakes) shake->StartShake();
     }));
 }

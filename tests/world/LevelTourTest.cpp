@@ -53,5 +53,5 @@ TEST_F(LevelTourTest, TheRecordingRescuesTheChildrenOpensTheChestsAndTheGateAndE
     // The level end cleared the checkpoint and saved.
     EXPECT_EQ(saved->spawnPointX, 0.0f);
     EXPECT_EQ(saved->secretAreaLocations, std::vector<std::string>{"LevelTwoSecret"});
-    EXPECT_GE(saved->levelsCleared, 1);
+    EXPECT_EQ(saved->levelsCleared, 1);
 }

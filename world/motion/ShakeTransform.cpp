@@ -8,8 +8,13 @@
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
 
+namespace {
+constexpr double kDueSlack = 1e-6; // a wait that ends on a frame ends in that frame
+} // namespace
+
 void ShakeTransform::Start() {
     _startPos.clear();
+    _pendingDebris.reserve(particlePoints.size());
     if (shakeObjects.empty()) {
         _startPos.push_back(Read(gameObject()));
         return;
@@ -37,42 +42,56 @@ engine::Vector3 ShakeTransform::RandomInsideUnitSphere() const {
 }
 
 void ShakeTransform::StartShake() {
-    StopAllRoutines();
+    _pendingDebris.clear();
     if (_startPos.empty()) Start(); // started before its first frame
-    StartRoutine(Shake());
+    _shaking = true;
+    _timer = 0.0f;
+    ShakeStep(); // the first jitter at once
     OnShakeEvent.Invoke();
     if (!externalEventCall) RenderDebris();
 }
 
 void ShakeTransform::StopShake() {
-    StopAllRoutines();
+    _pendingDebris.clear();
     _timer = 0.0f;
     _shaking = false;
 }
 
-engine::Routine ShakeTransform::Shake() {
-    _shaking = true;
-    _timer = 0.0f;
-    while (_timer < time) {
-        _timer += engine::Time::deltaTime();
+// A step a frame, or one each delayBetweenShakes; no routine, so starting a shake allocates nothing.
+void ShakeTransform::Update() {
+    const double now = engine::Time::time();
+    for (std::size_t i = 0; i < _pendingDebris.size();) {
+        if (now + kDueSlack < _pendingDebris[i].due) {
+            ++i;
+            continue;
+        }
+        const engine::Vector3 at = _pendingDebris[i].at;
+        _pendingDebris.erase(_pendingDebris.begin() + static_cast<std::ptrdiff_t>(i));
+        PlaceDebris(at);
+    }
+    if (!_shaking || (delayBetweenShakes > 0.0f && now + kDueSlack < _nextStepAt)) return;
+    ShakeStep();
+}
+
+void ShakeTransform::ShakeStep() {
+    if (_timer >= time) {
         if (shakeObjects.empty()) {
-            Write(gameObject(), _startPos[0] + RandomInsideUnitSphere() * distance);
+            Write(gameObject(), _startPos[0]);
         } else {
             for (std::size_t i = 0; i < shakeObjects.size() && i < _startPos.size(); ++i)
-                if (shakeObjects[i]) Write(*shakeObjects[i], _startPos[i] + RandomInsideUnitSphere() * distance);
+                if (shakeObjects[i]) Write(*shakeObjects[i], _startPos[i]);
         }
-        if (delayBetweenShakes > 0.0f)
-            co_await engine::WaitForSeconds{delayBetweenShakes};
-        else
-            co_await engine::NextFrame{};
+        _shaking = false;
+        return;
     }
+    _timer += engine::Time::deltaTime();
     if (shakeObjects.empty()) {
-        Write(gameObject(), _startPos[0]);
+        Write(gameObject(), _startPos[0] + RandomInsideUnitSphere() * distance);
     } else {
         for (std::size_t i = 0; i < shakeObjects.size() && i < _startPos.size(); ++i)
-            if (shakeObjects[i]) Write(*shakeObjects[i], _startPos[i]);
+            if (shakeObjects[i]) Write(*shakeObjects[i], _startPos[i] + RandomInsideUnitSphere() * distance);
     }
-    _shaking = false;
+    if (delayBetweenShakes > 0.0f) _nextStepAt = engine::Time::time() + delayBetweenShakes;
 }
 
 void ShakeTransform::RenderDebris() {
@@ -85,15 +104,11 @@ void ShakeTransform::RenderDebris() {
         if (!point) continue;
         engine::Vector3 at = point->transform().position();
         if (delayParticles)
-            StartRoutine(DelayedDebris(at, static_cast<float>(engine::Random::Range(delayStartTime, delayEndTime))));
+            _pendingDebris.push_back(
+                {at, engine::Time::time() + static_cast<double>(engine::Random::Range(delayStartTime, delayEndTime))});
         else
             PlaceDebris(at);
     }
-}
-
-engine::Routine ShakeTransform::DelayedDebris(engine::Vector3 at, float delay) {
-    co_await engine::WaitForSeconds{delay};
-    PlaceDebris(at);
 }
 
 void ShakeTransform::PlaceDebris(engine::Vector3 at) {

@@ -37,12 +37,17 @@ public:
     bool IsShaking() const { return _shaking; }
 
     void Start() override;
+    void Update() override;
 
     static void Reflect(engine::TypeRegistry& registry);
 
 private:
-    engine::Routine Shake();
-    engine::Routine DelayedDebris(engine::Vector3 at, float delay);
+    struct PendingDebris {
+        engine::Vector3 at;
+        double due; // game time
+    };
+    // One jitter of the shake, or the end of it once its time is up.
+    void ShakeStep();
     void RenderDebris();
     void PlaceDebris(engine::Vector3 at);
     engine::Vector3 Read(engine::GameObject& object) const;
@@ -51,6 +56,10 @@ private:
 
     // One start per shaken object, so each goes back to its own place.
     std::vector<engine::Vector3> _startPos;
+    // Debris waiting for its delay, with room for every particle point kept from the start: a shake
+    // started again and again allocates nothing.
+    std::vector<PendingDebris> _pendingDebris;
     float _timer = 0.0f;
+    double _nextStepAt = 0.0; // game time of the next jitter when they are spaced out
     bool _shaking = false;
 };

@@ -203,7 +203,7 @@ TEST_F(LevelFlowTest, TheHeroReachingTheLevelEndSavesAndMovesOn) {
     EXPECT_EQ(StepUntilScene(3, 600), (std::vector<int>{2, 0, 3}));
     auto progress = SaveSystem::LoadGameData();
     ASSERT_TRUE(progress);
-    EXPECT_EQ(progress->levelsCleared, 2);
+    EXPECT_EQ(progress->levelsCleared, 1) << "the first story level";
     EXPECT_NEAR(progress->totalPlayTime, 1.0f, 0.1f);
 }
 

@@ -147,3 +147,23 @@ TEST(RandomTest, SeededSequencesRepeatAndRangesHold) {
     }
     EXPECT_EQ(a.Range(5, 5), 5);
 }
+
+// A recorded run restarts the clock game code reads as its level starts; waits begun before keep
+// their length and the clock reads from 0 again.
+TEST_F(RoutineTest, RestartingTheGameClockStretchesNoWait) {
+    ticker->StartRoutine(ticker->GameClock(), "game");
+    ticker->StartRoutine(ticker->RealClock(), "real");
+    ticker->InvokeRepeating("Ping", 0.5f, 0.5f);
+    world.Step(40);
+    world.runtime().time.RestartGameClock();
+    EXPECT_EQ(engine::Time::time(), 0.0f);
+    EXPECT_EQ(engine::Time::realtimeSinceStartup(), 0.0f);
+    EXPECT_EQ(engine::Time::frameCount(), 0u);
+    world.Step(20); // 1 s in all
+    EXPECT_EQ(ticker->gameTicks, 2);
+    EXPECT_EQ(ticker->realTicks, 2);
+    EXPECT_EQ(ticker->invoked, 2);
+    EXPECT_NEAR(engine::Time::time(), 20.0f / 60.0f, 1e-5f);
+    EXPECT_NEAR(engine::Time::unscaledTime(), 20.0f / 60.0f, 1e-5f);
+    EXPECT_EQ(engine::Time::frameCount(), 20u);
+}

@@ -286,6 +286,28 @@ TEST_F(MotionTest, StopShakeLeavesTheObjectNearbyAndARestartBeginsAgain) {
     EXPECT_EQ(o.transform().position(), (Vector3{3, 3, 0})) << "the stopped shake's place is not its start";
 }
 
+// Spaced out, a shake jitters once each delayBetweenShakes, the first at once; its time counts a
+// frame's time for each jitter, so three frames' worth take three jitters and the way back.
+TEST_F(MotionTest, ASpacedShakeJittersOnlyAtItsSpacing) {
+    GameObject& o = Make("Shaken", {3, 3, 0});
+    auto* shake = o.AddComponent<ShakeTransform>();
+    shake->distance = 0.5f;
+    shake->time = 2.5f / 60.0f;
+    shake->delayBetweenShakes = 0.25f;
+    world.Step(1);
+    shake->StartShake();
+    EXPECT_NE(o.transform().position(), (Vector3{3, 3, 0})) << "the first jitter comes at once";
+    std::vector<int> moves;
+    Vector3 last = o.transform().position();
+    for (int frame = 1; frame <= 120 && shake->IsShaking(); ++frame) {
+        world.Step(1);
+        if (o.transform().position() != last) moves.push_back(frame);
+        last = o.transform().position();
+    }
+    EXPECT_EQ(moves, (std::vector<int>{15, 30, 45}));
+    EXPECT_EQ(o.transform().position(), (Vector3{3, 3, 0}));
+}
+
 TEST_F(MotionTest, WaveMovesPerPhysicsStepAroundItsParent) {
     GameObject& parent = Make("Base", {0, 50, 0});
     GameObject& o = Make("Wave", {7, 0, 0});
