@@ -5,6 +5,7 @@
 #include "engine/object/Event.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflection/TypeBuilder.h"
+#include "engine/scene/BoundCalls.h"
 #include "engine/scene/Scene.h"
 #include "interface/screens/ScreenBase.h"
 #include "interface/screens/ScreenStateMachine.h"
@@ -81,21 +82,11 @@ void Bootstrap::CheckLaunches() {
     engine::Scene* scene = gameObject().scene();
     const engine::Object* target = screensController.Get();
     if (scene) {
-        for (const auto& object : scene->objects()) {
-            for (const auto& component : object->components()) {
-                for (const engine::TypeInfo* type = component->type(); type; type = type->base) {
-                    for (const engine::FieldInfo& field : type->fields) {
-                        if (!field.boundCalls) continue;
-                        void* self = static_cast<void*>(static_cast<engine::Object*>(component.get()));
-                        for (const engine::PersistentCall& call : field.boundCalls(self)) {
-                            if (call.target.Get() != target || !call.method) continue;
-                            CheckLaunch(ScreensController::ScreenLaunchedBy(call.method->name),
-                                        "'" + object->name() + "' (" + type->name + "." + field.name + ")", report);
-                        }
-                    }
-                }
-            }
-        }
+        engine::ForEachBoundCall(*scene, [&](const engine::BoundCallSite& site) {
+            if (site.call.target.Get() != target || !site.call.method) return;
+            CheckLaunch(ScreensController::ScreenLaunchedBy(site.call.method->name),
+                        "'" + site.object.name() + "' (" + site.type.name + "." + site.field.name + ")", report);
+        });
     }
     if (!report.notBuilt.empty()) {
         engine::Log::Info("Bootstrap on '" + gameObject().name() +

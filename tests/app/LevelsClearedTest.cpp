@@ -1,8 +1,8 @@
 // What each story level's end saves as the levels cleared: the level select counts story levels
 // (scene n is story level n - 1), so a level that saved its scene number would open one slot too many.
 #include "engine/object/Event.h"
-#include "engine/object/GameObject.h"
 #include "engine/reflection/TypeInfo.h"
+#include "engine/scene/BoundCalls.h"
 #include "engine/scene/Scene.h"
 #include "tests/ContentScenes.h"
 #include "tests/core/flow/FlowWorld.h"
@@ -18,21 +18,11 @@ struct LevelsCleared : FlowWorld, ::testing::WithParamInterface<int> {
     // The numbers the scene passes to its game manager's level-end save, wherever it binds one.
     std::vector<int> SavedCounts() {
         std::vector<int> counts;
-        for (const auto& object : world.runtime().scenes.active().objects()) {
-            for (const auto& component : object->components()) {
-                for (const engine::TypeInfo* type = component->type(); type; type = type->base) {
-                    for (const engine::FieldInfo& field : type->fields) {
-                        if (!field.boundCalls) continue;
-                        void* self = static_cast<void*>(static_cast<engine::Object*>(component.get()));
-                        for (const engine::PersistentCall& call : field.boundCalls(self)) {
-                            if (!call.method || call.method->name != "SaveGameData") continue;
-                            const int* level = std::get_if<int>(&call.argument.data);
-                            counts.push_back(level ? *level : -1);
-                        }
-                    }
-                }
-            }
-        }
+        engine::ForEachBoundCall(world.runtime().scenes.active(), [&](const engine::BoundCallSite& site) {
+            if (!site.call.method || site.call.method->name != "SaveGameData") return;
+            const int* level = std::get_if<int>(&site.call.argument.data);
+            counts.push_back(level ? *level : -1);
+        });
         return counts;
     }
 };
