@@ -103,7 +103,7 @@ class Castle(cave.Level):
             # The hero's body switches off the far torches and enemies (the game data's distances).
             file_prop("HeroBody:OcclusionManager.gameData", "data/GameManagerData.json"),
             file_prop("HeroBody:OcclusionManager.gamePausedFlag", "values/state/GamePaused.json")])
-        # the dark backgrounds behind the castle, indoors or out
+        # the castle's own backgrounds, swapped in at the start (see backdrop)
         self.obj("Goals", "CaveBackgrounds", "", 208, self.surface - 150, 48, 150, [
             prop("BackgroundTrigger.UpdateBackground",
                  [{"target": CORE + "/Backgrounds:CameraBackgroundController", "method": "SwapBackgrounds"}]),
@@ -113,7 +113,18 @@ class Castle(cave.Level):
         self.decorate(12, 30)
         self.coins(250, self.surface - 20, 4)
         self.torch(20 * T)
+        self.start_surface = self.surface
         self.x = 30
+
+    def backdrop(self):
+        """The castle's background set, a hall wall and pillars inside or a night sky over far
+        towers outside: placed where the core places its own sets, and made the set the start's
+        trigger swaps in, in place of the caves'. Placed last, so no other object's id moves."""
+        kind = "world/CastleHall" if self.indoors else "world/CastleNight"
+        oid = self.obj("Ambience", kind.split("/")[-1], kind, 160, self.start_surface - 44, point=True)
+        core = self.objects["Core"][0]
+        core["properties"] = sorted(core["properties"] + [
+            prop("Backgrounds:CameraBackgroundController.caveBackgrounds", ["#%d" % oid])], key=lambda p: p["name"])
 
     def step_up(self, rows, n=8):
         """A sheer wall `rows` high with a ladder up its face; the next sections stand on its top."""
@@ -456,11 +467,18 @@ class Castle(cave.Level):
 
     # Writing ---------------------------------------------------------------------------------
     def write(self):
+        self.backdrop()
         super().write()
         path = os.path.join(HERE, "Level%d.tmj" % self.scene)
         with open(path) as f:
             doc = json.load(f)
         doc["tilesets"] = [{"firstgid": 1, "source": "tilesets/castle.tsj"}]
+        # The caverns' toggled steps and cracked rock have no place in the castle: no empty layers.
+        doc["layers"] = [layer for layer in doc["layers"]
+                         if not (layer["name"] in ("Steps", "Cracked") and not any(layer["data"]))]
+        for lid, layer in enumerate(doc["layers"], 1):
+            layer["id"] = lid
+        doc["nextlayerid"] = len(doc["layers"]) + 1
         doc["backgroundcolor"] = "#" + SKY[3:]
         with open(path, "w") as f:
             json.dump(doc, f, indent=1)
