@@ -400,6 +400,16 @@ class Castle(cave.Level):
             self.obj("Hazards", "LooseStone", "hazards/LooseStone", x - 8, y, 16, 16,
                      [prop("DetectDistance.target", HERO)])
 
+    def secret_room(self, *args):
+        """Act 2's hidden room, its cover drawn as the castle's masonry so it hides in the wall."""
+        area = super().secret_room(*args)
+        room = next(o for o in self.objects["Goals"] if o["id"] == area)
+        room["properties"] = sorted(room["properties"] + [
+            # the rows again after the palette: a tilemap takes its cells' pictures when it reads them
+            prop("Cover:Tilemap.palette", ["sprites/tiles/castle_cover.png"]),
+            prop("Cover:Tilemap.rows", ["000000"] * 4)], key=lambda p: p["name"])
+        return area
+
     # The castle's objects ---------------------------------------------------------------------
     def decor(self, kind, cx, cy, size=24, props=()):
         return self.obj("Castle", kind.split("/")[-1], kind, cx - size / 2, cy - size / 2, size, size, list(props))
