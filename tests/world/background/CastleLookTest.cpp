@@ -27,8 +27,8 @@ TEST_F(CastleLookTest, EachCastleLevelShowsItsOwnBackgroundsAndHidesItsRoomInThe
         int scene;
         const char* set;
     };
-    const Case cases[] = {{14, "CastleNight"}, {15, "CastleHall"}, {16, "CastleHall"}, {17, "CastleNight"},
-                          {18, "CastleHall"}};
+    const Case cases[] = {
+        {14, "CastleNight"}, {15, "CastleHall"}, {16, "CastleHall"}, {17, "CastleNight"}, {18, "CastleHall"}};
     for (const Case& c : cases) {
         const std::string map = "maps/Level" + std::to_string(c.scene) + ".tmj";
         SCOPED_TRACE(map);
