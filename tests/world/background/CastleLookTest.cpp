@@ -19,16 +19,17 @@ bool AnyShown(const std::vector<engine::Ref<engine::GameObject>>& set) {
 }
 } // namespace
 
-// Each castle level shows its own background set from the start (a hall indoors, the night and
-// its towers outside) in place of the outdoor and cave sets, and hides its secret room behind
-// masonry, not the caves' earth.
+// Each castle level and the castle's boss arena show their own background set from the start (a
+// hall indoors, the night and its towers outside) in place of the outdoor and cave sets, and the
+// levels hide their secret room behind masonry, not the caves' earth.
 TEST_F(CastleLookTest, EachCastleLevelShowsItsOwnBackgroundsAndHidesItsRoomInTheMasonry) {
     struct Case {
         int scene;
         const char* set;
+        bool room = true;
     };
-    const Case cases[] = {
-        {14, "CastleNight"}, {15, "CastleHall"}, {16, "CastleHall"}, {17, "CastleNight"}, {18, "CastleHall"}};
+    const Case cases[] = {{14, "CastleNight"}, {15, "CastleHall"}, {16, "CastleHall"},
+                          {17, "CastleNight"}, {18, "CastleHall"}, {19, "CastleHall", false}};
     for (const Case& c : cases) {
         const std::string map = "maps/Level" + std::to_string(c.scene) + ".tmj";
         SCOPED_TRACE(map);
@@ -43,6 +44,7 @@ TEST_F(CastleLookTest, EachCastleLevelShowsItsOwnBackgroundsAndHidesItsRoomInThe
         EXPECT_FALSE(AnyShown(backgrounds->externalBackgrounds));
         EXPECT_EQ(world.runtime().Find("CaveFar"), nullptr);
         EXPECT_EQ(world.runtime().Find("CaveFront"), nullptr);
+        if (!c.room) continue;
 
         auto* masonry = world.runtime().assets.Load<engine::Sprite>("sprites/tiles/castle_cover.png");
         auto* room = world.runtime().FindObjectOfType<SecretAreaController>(true);
