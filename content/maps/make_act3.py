@@ -16,8 +16,8 @@ import sys
 
 sys.dont_write_bytecode = True  # no cache of the act-2 script beside the maps
 import make_act2_maps as cave  # noqa: E402
-from make_act2_maps import (DECOR, FACE_L, FACE_R, LADDER, LADDER_TOP, SPIKES, T, TOP_L, TOP_R, WALL, WALL_TOP,
-                            WATER, WATER_TOP, file_prop, prop)  # noqa: E402
+from make_act2_maps import (DECOR, FACE_L, FACE_R, FILL, FILL_STONES, LADDER, LADDER_TOP, SPIKES, T, TOP_L, TOP_R,
+                            WALL, WALL_TOP, WATER, WATER_TOP, file_prop, prop)  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CORE = "#1"
@@ -38,6 +38,7 @@ class Castle(cave.Level):
         self.rows = rows
         self.indoors = indoors
         self.vault = 12  # rows from a floor up to its vault
+        self.in_dungeon = False  # the sections laid in dungeon stone (see dungeon_stone)
         self.floor(floor)
         cave.WORDS[scene] = WORDS[scene]
         if "Castle" not in cave.OBJECT_LAYERS:
@@ -404,11 +405,19 @@ class Castle(cave.Level):
         """Act 2's hidden room, its cover drawn as the castle's masonry so it hides in the wall."""
         area = super().secret_room(*args)
         room = next(o for o in self.objects["Goals"] if o["id"] == area)
+        cover = "sprites/tiles/castle_dungeon_cover.png" if self.in_dungeon else "sprites/tiles/castle_cover.png"
         room["properties"] = sorted(room["properties"] + [
             # the rows again after the palette: a tilemap takes its cells' pictures when it reads them
-            prop("Cover:Tilemap.palette", ["sprites/tiles/castle_cover.png"]),
+            prop("Cover:Tilemap.palette", [cover]),
             prop("Cover:Tilemap.rows", ["000000"] * 4)], key=lambda p: p["name"])
         return area
+
+    def dungeon_stone(self, c0, c1):
+        """The masonry of columns c0 .. c1 - 1 laid in the darker, rougher dungeon stone."""
+        for row in self.tiles["Ground"]:
+            for c in range(c0, min(c1, self.width)):
+                if row[c] == FILL + 1:
+                    row[c] = FILL_STONES + 1
 
     # The castle's objects ---------------------------------------------------------------------
     def decor(self, kind, cx, cy, size=24, props=()):
@@ -552,7 +561,8 @@ def level15():
     c = lv.flat(10, coins=3)
     lv.torches(c, lv.x)
     lv.foe("enemies/large/Swordsman", (c + 7) * T, fight_from=(c + 4) * T)
-    lv.shaft(12)
+    dungeon = lv.shaft(12)
+    lv.in_dungeon = True
     lv.vault = 10  # the dungeon's low vault
     c = lv.flat(8)
     lv.pickup("collectibles/GoldKey", (c + 4) * T, lv.surface - 20)
@@ -582,6 +592,8 @@ def level15():
     lv.serpent((c + 2) * T, (c + 10) * T, height=56)
     lv.pickup("collectibles/Heart", (c + 9) * T, lv.surface - 20)
     lv.step_up(6)
+    lv.dungeon_stone(dungeon, lv.x)
+    lv.in_dungeon = False
     lv.vault = 12
     lv.step_up(6)
     c = lv.flat(8)

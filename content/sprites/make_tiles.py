@@ -579,6 +579,7 @@ def main():
         write_png_rows(os.path.join(PICTURES, look + ".png"), COLUMNS * TILE, ROWS * TILE, rows)
         if look == "castle":  # the cover over the castle's hidden rooms: its masonry
             write_png_rows(os.path.join(PICTURES, "castle_cover.png"), TILE, TILE, castle_fill(4))
+            write_png_rows(os.path.join(PICTURES, "castle_dungeon_cover.png"), TILE, TILE, castle_dungeon(5))
         with open(os.path.join(TILESETS, look + ".tsj"), "w") as f:
             json.dump(tileset(look), f, indent=1)
             f.write("\n")

@@ -21,15 +21,21 @@ bool AnyShown(const std::vector<engine::Ref<engine::GameObject>>& set) {
 
 // Each castle level and the castle's boss arena show their own background set from the start (a
 // hall indoors, the night and its towers outside) in place of the outdoor and cave sets, and the
-// levels hide their secret room behind masonry, not the caves' earth.
+// levels hide their secret room behind their masonry (the dungeon's in its stone), not the caves'
+// earth.
 TEST_F(CastleLookTest, EachCastleLevelShowsItsOwnBackgroundsAndHidesItsRoomInTheMasonry) {
     struct Case {
         int scene;
         const char* set;
-        bool room = true;
+        const char* cover; // none: no hidden room
     };
-    const Case cases[] = {{14, "CastleNight"}, {15, "CastleHall"}, {16, "CastleHall"},
-                          {17, "CastleNight"}, {18, "CastleHall"}, {19, "CastleHall", false}};
+    const char* masonry = "sprites/tiles/castle_cover.png";
+    const Case cases[] = {{14, "CastleNight", masonry},
+                          {15, "CastleHall", "sprites/tiles/castle_dungeon_cover.png"}, // under the courtyard
+                          {16, "CastleHall", masonry},
+                          {17, "CastleNight", masonry},
+                          {18, "CastleHall", masonry},
+                          {19, "CastleHall", nullptr}};
     for (const Case& c : cases) {
         const std::string map = "maps/Level" + std::to_string(c.scene) + ".tmj";
         SCOPED_TRACE(map);
@@ -44,14 +50,14 @@ TEST_F(CastleLookTest, EachCastleLevelShowsItsOwnBackgroundsAndHidesItsRoomInThe
         EXPECT_FALSE(AnyShown(backgrounds->externalBackgrounds));
         EXPECT_EQ(world.runtime().Find("CaveFar"), nullptr);
         EXPECT_EQ(world.runtime().Find("CaveFront"), nullptr);
-        if (!c.room) continue;
+        if (!c.cover) continue;
 
-        auto* masonry = world.runtime().assets.Load<engine::Sprite>("sprites/tiles/castle_cover.png");
+        auto* wall = world.runtime().assets.Load<engine::Sprite>(c.cover);
         auto* room = world.runtime().FindObjectOfType<SecretAreaController>(true);
         ASSERT_NE(room, nullptr);
         auto* cover = room->GetComponentInChildren<engine::Tilemap>(true);
         ASSERT_NE(cover, nullptr);
-        EXPECT_EQ(cover->GetTile({0, 0, 0}), masonry);
-        EXPECT_EQ(cover->GetTile({5, 3, 0}), masonry);
+        EXPECT_EQ(cover->GetTile({0, 0, 0}), wall);
+        EXPECT_EQ(cover->GetTile({5, 3, 0}), wall);
     }
 }
