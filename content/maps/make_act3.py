@@ -16,8 +16,8 @@ import sys
 
 sys.dont_write_bytecode = True  # no cache of the act-2 script beside the maps
 import make_act2_maps as cave  # noqa: E402
-from make_act2_maps import (DECOR, FACE_L, FACE_R, LADDER, LADDER_TOP, SPIKES, T, TOP_L, TOP_R, WALL, WALL_TOP,
-                            WATER, WATER_TOP, file_prop, prop)  # noqa: E402
+from make_act2_maps import (DECOR, FACE_L, FACE_R, FILL, FILL_STONES, LADDER, LADDER_TOP, SPIKES, T, TOP_L, TOP_R,
+                            WALL, WALL_TOP, WATER, WATER_TOP, file_prop, prop)  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CORE = "#1"
@@ -38,6 +38,7 @@ class Castle(cave.Level):
         self.rows = rows
         self.indoors = indoors
         self.vault = 12  # rows from a floor up to its vault
+        self.in_dungeon = False  # the sections laid in dungeon stone (see dungeon_stone)
         self.floor(floor)
         cave.WORDS[scene] = WORDS[scene]
         if "Castle" not in cave.OBJECT_LAYERS:
@@ -103,7 +104,7 @@ class Castle(cave.Level):
             # The hero's body switches off the far torches and enemies (the game data's distances).
             file_prop("HeroBody:OcclusionManager.gameData", "data/GameManagerData.json"),
             file_prop("HeroBody:OcclusionManager.gamePausedFlag", "values/state/GamePaused.json")])
-        # the dark backgrounds behind the castle, indoors or out
+        # the castle's own backgrounds, swapped in at the start (see backdrop)
         self.obj("Goals", "CaveBackgrounds", "", 208, self.surface - 150, 48, 150, [
             prop("BackgroundTrigger.UpdateBackground",
                  [{"target": CORE + "/Backgrounds:CameraBackgroundController", "method": "SwapBackgrounds"}]),
@@ -113,7 +114,18 @@ class Castle(cave.Level):
         self.decorate(12, 30)
         self.coins(250, self.surface - 20, 4)
         self.torch(20 * T)
+        self.start_surface = self.surface
         self.x = 30
+
+    def backdrop(self):
+        """The castle's background set, a hall wall and pillars inside or a night sky over far
+        towers outside: placed where the core places its own sets, and made the set the start's
+        trigger swaps in, in place of the caves'. Placed last, so no other object's id moves."""
+        kind = "world/CastleHall" if self.indoors else "world/CastleNight"
+        oid = self.obj("Ambience", kind.split("/")[-1], kind, 160, self.start_surface - 44, point=True)
+        core = self.objects["Core"][0]
+        core["properties"] = sorted(core["properties"] + [
+            prop("Backgrounds:CameraBackgroundController.caveBackgrounds", ["#%d" % oid])], key=lambda p: p["name"])
 
     def step_up(self, rows, n=8):
         """A sheer wall `rows` high with a ladder up its face; the next sections stand on its top."""
@@ -389,6 +401,24 @@ class Castle(cave.Level):
             self.obj("Hazards", "LooseStone", "hazards/LooseStone", x - 8, y, 16, 16,
                      [prop("DetectDistance.target", HERO)])
 
+    def secret_room(self, *args):
+        """Act 2's hidden room, its cover drawn as the castle's masonry so it hides in the wall."""
+        area = super().secret_room(*args)
+        room = next(o for o in self.objects["Goals"] if o["id"] == area)
+        cover = "sprites/tiles/castle_dungeon_cover.png" if self.in_dungeon else "sprites/tiles/castle_cover.png"
+        room["properties"] = sorted(room["properties"] + [
+            # the rows again after the palette: a tilemap takes its cells' pictures when it reads them
+            prop("Cover:Tilemap.palette", [cover]),
+            prop("Cover:Tilemap.rows", ["000000"] * 4)], key=lambda p: p["name"])
+        return area
+
+    def dungeon_stone(self, c0, c1):
+        """The masonry of columns c0 .. c1 - 1 laid in the darker, rougher dungeon stone."""
+        for row in self.tiles["Ground"]:
+            for c in range(c0, min(c1, self.width)):
+                if row[c] == FILL + 1:
+                    row[c] = FILL_STONES + 1
+
     # The castle's objects ---------------------------------------------------------------------
     def decor(self, kind, cx, cy, size=24, props=()):
         return self.obj("Castle", kind.split("/")[-1], kind, cx - size / 2, cy - size / 2, size, size, list(props))
@@ -456,6 +486,7 @@ class Castle(cave.Level):
 
     # Writing ---------------------------------------------------------------------------------
     def write(self):
+        self.backdrop()
         super().write()
         path = os.path.join(HERE, "Level%d.tmj" % self.scene)
         with open(path) as f:
@@ -529,7 +560,8 @@ def level15():
     c = lv.flat(10, coins=3)
     lv.torches(c, lv.x)
     lv.foe("enemies/large/Swordsman", (c + 7) * T, fight_from=(c + 4) * T)
-    lv.shaft(12)
+    dungeon = lv.shaft(12)
+    lv.in_dungeon = True
     lv.vault = 10  # the dungeon's low vault
     c = lv.flat(8)
     lv.pickup("collectibles/GoldKey", (c + 4) * T, lv.surface - 20)
@@ -559,6 +591,8 @@ def level15():
     lv.serpent((c + 2) * T, (c + 10) * T, height=56)
     lv.pickup("collectibles/Heart", (c + 9) * T, lv.surface - 20)
     lv.step_up(6)
+    lv.dungeon_stone(dungeon, lv.x)
+    lv.in_dungeon = False
     lv.vault = 12
     lv.step_up(6)
     c = lv.flat(8)

@@ -348,6 +348,198 @@ def tiles_of(p):
     ] + decorations(p)
 
 
+# The castle draws its own tiles in the same cells: dressed stone blocks laid in courses (ashlar),
+# paved walk tops, brick walls, merlons for the wall-walks and darker vault stone overhead.
+CASTLE = {
+    "stone": (150, 144, 134), "stoneLight": (188, 182, 168), "stoneDark": (112, 106, 100),
+    "mortar": (58, 54, 56), "pave": (172, 164, 150), "paveLight": (212, 204, 188),
+    "vault": (92, 88, 96), "vaultLight": (120, 116, 124), "vaultDark": (62, 60, 68),
+    "brick": (140, 74, 58), "brickLight": (172, 98, 76), "brickDark": (100, 52, 44),
+    "iron": (64, 66, 76), "ironLight": (130, 134, 150), "straw": (196, 170, 92), "strawDark": (150, 124, 60),
+}
+
+
+def ashlar(salt, course=8, light="stoneLight", face="stone", dark="stoneDark", mortar="mortar"):
+    """Two courses of dressed blocks a tile wide, the upper offset by half a block: each block lit
+    on its top and left edge, shadowed on its bottom and right, its face a touch different."""
+    c = CASTLE
+    t = blank()
+    for y in range(TILE):
+        row = y // course
+        shift = 0 if row % 2 == 0 else TILE // 2
+        for x in range(TILE):
+            bx = (x + shift) % TILE
+            by = y % course
+            if by == course - 1 or bx == TILE - 1:
+                t[y][x] = rgba(c[mortar])
+            elif by == 0 or bx == 0:
+                t[y][x] = rgba(c[light])
+            elif by == course - 2 or bx == TILE - 2:
+                t[y][x] = rgba(c[dark])
+            else:
+                n = noise(x, y, salt)
+                block = noise((x + shift) // TILE, row, salt + 40) % 3
+                base = c[face]
+                tone = tuple(min(255, max(0, v + (block - 1) * 6)) for v in base)
+                t[y][x] = rgba(c[dark]) if n < 18 else rgba(tone)
+    return t
+
+
+def castle_fill(salt, left=False, right=False):
+    t = ashlar(salt)
+    for y in range(TILE):
+        if left:
+            t[y][0] = rgba(CASTLE["mortar"])
+            t[y][1] = rgba(CASTLE["stoneDark"])
+        if right:
+            t[y][15] = rgba(CASTLE["mortar"])
+            t[y][14] = rgba(CASTLE["stoneDark"])
+    return t
+
+
+def castle_dungeon(salt):
+    # Rough dark stone with a damp streak: the cellars' and vaults' masonry.
+    t = ashlar(salt, course=5, light="vaultLight", face="vault", dark="vaultDark")
+    for y in range(TILE):
+        if noise(7, y, salt) % 4 == 0:
+            t[y][7] = rgba(CASTLE["vaultDark"])
+    return t
+
+
+def castle_top(salt, left=False, right=False):
+    """A paved walk: a flagstone course on top of the masonry."""
+    c = CASTLE
+    t = castle_fill(salt, left=left, right=right)
+    for x in range(TILE):
+        for y in range(5):
+            t[y][x] = rgba(c["paveLight"] if y == 0 else c["pave"] if y < 4 else c["mortar"])
+        if x % 8 == 4:
+            for y in range(1, 4):
+                t[y][x] = rgba(c["stoneDark"])
+    for end, xs in ((left, (0, 1)), (right, (15, 14))):
+        if end:
+            t[0][xs[0]] = CLEAR
+            for y in range(1, 5):
+                t[y][xs[0]] = rgba(c["stoneDark"])
+            t[0][xs[1]] = rgba(c["pave"])
+    return t
+
+
+def castle_brick(top=False):
+    """The brick of the inner walls (chimneys, towers, cells): small courses, plainly not ashlar."""
+    c = CASTLE
+    t = [[rgba(c["brick"]) for _ in range(TILE)] for _ in range(TILE)]
+    for y in range(TILE):
+        shift = 0 if (y // 4) % 2 == 0 else 4
+        for x in range(TILE):
+            if y % 4 == 3 or (x + shift) % 8 == 0:
+                t[y][x] = rgba(c["mortar"])
+            elif y % 4 == 0:
+                t[y][x] = rgba(c["brickLight"])
+            elif noise(x, y, 11) < 30:
+                t[y][x] = rgba(c["brickDark"])
+    if top:
+        for x in range(TILE):
+            t[0][x] = rgba(c["paveLight"])
+            t[1][x] = rgba(c["pave"])
+            t[2][x] = rgba(c["mortar"])
+    return t
+
+
+def merlon():
+    """One merlon of a crenellated wall top: a capped block, the gaps between merlons open."""
+    c = CASTLE
+    t = blank()
+    body = ashlar(12)
+    for y in range(2, TILE):
+        for x in range(2, 14):
+            t[y][x] = body[y][x]
+        t[y][1] = t[y][14] = rgba(c["mortar"])
+    for x in range(1, 15):
+        t[0][x] = rgba(c["mortar"])
+        t[1][x] = rgba(c["paveLight"])
+        t[2][x] = rgba(c["pave"])
+        t[3][x] = rgba(c["mortar"])
+    # an arrow slit
+    for y in range(6, 12):
+        t[y][7] = t[y][8] = rgba((24, 20, 28))
+    return t
+
+
+def castle_underside():
+    # The vault's lowest course: dark stone with a shadow line along its foot.
+    t = castle_dungeon(22)
+    for x in range(TILE):
+        t[15][x] = rgba(CASTLE["vaultDark"])
+        t[14][x] = rgba(CASTLE["mortar"]) if x % 5 else t[14][x]
+    return t
+
+
+def castle_slope(up):
+    c = CASTLE
+    t = blank()
+    body = ashlar(15)
+    for y in range(TILE):
+        for x in range(TILE):
+            surface = TILE - 1 - x if up else x
+            if y >= surface:
+                d = y - surface
+                t[y][x] = rgba(c["paveLight"]) if d < 1 else rgba(c["pave"]) if d < 3 else \
+                    rgba(c["mortar"]) if d < 4 else body[y][x]
+    return t
+
+
+def castle_decorations(p):
+    c = CASTLE
+    straw_tuft, flowers, bush, _rock, sign, _fence, _mushroom, trunk = decorations(p)
+
+    def rubble(x, y):
+        # A fallen block, cut square: not a round field rock.
+        if 3 <= x <= 12 and 10 <= y <= 15:
+            if y == 10 or x == 3:
+                return c["stoneLight"]
+            return c["stoneDark"] if x == 12 or y == 15 else c["stone"]
+        if 12 <= x <= 14 and 13 <= y <= 15:
+            return c["stoneDark"]
+        return None
+
+    def railing(x, y):
+        # Iron bars with a top rail and spear points.
+        if y in (5, 6):
+            return c["ironLight"] if y == 5 else c["iron"]
+        if x % 4 == 1 and y >= 3:
+            return c["ironLight"] if y == 3 else c["iron"]
+        return None
+
+    def candle(x, y):
+        if 7 <= x <= 8 and 5 <= y <= 7:
+            return (255, 210, 90) if y < 7 else (255, 140, 40)
+        if 6 <= x <= 9 and 8 <= y <= 13:
+            return (232, 226, 206)
+        if 4 <= x <= 11 and 14 <= y <= 15:
+            return c["iron"]
+        return None
+
+    def straw(x, y):
+        if y >= 11 and (x * 5 + y * 3) % 4 == 0 and abs(x - 8) <= (y - 9) * 1.4:
+            return c["straw"] if x % 3 else c["strawDark"]
+        return None
+
+    del straw_tuft
+    return [sprite(straw), flowers, bush, sprite(rubble), sign, sprite(railing), sprite(candle), trunk]
+
+
+def castle_tiles(p):
+    return [
+        castle_top(0, left=True), castle_top(1), castle_top(2), castle_top(3, right=True),
+        castle_fill(4), castle_dungeon(5), castle_fill(6, left=True), castle_fill(7, right=True),
+        ledge(p, left=True), ledge(p), ledge(p, right=True), castle_brick(),
+        merlon(), ladder(p), ladder(p, top=True), castle_slope(up=True),
+        water(p, True), water(p, False), spikes(p), lava(p),
+        castle_slope(up=False), castle_top(21, left=True, right=True), castle_underside(), castle_dungeon(23),
+    ] + castle_decorations(p)
+
+
 def tileset(look):
     """The editor's tileset: the picture, each tile's role, the slopes' shapes."""
     tiles = []
@@ -375,7 +567,7 @@ def main():
     os.makedirs(PICTURES, exist_ok=True)
     os.makedirs(TILESETS, exist_ok=True)
     for look, palette in LOOKS.items():
-        tiles = tiles_of(palette)
+        tiles = castle_tiles(palette) if look == "castle" else tiles_of(palette)
         assert len(tiles) == COLUMNS * ROWS
         rows = []
         for row in range(ROWS):
@@ -385,6 +577,9 @@ def main():
                     line += tiles[row * COLUMNS + column][y]
                 rows.append(line)
         write_png_rows(os.path.join(PICTURES, look + ".png"), COLUMNS * TILE, ROWS * TILE, rows)
+        if look == "castle":  # the cover over the castle's hidden rooms: its masonry
+            write_png_rows(os.path.join(PICTURES, "castle_cover.png"), TILE, TILE, castle_fill(4))
+            write_png_rows(os.path.join(PICTURES, "castle_dungeon_cover.png"), TILE, TILE, castle_dungeon(5))
         with open(os.path.join(TILESETS, look + ".tsj"), "w") as f:
             json.dump(tileset(look), f, indent=1)
             f.write("\n")
