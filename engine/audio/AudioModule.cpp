@@ -337,6 +337,8 @@ void AudioModule::Mix(float seconds) {
     _pendingFrames += std::max(seconds, 0.0f) * static_cast<double>(_device.frequency());
     auto frames = static_cast<std::size_t>(_pendingFrames);
     _pendingFrames -= static_cast<double>(frames);
+    // Room for twice this frame: a frame a few samples longer than the last must not reallocate.
+    if (_mix.capacity() < frames * 2) _mix.reserve(frames * 4);
     _mix.resize(frames * 2);
     if (frames > 0) _device.Render(_mix);
 }

@@ -245,3 +245,17 @@ TEST(Shakes, StartedAgainAndAgainAllocateNothing) {
             for (ShakeTransform* shake : shakes) shake->StartShake();
     }));
 }
+// The mixer renders as many samples as each frame lasted; the frame rate's rounding makes one frame
+// now and then a sample longer than the others, which must not reach the heap.
+TEST(AudioMixing, FramesOfSlightlyDifferentLengthsAllocateNothing) {
+    engine::testing::Harness world(GameWorld());
+    ASSERT_EQ(world.LoadScene(content_scenes::Levels().front()), "");
+    world.Step(60);
+    void* warm[1];
+    backtrace(warm, 1);
+    tAllocations = 0;
+    counting_allocator::onAllocate = OnAllocate;
+    for (int frame = 0; frame < 8; ++frame) world.runtime().Frame((frame % 2 ? 1.01f : 1.0f) / 60.0f);
+    counting_allocator::onAllocate = nullptr;
+    EXPECT_EQ(tAllocations, 0) << "the first from\n" << FirstAllocationTrace();
+}
