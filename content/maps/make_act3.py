@@ -156,6 +156,17 @@ class Castle(cave.Level):
         for c in range(c0, c1, 3):
             self.put("Decoration", c, self.row - 1, WALL_TOP)
 
+    def spike_pit(self, c0, n, depth):
+        """A pit `n` columns wide and `depth` rows deep below the walk, spikes at its bottom."""
+        self.ground(c0, c0 + n, top=self.row + depth)
+        for c in range(c0, c0 + n):
+            self.put("Spikes", c, self.row + depth - 1, SPIKES)
+        for r in range(self.row + 1, self.row + depth):
+            self.put("Ground", c0 - 1, r, FACE_R)
+            self.put("Ground", c0 + n, r, FACE_L)
+        self.put("Ground", c0 - 1, self.row, TOP_R)
+        self.put("Ground", c0 + n, self.row, TOP_L)
+
     def wall_walk(self, gaps, gap=3, span=7, depth=6):
         """A wall-walk broken by gaps down to spikes, each jumped (a wide one with the second jump)."""
         c0 = self.x
@@ -163,14 +174,7 @@ class Castle(cave.Level):
             self.flat(span, decor=False)
             self.battlements(self.x - span, self.x)
             g = self.x
-            self.ground(g, g + gap, top=self.row + depth)
-            for c in range(g, g + gap):
-                self.put("Spikes", c, self.row + depth - 1, SPIKES)
-            for r in range(self.row + 1, self.row + depth):
-                self.put("Ground", g - 1, r, FACE_R)
-                self.put("Ground", g + gap, r, FACE_L)
-            self.put("Ground", g - 1, self.row, TOP_R)
-            self.put("Ground", g + gap, self.row, TOP_L)
+            self.spike_pit(g, gap, depth)
             self.route("jump", g * T - 28)
             self.route("airjump", g * T + gap * T // 2 - 20)
             self.x += gap
@@ -356,14 +360,7 @@ class Castle(cave.Level):
     def bridge(self, n, depth=10):
         """A high bridge of one-way planks over a chasm whose bottom is spikes."""
         c0 = self.x
-        self.ground(c0, c0 + n, top=self.row + depth)
-        for c in range(c0, c0 + n):
-            self.put("Spikes", c, self.row + depth - 1, SPIKES)
-        for r in range(self.row + 1, self.row + depth):
-            self.put("Ground", c0 - 1, r, FACE_R)
-            self.put("Ground", c0 + n, r, FACE_L)
-        self.put("Ground", c0 - 1, self.row, TOP_R)
-        self.put("Ground", c0 + n, self.row, TOP_L)
+        self.spike_pit(c0, n, depth)
         self.ledge(c0, c0 + n, self.row)
         for c in range(c0 + 2, c0 + n, 4):  # a railing
             self.put("Decoration", c, self.row - 1, DECOR[5])
