@@ -373,14 +373,7 @@ class Castle(cave.Level):
         and falls into the spikes once the slab gives way under the hero."""
         c0 = self.x
         n = 5  # one column of gap, the slab's three, one more
-        self.ground(c0, c0 + n, top=self.row + depth)
-        for c in range(c0, c0 + n):
-            self.put("Spikes", c, self.row + depth - 1, SPIKES)
-        for r in range(self.row + 1, self.row + depth):
-            self.put("Ground", c0 - 1, r, FACE_R)
-            self.put("Ground", c0 + n, r, FACE_L)
-        self.put("Ground", c0 - 1, self.row, TOP_R)
-        self.put("Ground", c0 + n, self.row, TOP_L)
+        self.spike_pit(c0, n, depth)
         slab = c0 + 1
         self.obj("Platforms", "CrumblingPlatform", "world/CrumblingPlatform", slab * T, self.surface - 10, 48, 16)
         self.obj("Castle", "LedgeStone", "world/LedgeStone", (slab + 2) * T, self.surface - 16, 16, 16)
