@@ -249,8 +249,16 @@ class Level:
                 ("BackgroundTrigger.collisionSize", "string", "[48, 150]"),
                 ("BackgroundTrigger.player", "string", json.dumps(["Player", "PlayerInvincible"]))]))
             core_objects.append(trigger)
+        if self.look == "castle":
+            # The castle's own night sky and towers in place of the caves' (given the last id, so no
+            # other object's id moves).
+            backdrop = point(new_id(), "CastleNight", 160, self.ground_y(CLIFF) - 44)
+            backdrop["type"] = "world/CastleNight"
+            groups["Ambience"] = [backdrop]
+            core["properties"] = props([(p["name"], p["type"], p["value"]) for p in core["properties"]] + [
+                ("Backgrounds:CameraBackgroundController.caveBackgrounds", "string", json.dumps(["#%d" % backdrop["id"]]))])
         layers = [object_layer(10, "Core", core_objects)]
-        for i, name in enumerate(["Vials", "Breakables", "Goals"]):
+        for i, name in enumerate(["Vials", "Breakables", "Goals", "Ambience"]):
             if name in groups:
                 layers.append(object_layer(11 + i, name, groups[name]))
         layers.append(object_layer(20, "Route", route))

@@ -19,10 +19,10 @@ bool AnyShown(const std::vector<engine::Ref<engine::GameObject>>& set) {
 }
 } // namespace
 
-// Each castle level and the castle's boss arena show their own background set from the start (a
-// hall indoors, the night and its towers outside) in place of the outdoor and cave sets, and the
-// levels hide their secret room behind their masonry (the dungeon's in its stone), not the caves'
-// earth.
+// Each castle level, the castle's boss arena and the challenges in castle stone show their own
+// background set from the start (a hall indoors, the night and its towers outside) in place of the
+// outdoor and cave sets, and the levels hide their secret room behind their masonry (the
+// dungeon's in its stone), not the caves' earth.
 TEST_F(CastleLookTest, EachCastleLevelShowsItsOwnBackgroundsAndHidesItsRoomInTheMasonry) {
     struct Case {
         int scene;
@@ -35,7 +35,9 @@ TEST_F(CastleLookTest, EachCastleLevelShowsItsOwnBackgroundsAndHidesItsRoomInThe
                           {16, "CastleHall", masonry},
                           {17, "CastleNight", masonry},
                           {18, "CastleHall", masonry},
-                          {19, "CastleHall", nullptr}};
+                          {19, "CastleHall", nullptr},
+                          {22, "CastleNight", nullptr}, // the challenges drawn in castle stone
+                          {24, "CastleNight", nullptr}};
     for (const Case& c : cases) {
         const std::string map = "maps/Level" + std::to_string(c.scene) + ".tmj";
         SCOPED_TRACE(map);
