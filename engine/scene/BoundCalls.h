@@ -8,7 +8,7 @@ class GameObject;
 class Scene;
 struct FieldInfo;
 struct PersistentCall;
-struct TypeInfo;
+class TypeInfo;
 
 // One call a scene binds in an event field of a component, with where it is bound.
 struct BoundCallSite {
