@@ -255,8 +255,12 @@ class Castle(cave.Level):
             self.torch((t0 + width // 2) * T, upper * T)
             floor = upper
         self.decor("world/Chandelier", (t0 + 2) * T, (top - 4) * T, 32)  # under the tower's vault, off its torch
+        return self.leave_shaft(t0 + width, top)
+
+    def leave_shaft(self, right, top):
+        """Out of a climbed shaft at its top: the walk goes on from its right wall at row `top`."""
         self.floor(top)
-        self.x = t0 + width
+        self.x = right
         out = self.flat(6)
         for r in range(top + 1, cave.H):
             self.put("Ground", out, r, FACE_L)
@@ -291,13 +295,7 @@ class Castle(cave.Level):
             self.route("", after * T + 8, upper * T - 14)
             self.torch((t0 + width // 2) * T, upper * T)
             floor = upper
-        self.floor(top)
-        self.x = t0 + width
-        out = self.flat(6)
-        for r in range(top + 1, cave.H):
-            self.put("Ground", out, r, FACE_L)
-        self.route("", (out + 3) * T)
-        return out
+        return self.leave_shaft(t0 + width, top)
 
     def chimney(self, rows=11):
         """A narrow shaft between two walls climbed by wall jumps: up the far wall, across to the
